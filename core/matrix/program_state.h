@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/matrix/input_file_list.h"
+#include "core/report/number_format.h"
+
+namespace corvane {
+
+struct OutputOptions {
+  bool screen = false;
+  bool text = false;
+  bool print = false;  // WK1 files in multipliers-only mode
+  bool dif = false;    // spreadsheet only
+  std::string name;    // the output base name
+};
+
+struct SheetSize {
+  int16_t rows = 18;
+  int16_t columns = 3;
+};
+
+enum class ReplaceAnswer { None, Yes, No, Cancel };
+
+// The state that every window and model shares, one instance for the life
+// of the program, owned by the application and passed by reference.
+struct ProgramState {
+  int16_t errorFlag = 0;  // 0 success, -1 reported failure, or an error code in transit
+  int16_t taskCode = 0;
+  OutputOptions outputOptions;
+  NumberFormat numberFormat;
+  bool multipliersOnly = false;
+  bool leakagesOn = false;
+  std::string errorTitle = "Corvane Error";
+  bool refillLists = true;
+  bool dialogCancelled = false;
+  std::array<InputFileList, 3> inputFileLists;
+  int16_t currentInputList = 0;
+  std::string reportPath;
+  SheetSize sheetSize;
+  // The names that the spreadsheet's open dialog offers after a matrix was written.
+  std::array<std::string, 4> sheetInputNames;
+  ReplaceAnswer replaceAnswer = ReplaceAnswer::None;
+  std::string inputFolder;
+  std::string outputFolder;
+
+  InputFileList& currentList() { return inputFileLists[static_cast<size_t>(currentInputList)]; }
+};
+
+}  // namespace corvane

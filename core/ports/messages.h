@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace corvane {
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
+
+// Line breaks inside message texts are a single carriage return (char 13).
+inline constexpr char kLineBreak = '\r';
+
+struct Message {
+  std::string text;
+  std::string title;
+  MessageIcon icon = MessageIcon::None;
+  MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Speaks to the user: a message box in the window, a line on standard error
+// in batch runs, a recorder with scripted answers in tests.
+class Messages {
+ public:
+  virtual ~Messages() = default;
+  virtual MessageAnswer Show(const Message& message) = 0;
+};
+
+}  // namespace corvane

@@ -1,0 +1,24 @@
+#pragma once
+#include "core/matrix/program_state.h"
+#include "core/ports/drive_chooser.h"
+#include "core/ports/messages.h"
+#include "core/ports/progress.h"
+
+namespace corvane {
+
+// What a model or writer needs of its surroundings: the shared state, the
+// user, and the window that shows its progress (the `ProgressForm`).
+struct RunContext {
+  ProgramState& state;
+  Messages& messages;
+  Progress& progress;
+  DriveChooser* driveChooser = nullptr;  // absent in batch runs
+
+  // Shows a message with the active dialog's title.
+  MessageAnswer Show(const std::string& text, MessageIcon icon,
+                     MessageButtons buttons = MessageButtons::Ok) {
+    return messages.Show({text, state.errorTitle, icon, buttons});
+  }
+};
+
+}  // namespace corvane
