@@ -21,7 +21,7 @@ bool ByteReader::ReadLine(std::string_view& line) {
 }
 
 bool ByteReader::ReadByte(uint8_t& value) {
-  if (bytes_.size() - position_ < 1 || AtEnd()) return false;
+  if (AtEnd()) return false;
   value = static_cast<uint8_t>(bytes_[position_++]);
   return true;
 }
