@@ -23,6 +23,9 @@ bool ResultReport::Write(const Writer& writeText, const Writer& writePrint) {
     const int error = WriteOnce(writeText, writePrint);
     if (error == 0) {
       context_.state.errorFlag = 0;
+      // A recovery may have moved the reports to another name.
+      const std::string& shown = textName_.empty() ? printName_ : textName_;
+      if (!shown.empty()) context_.state.reportPath = shown;
       return true;
     }
     context_.state.errorFlag = static_cast<int16_t>(error);

@@ -27,8 +27,9 @@ class ResultReport {
   explicit ResultReport(RunContext& context);
   ResultReport(RunContext& context, Recovery recovery);
 
-  // True when every chosen report was written; false when the user gave up
-  // after a file error (errorFlag is then -1: the failure was reported).
+  // True when every chosen report was written (ReportPath then names the
+  // text report, else the print report); false when the user gave up after
+  // a file error (errorFlag is then -1: the failure was reported).
   bool Write(const Writer& writeText, const Writer& writePrint);
 
   // The names of the reports written, for the closing message: the text
