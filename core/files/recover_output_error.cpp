@@ -81,9 +81,9 @@ bool MayTryAgain(int code) {
 
 }  // namespace
 
-void RecoverOutputError(RunContext& context) { RecoverOutputError(context, DrawZepNumber); }
+void RecoverOutputError(RunContext& context) { RecoverOutputErrorWith(context, DrawZepNumber); }
 
-void RecoverOutputError(RunContext& context, const ZepNumberSource& zepNumber) {
+void RecoverOutputErrorWith(RunContext& context, const ZepNumberSource& zepNumber) {
   ProgramState& state = context.state;
   const int code = state.errorFlag;
   context.progress.SetBusy(false);

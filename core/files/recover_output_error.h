@@ -16,6 +16,8 @@ using ZepNumberSource = std::function<int()>;
 // to ask for the whole output to be written again (under the possibly
 // changed `outputOptions.name`), 0 to give up.
 void RecoverOutputError(RunContext& context);
-void RecoverOutputError(RunContext& context, const ZepNumberSource& zepNumber);
+
+// The same, drawing the numbers of generated names from `zepNumber`.
+void RecoverOutputErrorWith(RunContext& context, const ZepNumberSource& zepNumber);
 
 }  // namespace corvane

@@ -73,7 +73,7 @@ class RecoverOutputErrorTest : public ::testing::Test {
   void Recover(int code, std::deque<int> numbers = {42}) {
     test.state.errorFlag = static_cast<int16_t>(code);
     test.progress.busy = true;
-    RecoverOutputError(test.context, Numbers(std::move(numbers)));
+    RecoverOutputErrorWith(test.context, Numbers(std::move(numbers)));
   }
 
   TempFolder home_;
