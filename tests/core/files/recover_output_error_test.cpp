@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "core/files/output_file.h"
+#include "core/report/result_report.h"
 #include "tests/support/test_context.h"
 
 namespace corvane {
@@ -242,6 +243,24 @@ TEST_F(RecoverOutputErrorTest, AWriteRefusedByTheFileSystemIsRescuedUnderAGenera
   EXPECT_TRUE(fs::path(rescued).filename().string().starts_with("ZEP"));
   EXPECT_EQ(ReadFileBytes(rescued), "1,2,3\r\n");
   EXPECT_EQ(test.messages.shown.size(), 1u);
+}
+
+TEST_F(RecoverOutputErrorTest, ReportsRefusedByTheFileSystemAreWrittenAgainUnderAGeneratedName) {
+  LockedFolder folder;
+  if (!folder.locked()) GTEST_SKIP() << "no folder can be made unwritable here";
+  test.state.outputOptions.name = folder.path() + "/model.txt";
+  test.state.outputOptions.text = true;
+  test.state.outputOptions.print = true;
+  ResultReport report(test.context);
+  ASSERT_TRUE(report.Write([](ReportFile& file) { file.Line("text report"); },
+                           [](ReportFile& file) { file.Line("print report"); }));
+  const fs::path text = report.FileList().substr(0, report.FileList().find('\r'));
+  EXPECT_EQ(text.parent_path(), home_.path());
+  EXPECT_TRUE(text.filename().string().starts_with("ZEP"));
+  EXPECT_EQ(text.extension(), ".txt");
+  EXPECT_TRUE(ReadFileBytes(text.string()).starts_with("text report"));
+  fs::path print = text;
+  EXPECT_TRUE(ReadFileBytes(print.replace_extension(".prn").string()).starts_with("print report"));
 }
 
 // A file size limit makes every file full at a few bytes, whatever the disk.
