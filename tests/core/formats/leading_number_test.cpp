@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace corvane {
@@ -45,6 +46,24 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(LeadingNumber(text), expected) << "[" << text << "]";
+  }
+}
+
+// A blank in front changes nothing by the rule, but sends the text past the
+// quick paths for plain numbers, so the two ways of reading must agree.
+TEST(LeadingNumber, PlainNumbersReadAlikeOnEveryPath) {
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  const std::string alphabet = "0123456789012345678901234567890123456789.-+eEdD x,";
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(1, 24);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += alphabet[pick(random)];
+    const double plain = LeadingNumber(text);
+    const double scanned = LeadingNumber(" " + text);
+    EXPECT_TRUE(plain == scanned || (std::isnan(plain) && std::isnan(scanned)))
+        << "[" << text << "] seed " << seed;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/file_error.h"
+#include "core/formats/wk1_record_reader.h"
 #include "core/matrix/label_text.h"
 #include "tests/core/formats/read_bytes.h"
 #include "tests/support/test_context.h"
@@ -156,6 +157,40 @@ TEST(Wk1MatrixWriter, FilesOfWorksheetWidthReadBackSideBySide) {
   for (int c = 1; c <= kColumns; ++c) EXPECT_EQ(back.columnLabel(c), original.columnLabel(c));
 }
 
+TEST(Wk1RecordReader, GivesTheFieldsOfTheWrittenRecords) {
+  using Kind = Wk1Record::Kind;
+  const std::string bytes = WriteToBytes([](OutputFile& file) {
+    Wk1RecordWriter writer(file);
+    writer.Bof(kWk1SheetVersion);
+    writer.ColumnWidth(4, 17);
+    writer.Label(2, 3, '^', kWk1DefaultFormat, "Café");
+    writer.Number(5, 6, 2, -1.25);
+    writer.Eof();
+  });
+  ByteReader byteReader(bytes);
+  Wk1RecordReader reader(byteReader);
+  Wk1Record record;
+  const auto next = [&reader, &record](Kind kind) {
+    EXPECT_EQ(reader.Next(record), Wk1RecordReader::Outcome::Read);
+    EXPECT_EQ(record.kind, kind);
+  };
+  next(Kind::Start);
+  EXPECT_EQ(record.version, 1030);
+  next(Kind::ColumnWidth);
+  EXPECT_EQ(record.column, 4);
+  EXPECT_EQ(record.width, 17);
+  next(Kind::Label);
+  EXPECT_EQ(record.row, 2);
+  EXPECT_EQ(record.column, 3);
+  EXPECT_EQ(record.text, "Café");
+  next(Kind::Number);
+  EXPECT_EQ(record.row, 5);
+  EXPECT_EQ(record.column, 6);
+  EXPECT_EQ(record.value, -1.25);
+  next(Kind::End);
+  EXPECT_EQ(reader.Next(record), Wk1RecordReader::Outcome::Truncated);
+}
+
 TEST(Wk1Reader, ReadsEachCellRecordByItsPosition) {
   LabeledMatrix matrix(4, 4);
   matrix.setColumnLabel(2, "Kept");
@@ -246,6 +281,7 @@ TEST(Wk1Reader, FilesCutShortAreInputErrors) {
       {Bof() + Record(16, Cell(1, 1) + F64(1)) + Eof(), file_error::kTypeMismatch},
       {Bof() + Record(13, Cell(1, 1)) + Eof(), file_error::kTypeMismatch},
       {Bof() + Record(12, "\x01") + Eof(), file_error::kTypeMismatch},
+      {Bof() + Record(8, I16(1)) + Eof(), file_error::kTypeMismatch},
   };
   for (const Case& c : cases) {
     LabeledMatrix matrix(2, 2);
