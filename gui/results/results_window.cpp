@@ -213,7 +213,7 @@ void ResultsWindow::selectPrinter() {
   QPrinter& printer = print_.printer;
   if (!printer.paintingActive()) {
     QPrintDialog dialog(&printer, this);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return;
     if (printer.isValid()) return;
   }

@@ -47,6 +47,21 @@ class ResultsWindowTest : public QObject {
     QVERIFY(f.messages.shown.empty());
   }
 
+  void anyBytesLoadAndPrintWithoutHarm() {
+    ResultsFixture f;
+    std::string bytes;
+    for (int round = 0; round < 200; ++round) {
+      for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    }
+    ResultsWindow* window = f.Show("binary.txt", bytes);
+    QVERIFY(window);
+    QVERIFY(!window->notice()->isHidden());
+    QVERIFY(window->resultsBox()->toPlainText().size() <= corvane::kShownReportCharacters);
+    window->print();
+    QVERIFY(PdfPageCount(f.pdf) >= 1);
+    QVERIFY(f.messages.shown.empty());
+  }
+
   void unreadableReportOpensNoWindow() {
     ResultsFixture f;
     f.state.reportPath = f.folder.File("missing.txt");
