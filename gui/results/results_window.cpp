@@ -87,6 +87,20 @@ ResultsWindow::ResultsWindow(int slot, QMdiArea* area, PrintSettings& print, Pro
       escape_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   setObjectName(QStringLiteral("Results0"));
   setAttribute(Qt::WA_DeleteOnClose);
+  buildBody();
+  buildMenus(area);
+
+  escape_->setContext(Qt::WidgetWithChildrenShortcut);
+  escape_->setEnabled(false);
+  connect(escape_, &QShortcut::activated, this, &ResultsWindow::print);
+  connect(printButton_, &QPushButton::clicked, this, &ResultsWindow::print);
+  connect(closeButton_, &QPushButton::clicked, this, &ResultsWindow::closeWindow);
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  help->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(help, &QShortcut::activated, this, [this] { emit helpRequested(kHelpTopic); });
+}
+
+void ResultsWindow::buildBody() {
   resultsBox_->setObjectName(QStringLiteral("ResultsBox"));
   resultsBox_->setFont(ResultsFont());
   resultsBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -114,16 +128,6 @@ ResultsWindow::ResultsWindow(int slot, QMdiArea* area, PrintSettings& print, Pro
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(resultsBox_, 1);
   layout->addLayout(bottom);
-  buildMenus(area);
-
-  escape_->setContext(Qt::WidgetWithChildrenShortcut);
-  escape_->setEnabled(false);
-  connect(escape_, &QShortcut::activated, this, &ResultsWindow::print);
-  connect(printButton_, &QPushButton::clicked, this, &ResultsWindow::print);
-  connect(closeButton_, &QPushButton::clicked, this, &ResultsWindow::closeWindow);
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  help->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(help, &QShortcut::activated, this, [this] { emit helpRequested(kHelpTopic); });
 }
 
 void ResultsWindow::buildMenus(QMdiArea* area) {

@@ -59,6 +59,7 @@ class ResultsWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void buildBody();
   void buildMenus(QMdiArea* area);
   void setPrinting(bool on);
   void printFile();
