@@ -1,14 +1,14 @@
 // Reading and writing a dense 1024 x 1024 matrix as text and WK1 files,
 // beside the floor of merely reading the bytes and splitting the lines
-// (and of merely writing the same bytes).
+// (and of merely writing the same lines).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string_view>
 
+#include "core/files/output_file.h"
 #include "core/formats/byte_reader.h"
 #include "core/matrix/matrix_reader.h"
 #include "core/matrix/matrix_writer.h"
@@ -96,10 +96,14 @@ void BM_WriteBytesOnly(benchmark::State& s) {
   std::string bytes;
   ReadWholeFile(Shared().Save(true), bytes);
   const std::string name = (Shared().folder / "COPY.txt").string();
+  // Through the same safe-replace path as the writer, line by line.
   for (auto _ : s) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
+    OutputFile out;
+    out.Open(name);
+    ByteReader reader(bytes);
+    std::string_view line;
+    while (reader.ReadLine(line)) out.WriteLine(line);
+    out.Commit();
   }
 }
 
