@@ -3,6 +3,7 @@
 #include <cblas.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "core/numeric/blas_threads.h"
@@ -14,8 +15,13 @@ namespace {
 // target stay in the first-level cache together.
 constexpr int kTransposeTile = 32;
 
-bool Fits(const Matrix& target, int rows, int columns) {
+bool Fits(ConstMatrixView target, int rows, int columns) {
   return target.rows() >= rows && target.columns() >= columns;
+}
+
+// Results go to data cells only, never into a target's scratch slots.
+void RequireFit(ConstMatrixView target, int rows, int columns) {
+  if (!Fits(target, rows, columns)) throw std::out_of_range("target matrix too small");
 }
 
 void CopyData(int rows, int columns, ConstMatrixView source, MatrixView target) {
@@ -64,7 +70,7 @@ void Multiply(int m, int k, int n, ConstMatrixView p, ConstMatrixView q, MatrixV
   if (m < 1 || n < 1) return;
   RequireReach(p, m, k);
   RequireReach(q, k, n);
-  RequireReach(r, m, n);
+  RequireFit(r, m, n);
   if (!SharesStorage(r, p) && !SharesStorage(r, q)) {
     MultiplySeparate(m, k, n, p, q, r);
     return;
@@ -87,7 +93,7 @@ void Transpose(int m, int n, ConstMatrixView p, Matrix& t) {
 void Transpose(int m, int n, ConstMatrixView p, MatrixView t) {
   if (m < 1 || n < 1) return;
   RequireReach(p, m, n);
-  RequireReach(t, n, m);
+  RequireFit(t, n, m);
   if (!SharesStorage(t, p)) {
     TransposeSeparate(m, n, p, t);
     return;

@@ -1,8 +1,11 @@
 #include "core/numeric/lu_decomposition.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 #include <utility>
@@ -231,6 +234,53 @@ TEST(Invert, ReportsASingularMatrixWithTheDialogTitle) {
   EXPECT_EQ(t.messages.shown[0].title, "Price Model Error");
   EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
   EXPECT_EQ(t.state.errorFlag, -1);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CORVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// The address space in use now, in bytes.
+rlim_t AddressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Runs in a child process whose address space is capped a little above what
+// it holds, so that the inverse cannot be allocated.
+int InvertWithoutMemory() {
+  testing::TestContext t;
+  t.state.errorTitle = "SAM Model Error";
+  const int n = 2000;
+  Matrix a(n, n);
+  for (int i = 1; i <= n; ++i) a.at(i, i) = 2;
+  a.at(1, 0) = 0.5;
+  t.progress.busy = true;
+  const rlimit cap{AddressSpaceInUse() + (8 << 20), RLIM_INFINITY};
+  if (setrlimit(RLIMIT_AS, &cap) != 0) return 2;
+  Matrix x;
+  const bool inverted = Invert(n, a, x, t.context);
+  const bool reported =
+      t.messages.shown.size() == 1 &&
+      t.messages.shown[0].text == "The problem is too large for the available memory." &&
+      t.messages.shown[0].title == "SAM Model Error" &&
+      t.messages.shown[0].icon == MessageIcon::Error;
+  const bool untouched = a.at(1, 1) == 2 && a.at(1, 0) == 0.5 && a.at(n, n) == 2;
+  return !inverted && reported && untouched && !t.progress.busy && t.state.errorFlag == -1 ? 0 : 1;
+}
+
+TEST(InvertDeathTest, ReportsWantOfMemoryAndLeavesTheMatrixAlone) {
+#ifdef CORVANE_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer needs more address space than the cap allows";
+#else
+  EXPECT_EXIT(std::exit(InvertWithoutMemory()), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST(Invert, InverseTimesMatrixIsIdentityAtBlockedSizes) {
