@@ -119,6 +119,9 @@ std::vector<int> PublishedPivots(ConstMatrixView a, int n) {
       throw std::invalid_argument("the matrix holds no factors of a successful factorisation");
     }
     pivots[static_cast<size_t>(step - 1)] = static_cast<int>(row) - 1;
+    if (a.at(step, step) == 0.0) {
+      throw std::invalid_argument("the factors hold a zero pivot");
+    }
   }
   return pivots;
 }

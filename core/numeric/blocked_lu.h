@@ -48,8 +48,10 @@ struct BlockedLu {
 // The lower factor of published factors, unpacked into the working form:
 // an n x n row-major block with L below the diagonal (signs restored, rows
 // in their final order) and zeros elsewhere. Pivots are read back from
-// column 0; a value that is no pivot row of its step is refused with
-// std::invalid_argument, since those factors did not come from Factorise.
+// column 0; a value that is no pivot row of its step, or a zero on the
+// diagonal of U, is refused with std::invalid_argument: such factors did not
+// come from a successful Factorise, and solving with them would divide by
+// zero.
 std::vector<int> PublishedPivots(ConstMatrixView a, int n);
 void UnpackLowerFactor(ConstMatrixView a, int n, const std::vector<int>& pivots,
                        std::vector<double>& lower);

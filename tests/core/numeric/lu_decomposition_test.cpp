@@ -194,10 +194,15 @@ TEST(Solve, RefusesRightHandSidesWithFewerRowsThanEquations) {
 
 TEST(Solve, RefusesAMatrixThatHoldsNoFactors) {
   testing::TestContext t;
-  Matrix a = MatrixOf({{2, 1}, {1, 3}});
-  a.at(1, 0) = 7;  // no row of a 2 x 2 system
   Matrix b = MatrixOf({{1}, {2}});
-  EXPECT_THROW(Solve(2, 1, b, a, t.context), std::invalid_argument);
+  Matrix pivotOutside = MatrixOf({{2, 1}, {1, 3}});
+  pivotOutside.at(1, 0) = 7;  // no row of a 2 x 2 system
+  EXPECT_THROW(Solve(2, 1, b, pivotOutside, t.context), std::invalid_argument);
+  Matrix failed = MatrixOf({{1, 2}, {2, 4}});
+  ASSERT_FALSE(Factorise(2, failed));
+  failed.at(1, 0) = 2;  // even with a pivot row in place, U has a zero pivot
+  EXPECT_THROW(Solve(2, 1, b, failed, t.context), std::invalid_argument);
+  EXPECT_EQ(b.at(1, 1), 1);
 }
 
 TEST(Invert, SwapMatrixIsItsOwnInverse) {
