@@ -16,10 +16,20 @@ constexpr int kUnblockedWidth = 16;
 
 }  // namespace
 
-BlockedLu::BlockedLu(MatrixView a, int order)
-    : data(&a.at(1, 1)), lead(a.stride()), n(order), pivots(static_cast<size_t>(order)) {
+namespace {
+
+double* DataOf(MatrixView a, int order) {
   RequireReach(a, order, order);
+  return order > 0 ? &a.at(1, 1) : nullptr;
 }
+
+}  // namespace
+
+BlockedLu::BlockedLu(MatrixView a, int order)
+    : data(DataOf(a, order)),
+      lead(a.stride()),
+      n(std::max(order, 0)),
+      pivots(static_cast<size_t>(n)) {}
 
 bool BlockedLu::Factor() { return n < 1 || FactorColumns(0, n); }
 

@@ -158,6 +158,21 @@ TEST(Solve, SolvesManyRightHandSidesWithDocumentedFactors) {
   }
 }
 
+TEST(Solve, SolvesRightHandSidesBesideTheCoefficientsInTheWorkspace) {
+  testing::TestContext t;
+  LabeledMatrix workspace(2, 3);  // 2x + y = 5, x + 3y = 10
+  const double cells[2][3] = {{2, 1, 5}, {1, 3, 10}};
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 3; ++c) workspace.at(r, c) = cells[r - 1][c - 1];
+  }
+  const MatrixView all = ViewOf(workspace);
+  ASSERT_TRUE(Factorise(2, all));
+  const MatrixView rightHandSides(&all.at(0, 2), 2, 1, all.stride());
+  ASSERT_TRUE(Solve(2, 1, rightHandSides, all, t.context));
+  EXPECT_EQ(workspace.at(1, 3), 1);
+  EXPECT_EQ(workspace.at(2, 3), 3);
+}
+
 TEST(Solve, ZeroRightHandSideGivesZeroSolutionAndOtherColumnsStay) {
   testing::TestContext t;
   Matrix a = MatrixOf({{2, 1, 0}, {1, 3, 1}, {0, 1, 4}});
