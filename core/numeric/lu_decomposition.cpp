@@ -1,0 +1,125 @@
+#include "core/numeric/lu_decomposition.h"
+
+#include <cblas.h>
+
+#include <algorithm>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "core/numeric/blas_threads.h"
+#include "core/numeric/blocked_lu.h"
+
+namespace corvane {
+namespace {
+
+const std::string kProgramTitle = "Corvane";
+const std::string kMemoryMessage = "The problem is too large for the available memory.";
+
+// Width of the column blocks in which the inverse of L is built: wide
+// enough for the triangular solves to run at full speed, narrow enough that
+// the zeros above each block's diagonal are skipped.
+constexpr int kInverseBlock = 64;
+
+void ReportFailure(RunContext& context, const std::string& text, MessageIcon icon) {
+  context.Show(text, icon);
+  context.state.errorFlag = -1;
+}
+
+// Applies the row interchanges of the factorisation, in step order, to
+// columns 1..m of B.
+void InterchangeRightHandSides(MatrixView b, int m, const std::vector<int>& pivots) {
+  for (size_t step = 0; step < pivots.size(); ++step) {
+    const int row = static_cast<int>(step) + 1;
+    const int other = pivots[step] + 1;
+    if (other != row) std::swap_ranges(&b.at(row, 1), &b.at(row, 1) + m, &b.at(other, 1));
+  }
+}
+
+void SolveUpper(int n, int m, const double* upper, std::ptrdiff_t lead, MatrixView b) {
+  cblas_dtrsm(CblasRowMajor, CblasLeft, CblasUpper, CblasNoTrans, CblasNonUnit, n, m, 1.0, upper,
+              lead, &b.at(1, 1), b.stride());
+}
+
+// X = U^-1 L^-1 P from the working factors, where X holds the identity on
+// entry. L^-1 is lower triangular, so each column block of it needs only
+// the rows from its own diagonal down.
+void InvertFromFactors(const BlockedLu& lu, MatrixView x) {
+  const int n = lu.n;
+  for (int first = 0; first < n; first += kInverseBlock) {
+    const int width = std::min(kInverseBlock, n - first);
+    cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, n - first, width,
+                1.0, &lu.at(first, first), lu.lead, &x.at(first + 1, first + 1), x.stride());
+  }
+  SolveUpper(n, n, lu.data, lu.lead, x);
+  // Right-multiplying by P interchanges columns, latest step first; row by
+  // row so that every interchange stays within one cached row.
+  for (int r = 1; r <= n; ++r) {
+    double* row = x.row(r);
+    for (int step = n - 1; step >= 1; --step) {
+      const int other = lu.pivots[static_cast<size_t>(step - 1)] + 1;
+      if (other != step) std::swap(row[step], row[other]);
+    }
+  }
+}
+
+}  // namespace
+
+bool Factorise(int n, MatrixView a) {
+  UseOneBlasThread();
+  BlockedLu lu(a, n);
+  if (!lu.Factor()) return false;
+  lu.Publish(a);
+  return true;
+}
+
+bool Solve(int n, int m, MatrixView b, ConstMatrixView a, RunContext& context) {
+  if (b.rows() < n) {
+    context.messages.Show({"Error in the Solve function." + std::string(1, kLineBreak) +
+                               "Fewer coefficient rows than equations.",
+                           kProgramTitle, MessageIcon::None, MessageButtons::Ok});
+    context.state.errorFlag = -1;
+    return false;
+  }
+  if (n < 1 || m < 1) return true;
+  RequireReach(b, n, m);
+  UseOneBlasThread();
+  const std::vector<int> pivots = PublishedPivots(a, n);
+  std::vector<double> lower;
+  try {
+    UnpackLowerFactor(a, n, pivots, lower);
+  } catch (const std::bad_alloc&) {
+    ReportFailure(context, kMemoryMessage, MessageIcon::Error);
+    return false;
+  }
+  InterchangeRightHandSides(b, m, pivots);
+  cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, n, m, 1.0,
+              lower.data(), n, &b.at(1, 1), b.stride());
+  SolveUpper(n, m, &a.at(1, 1), a.stride(), b);
+  return true;
+}
+
+bool Invert(int n, MatrixView a, Matrix& x, RunContext& context) {
+  UseOneBlasThread();
+  n = std::max(n, 0);
+  RequireReach(a, n, n);
+  std::optional<BlockedLu> lu;
+  try {
+    x.Allocate(n, n);
+    lu.emplace(a, n);
+  } catch (const std::bad_alloc&) {
+    context.progress.SetBusy(false);
+    ReportFailure(context, kMemoryMessage, MessageIcon::Error);
+    return false;
+  }
+  for (int i = 1; i <= n; ++i) x.at(i, i) = 1.0;
+  if (!lu->Factor()) {
+    ReportFailure(context, "Singular matrix", MessageIcon::Warning);
+    return false;
+  }
+  if (n > 0) InvertFromFactors(*lu, x);
+  lu->Publish(a);
+  return true;
+}
+
+}  // namespace corvane

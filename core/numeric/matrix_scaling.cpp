@@ -1,0 +1,40 @@
+#include "core/numeric/matrix_scaling.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric/vector_reach.h"
+
+namespace corvane {
+
+void ScaleRows(int a, int b, int c, std::span<const double> y, MatrixView m) {
+  const int rows = std::min(a, b);
+  RequireReach(m, rows, c);
+  RequireVectorReach(y, rows);
+  for (int i = 1; i <= rows; ++i) {
+    const double factor = y[static_cast<size_t>(i)];
+    double* row = m.row(i);
+    for (int j = 1; j <= c; ++j) row[j] *= factor;
+  }
+}
+
+void ScaleColumns(int a, int b, int c, std::span<const double> x, MatrixView m) {
+  const int columns = std::min(c, a);
+  RequireReach(m, b, columns);
+  RequireVectorReach(x, columns);
+  for (int j = 1; j <= b; ++j) {
+    double* row = m.row(j);
+    for (int i = 1; i <= columns; ++i) row[i] *= x[static_cast<size_t>(i)];
+  }
+}
+
+void RoundScaled(MatrixView m, double s, int d) {
+  const double power = std::pow(10.0, d);
+  const double factor = power * s;
+  for (int r = 1; r <= m.rows(); ++r) {
+    double* row = m.row(r);
+    for (int c = 1; c <= m.columns(); ++c) row[c] = std::floor(factor * row[c] + 0.5) / power;
+  }
+}
+
+}  // namespace corvane

@@ -1,0 +1,22 @@
+#pragma once
+#include <span>
+
+#include "core/numeric/matrix_view.h"
+
+namespace corvane {
+
+// diag(y) M: M[i][j] = M[i][j] y[i] for rows i = 1..min(a, b) and columns
+// j = 1..c. Callers pass a = the rows of M, b = the length of y, c = the
+// columns of M, so a short vector scales only its own rows.
+void ScaleRows(int a, int b, int c, std::span<const double> y, MatrixView m);
+
+// M diag(x): M[j][i] = M[j][i] x[i] for columns i = 1..min(c, a) and rows
+// j = 1..b. Callers pass a and c as the columns of M and the length of x,
+// b as the rows of M.
+void ScaleColumns(int a, int b, int c, std::span<const double> x, MatrixView m);
+
+// Scales every data cell by s and rounds it half up to d decimals:
+// floor((10^d s) M[r][c] + 0.5) / 10^d.
+void RoundScaled(MatrixView m, double s, int d);
+
+}  // namespace corvane

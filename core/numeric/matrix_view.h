@@ -1,0 +1,67 @@
+#pragma once
+#include <cstddef>
+#include <stdexcept>
+#include <type_traits>
+
+#include "core/matrix/labeled_matrix.h"
+
+namespace corvane {
+
+// A window on a contiguous row-major block of doubles that keeps the
+// workspace's index convention: data in rows 1..rows() and columns
+// 1..columns(), with index 0 and the index after the last row or column
+// as scratch slots. The workspace and the models' own matrices both hand
+// out views, so every numerical routine is written once for both.
+template <typename Value>
+class BasicMatrixView {
+ public:
+  BasicMatrixView(Value* origin, int rows, int columns, std::ptrdiff_t stride)
+      : origin_(origin), rows_(rows), columns_(columns), stride_(stride) {}
+
+  // A read-only view of a writable one.
+  template <typename Other>
+  requires(std::is_const_v<Value>&& std::is_same_v<std::remove_const_t<Value>, Other>)
+      BasicMatrixView(const BasicMatrixView<Other>& other)  // NOLINT: intended conversion
+      : BasicMatrixView(other.row(0), other.rows(), other.columns(), other.stride()) {}
+
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
+  std::ptrdiff_t stride() const { return stride_; }
+
+  Value& at(int r, int c) const { return origin_[r * stride_ + c]; }
+  Value* row(int r) const { return origin_ + r * stride_; }
+
+  // The first and one past the last element the view can reach.
+  Value* begin() const { return origin_; }
+  Value* end() const { return origin_ + (rows_ + 1) * stride_ + columns_ + 2; }
+
+ private:
+  Value* origin_;
+  int rows_;
+  int columns_;
+  std::ptrdiff_t stride_;
+};
+
+using MatrixView = BasicMatrixView<double>;
+using ConstMatrixView = BasicMatrixView<const double>;
+
+inline MatrixView ViewOf(LabeledMatrix& m) {
+  return MatrixView(m.row(0), m.rows(), m.columns(), m.stride());
+}
+inline ConstMatrixView ViewOf(const LabeledMatrix& m) {
+  return ConstMatrixView(m.row(0), m.rows(), m.columns(), m.stride());
+}
+
+// Refuses, as a programming error, an index range that would reach past the
+// scratch slots of a view: no routine may read or write outside its matrix.
+template <typename Value>
+void RequireReach(const BasicMatrixView<Value>& m, int highestRow, int highestColumn) {
+  if (highestRow > m.rows() + 1 || highestColumn > m.columns() + 1) {
+    throw std::out_of_range("matrix index beyond the matrix bounds");
+  }
+}
+
+// True when two views share any storage.
+bool SharesStorage(ConstMatrixView a, ConstMatrixView b);
+
+}  // namespace corvane

@@ -1,0 +1,55 @@
+#include "core/numeric/matrix_scaling.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/core/numeric/numeric_fixtures.h"
+
+namespace corvane {
+namespace {
+
+using testing::MatrixOf;
+
+TEST(ScaleRows, AShortVectorScalesOnlyItsOwnRows) {
+  Matrix m = MatrixOf({{1, 2}, {3, 4}, {5, 6}});
+  const std::vector<double> y = {0, 10, 100};
+  ScaleRows(3, 2, 2, y, m);
+  const Matrix expected = MatrixOf({{10, 20}, {300, 400}, {5, 6}});
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 2; ++c) EXPECT_EQ(m.at(r, c), expected.at(r, c));
+  }
+}
+
+TEST(ScaleColumns, AShortVectorScalesOnlyItsOwnColumns) {
+  Matrix m = MatrixOf({{1, 2, 3}, {4, 5, 6}});
+  const std::vector<double> x = {0, 10, 100};
+  ScaleColumns(3, 2, 2, x, m);
+  const Matrix expected = MatrixOf({{10, 200, 3}, {40, 500, 6}});
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(m.at(r, c), expected.at(r, c));
+  }
+}
+
+TEST(RoundScaled, RoundsHalfUpAfterScaling) {
+  struct Case {
+    double value;
+    double scale;
+    int decimals;
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {2.344, 1, 2, 2.34}, {2.346, 1, 2, 2.35}, {-2.346, 1, 2, -2.35}, {0.1234, 100, 0, 12},
+      {-0.5, 1, 0, 0},     {2.5, 1, 0, 3},      {1234, 1, -2, 1200},
+  };
+  for (const Case& c : cases) {
+    Matrix m = MatrixOf({{c.value}});
+    m.at(0, 1) = 7.77;  // scratch slots are no data
+    RoundScaled(m, c.scale, c.decimals);
+    EXPECT_DOUBLE_EQ(m.at(1, 1), c.expected) << c.value << " by " << c.scale;
+    EXPECT_EQ(m.at(0, 1), 7.77);
+  }
+}
+
+}  // namespace
+}  // namespace corvane
