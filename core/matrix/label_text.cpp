@@ -34,6 +34,22 @@ std::string FixedLabel(std::string_view text) {
   return label;
 }
 
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (size_t i = 0; i < upper.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(upper[i]);
+    if (byte >= 'a' && byte <= 'z') {
+      upper[i] = static_cast<char>(byte - 0x20);
+    } else if (byte == 0xC3 && i + 1 < upper.size()) {
+      // U+00E0..U+00FE are C3 A0..C3 BE; their capitals are C3 80..C3 9E.
+      const auto next = static_cast<unsigned char>(upper[i + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) upper[i + 1] = static_cast<char>(next - 0x20);
+      ++i;
+    }
+  }
+  return upper;
+}
+
 std::string TrimBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};

@@ -22,4 +22,8 @@ std::string TrimBlanks(std::string_view text);
 // The text without trailing blanks.
 std::string TrimTrailingBlanks(std::string_view text);
 
+// The text in capitals: ASCII letters and the accented letters of Latin-1
+// (U+00E0..U+00FE but the division sign); other characters as they are.
+std::string UpperCase(std::string_view text);
+
 }  // namespace corvane

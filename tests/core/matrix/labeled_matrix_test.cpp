@@ -40,6 +40,11 @@ TEST(LabeledMatrix, AllocatingAgainStartsFromZerosAndBlanks) {
   EXPECT_EQ(m.rows(), 0);
 }
 
+TEST(LabelText, UpperCaseKeepsCharactersWhole) {
+  EXPECT_EQ(UpperCase("Gêneros × água ÷ 2b"), "GÊNEROS × ÁGUA ÷ 2B");
+  EXPECT_EQ(UpperCase("ÿ"), "ÿ");  // its capital lies outside Latin-1
+}
+
 TEST(LabelText, TrimsOnlyBlanks) {
   EXPECT_EQ(TrimBlanks("  Food, drink  "), "Food, drink");
   EXPECT_EQ(TrimBlanks("   "), "");

@@ -1,0 +1,307 @@
+#include "core/models/io_projection.h"
+
+#include <new>
+#include <vector>
+
+#include "core/matrix/label_text.h"
+#include "core/matrix/matrix_writer.h"
+#include "core/models/selection_checks.h"
+#include "core/numeric/coefficients.h"
+#include "core/numeric/lu_decomposition.h"
+#include "core/numeric/matrix.h"
+#include "core/report/closing_lines.h"
+#include "core/report/comma_table.h"
+#include "core/report/report_table.h"
+#include "core/report/result_report.h"
+#include "core/report/text_table.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kMemoryMessage = "The problem is too large for the available memory.";
+
+// Restores the dialog's caption and the pointer however the run ends.
+class RunScope {
+ public:
+  explicit RunScope(Progress& progress) : progress_(progress), caption_(progress.Caption()) {
+    progress_.SetBusy(true);
+  }
+  ~RunScope() {
+    progress_.SetCaption(caption_);
+    progress_.SetBusy(false);
+  }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  Progress& progress_;
+  std::string caption_;
+};
+
+bool HasValueAdded(const LabeledMatrix& m, const IOProjectionRequest& q) {
+  for (int r = q.e1; r <= q.e2; ++r) {
+    for (int c = q.s1; c <= q.s2; ++c) {
+      if (m.at(r, c) > 0) return true;
+    }
+  }
+  return false;
+}
+
+// The final demand columns with a negative sector entry are leakages,
+// numbered in column order; 0 marks a column that is none.
+std::vector<int> FindLeakages(const LabeledMatrix& m, const IOProjectionRequest& q, int& count) {
+  std::vector<int> leakageOf(static_cast<size_t>(m.columns() + 2), 0);
+  count = 0;
+  for (int c = q.f1; c <= q.f2; ++c) {
+    for (int r = q.s1; r <= q.s2; ++r) {
+      if (m.at(r, c) < 0) {
+        leakageOf[static_cast<size_t>(c)] = ++count;
+        break;
+      }
+    }
+  }
+  return leakageOf;
+}
+
+struct WorkingArrays {
+  Matrix z;  // sector flows, value added rows, leakage rows
+  Matrix b;  // I - A, then its factors
+  Matrix f;  // exogenous demands, then gross outputs; totals in row n + 1
+};
+
+class Projection {
+ public:
+  Projection(RunContext& context, const LabeledMatrix& m, const IOProjectionRequest& q)
+      : context_(context), m_(m), q_(q), n_(q.s2 - q.s1 + 1), v_(q.e2 - q.e1 + 1) {}
+
+  IOProjectionOutcome Run() {
+    Progress& progress = context_.progress;
+    ProgramState& state = context_.state;
+    progress.SetCaption("Searching Value Added ...");
+    if (!HasValueAdded(m_, q_)) {
+      context_.messages.Show({"There is no value added.", "Corvane - Data Error", MessageIcon::Error,
+                              MessageButtons::Ok});
+      return {};
+    }
+    if (state.leakagesOn) {
+      leakageOf_ = FindLeakages(m_, q_, leakages_);
+      if (leakages_ == 0) state.leakagesOn = false;
+    }
+    multipliersOnly_ = state.multipliersOnly;
+    m_columns_ = multipliersOnly_ ? n_ : q_.x2 - q_.x1 + 1;
+    try {
+      a_.z.Allocate(n_ + v_ + leakages_, n_);
+      a_.b.Allocate(n_, n_);
+      a_.f.Allocate(n_ + 1, m_columns_);
+    } catch (const std::bad_alloc&) {
+      context_.Show(kMemoryMessage, MessageIcon::Error);
+      return {};
+    }
+    Fill();
+    progress.SetCaption("Forming the Leontief matrix ...");
+    LeontiefMatrix(n_ + v_ + leakages_, n_, a_.z, a_.b);
+    progress.SetCaption("LU decomposition of the Leontief matrix ...");
+    if (!Factorise(n_, a_.b)) {
+      context_.Show("Singular matrix", MessageIcon::Warning);
+      return {};
+    }
+    progress.SetCaption(multipliersOnly_ ? "Solving for multipliers ..." : "Solving for gross output ...");
+    if (!Solve(n_, m_columns_, a_.f, a_.b, context_)) return {};
+    if (multipliersOnly_) return SaveInverse();
+    progress.SetCaption("Computing coefficients ...");
+    Coefficients(n_ + v_ + leakages_, n_, a_.z);
+    for (int j = 1; j <= m_columns_; ++j) {
+      double total = 0;
+      for (int i = 1; i <= n_; ++i) total += a_.f.at(i, j);
+      a_.f.at(n_ + 1, j) = total;
+    }
+    return WriteReports();
+  }
+
+ private:
+  int Sector(int i) const { return q_.s1 + i - 1; }
+  bool IsLeakageColumn(int c) const {
+    return leakages_ > 0 && c >= q_.f1 && c <= q_.f2 && leakageOf_[static_cast<size_t>(c)] > 0;
+  }
+
+  void Fill() {
+    for (int i = 1; i <= n_; ++i) {
+      for (int j = 1; j <= n_; ++j) a_.z.at(i, j) = m_.at(Sector(i), Sector(j));
+    }
+    for (int k = 1; k <= v_; ++k) {
+      for (int j = 1; j <= n_; ++j) a_.z.at(n_ + k, j) = m_.at(q_.e1 + k - 1, Sector(j));
+    }
+    for (int j = 1; j <= m_columns_; ++j) {
+      const int column = multipliersOnly_ ? Sector(j) : q_.x1 + j - 1;
+      resultLabels_.push_back(m_.columnLabel(column));
+      for (int i = 1; i <= n_; ++i) {
+        if (multipliersOnly_) {
+          a_.f.at(i, j) = i == j ? 1 : 0;
+        } else {
+          const double demand = m_.at(Sector(i), column);
+          a_.f.at(i, j) = IsLeakageColumn(column) && demand < 0 ? 0 : demand;
+        }
+      }
+    }
+    for (int c = q_.f1; c <= q_.f2 && leakages_ > 0; ++c) {
+      const int leakage = leakageOf_[static_cast<size_t>(c)];
+      if (leakage == 0) continue;
+      primaryNames_.push_back(m_.columnLabel(c));
+      for (int j = 1; j <= n_; ++j) {
+        if (m_.at(Sector(j), c) < 0) a_.z.at(n_ + v_ + leakage, j) = -m_.at(Sector(j), c);
+      }
+    }
+  }
+
+  IOProjectionOutcome SaveInverse() {
+    LabeledMatrix inverse;
+    try {
+      inverse.Allocate(n_, n_);
+    } catch (const std::bad_alloc&) {
+      context_.Show(kMemoryMessage, MessageIcon::Error);
+      return {};
+    }
+    for (int i = 1; i <= n_; ++i) {
+      inverse.setRowLabel(i, resultLabels_[static_cast<size_t>(i - 1)]);
+      inverse.setColumnLabel(i, resultLabels_[static_cast<size_t>(i - 1)]);
+      for (int j = 1; j <= n_; ++j) inverse.at(i, j) = a_.f.at(i, j);
+    }
+    WriteMatrix(context_, inverse);
+    const bool saved = context_.state.errorFlag == 0;
+    context_.state.errorFlag = 0;
+    return {saved, {}};
+  }
+
+  // The name of primary input i: a value added row, then the leakage columns.
+  std::string PrimaryName(int i) const {
+    if (i <= v_) return m_.rowLabel(q_.e1 + i - 1);
+    return primaryNames_[static_cast<size_t>(i - v_ - 1)];
+  }
+
+  ReportTable OutputTable() const {
+    std::vector<std::string> lines = ColumnLabels(m_, q_.s1, n_);
+    lines.push_back(FixedLabel("TOTAL"));
+    return {[this](int i, int j) { return a_.f.at(i, j); }, lines, resultLabels_};
+  }
+
+  // The amount of primary input i that each sector needs for each result column.
+  ReportTable InputTable(int i, const ReportTable& outputs) const {
+    const int row = n_ + i;
+    return {[this, row](int k, int j) {
+              if (k <= n_) return a_.z.at(row, k) * a_.f.at(k, j);
+              double total = 0;
+              for (int s = 1; s <= n_; ++s) total += a_.z.at(row, s) * a_.f.at(s, j);
+              return total;
+            },
+            outputs.lineLabels, outputs.columnLabels};
+  }
+
+  IOProjectionOutcome WriteReports() {
+    const std::string title = IOProjectionTitle(context_.state.leakagesOn);
+    const std::vector<std::string> inputs = ListedNames(context_.state.inputFileLists[0]);
+    const ReportTable outputs = OutputTable();
+    const int primaries = q_.all ? v_ + leakages_ : 0;
+    ResultReport report(context_);
+    const bool written = report.Write(
+        [&](ReportFile& text) {
+          text.Line(title);
+          text.Line("GROSS OUTPUT PROJECTIONS:");
+          WriteTextTable(text, outputs);
+          for (int i = 1; i <= primaries; ++i) {
+            text.Line("");
+            text.Line(UpperCase(PrimaryName(i)) + " PROJECTIONS:");
+            WriteTextTable(text, InputTable(i, outputs));
+          }
+          WriteClosingLines(text, inputs);
+        },
+        [&](ReportFile& print) {
+          print.Line(QuotedText(title));
+          print.Record({"GROSS OUTPUT PROJECTIONS:"});
+          WriteCommaTable(print, outputs);
+          for (int i = 1; i <= primaries; ++i) {
+            print.Record({});
+            print.Record({UpperCase(PrimaryName(i)) + " PROJECTIONS:"});
+            WriteCommaTable(print, InputTable(i, outputs));
+          }
+          WriteClosingRecords(print, inputs);
+        });
+    if (!written) {
+      context_.state.errorFlag = 0;
+      return {};
+    }
+    context_.messages.Show({"Corvane has arrived at a solution.\rThe solution is filed in:\r" +
+                                report.FileList(),
+                            "IO Projection Model - Solution", MessageIcon::Information,
+                            MessageButtons::Ok});
+    return {true, report.LastName()};
+  }
+
+  RunContext& context_;
+  const LabeledMatrix& m_;
+  const IOProjectionRequest& q_;
+  const int n_;
+  const int v_;
+  int m_columns_ = 0;
+  int leakages_ = 0;
+  bool multipliersOnly_ = false;
+  std::vector<int> leakageOf_;
+  std::vector<std::string> resultLabels_;
+  std::vector<std::string> primaryNames_;
+  WorkingArrays a_;
+};
+
+}  // namespace
+
+IOProjectionRequest IOProjectionRequest::From(const AccountSelection& s, bool all) {
+  IOProjectionRequest q;
+  q.s1 = s.first(kSectorList);
+  q.s2 = s.last(kSectorList);
+  q.f1 = s.first(kFinalDemandList);
+  q.f2 = s.last(kFinalDemandList);
+  q.e1 = s.first(kValueAddedList);
+  q.e2 = s.last(kValueAddedList);
+  q.x1 = s.first(kExogenousList);
+  q.x2 = s.last(kExogenousList);
+  q.all = all;
+  return q;
+}
+
+std::optional<int> CheckIOProjection(AccountSelection& selection, int columns, RunContext& context) {
+  if (selection.first(kSectorList) >= selection.last(kSectorList)) {
+    context.Show("A one sector model is not accepted.", MessageIcon::Warning);
+    return -1;
+  }
+  const bool multipliersOnly = context.state.multipliersOnly;
+  if (multipliersOnly && selection.last(kExogenousList) == 0) {
+    selection.SetBlock(kExogenousList, selection.first(kExogenousList), static_cast<int16_t>(columns));
+  }
+  std::vector<ValidityRule> validity = {{kSectorList, "Select sectors."},
+                                        {kFinalDemandList, "Select final demand columns."},
+                                        {kValueAddedList, "Select value added rows."}};
+  std::vector<OrderRule> order = {
+      {kSectorList, kFinalDemandList, kSectorList,
+       "Overlapping, inconsistent selection of sectors and final demands."},
+      {kSectorList, kValueAddedList, kSectorList,
+       "Overlapping, inconsistent selection of sectors and value added rows."}};
+  if (!multipliersOnly) {
+    validity.push_back({kExogenousList, "Select exogenous demand columns."});
+    order.push_back({kSectorList, kExogenousList, kSectorList,
+                     "Overlapping, inconsistent selection of sectors and exogenous expenditure columns."});
+  }
+  return CheckSelection(selection, validity, order, context.messages, context.state.errorTitle);
+}
+
+IOProjectionOutcome RunIOProjection(RunContext& context, const LabeledMatrix& workspace,
+                                    const IOProjectionRequest& request) {
+  RunScope scope(context.progress);
+  IOProjectionOutcome outcome = Projection(context, workspace, request).Run();
+  context.state.errorFlag = 0;
+  return outcome;
+}
+
+std::string IOProjectionTitle(bool leakagesOn) {
+  return std::string("Input-output gross-output determination model with") + (leakagesOn ? "" : "out") +
+         " final demand leakages";
+}
+
+}  // namespace corvane

@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "core/matrix/labeled_matrix.h"
+#include "core/models/account_selection.h"
+#include "core/ports/run_context.h"
+
+namespace corvane {
+
+// The lists of the projection dialog, in the order of its frames.
+enum IOProjectionList { kSectorList = 0, kFinalDemandList = 1, kValueAddedList = 2, kExogenousList = 3 };
+
+// What the user chose in the projection dialog: the blocks (workspace
+// numbers from 1) and whether primary inputs are projected too.
+struct IOProjectionRequest {
+  int s1 = 1, s2 = 1;  // sector columns, and the same sector rows
+  int f1 = 1, f2 = 1;  // final demand columns
+  int e1 = 1, e2 = 1;  // value added rows
+  int x1 = 1, x2 = 1;  // exogenous demand columns
+  bool all = false;
+
+  static IOProjectionRequest From(const AccountSelection& selection, bool all);
+};
+
+// The checks of the dialog's OK, in order. Each failure is shown with the
+// warning icon and the dialog's title; the result is the list to focus (or
+// -1 to leave the focus where it is). Nothing when the request may run. In
+// multipliers-only mode an unset exogenous block ends at the last column.
+std::optional<int> CheckIOProjection(AccountSelection& selection, int columns, RunContext& context);
+
+struct IOProjectionOutcome {
+  bool solved = false;
+  // The name of the last report written, for the results window's caption.
+  std::string lastReport;
+};
+
+// The Leontief demand-driven model on the workspace: gross outputs
+// x = (I - A)^-1 f for each exogenous column (and, with `all`, the primary
+// inputs they need), written as text and print reports; or, in
+// multipliers-only mode, the Leontief inverse saved as a matrix.
+IOProjectionOutcome RunIOProjection(RunContext& context, const LabeledMatrix& workspace,
+                                    const IOProjectionRequest& request);
+
+// The first line of both reports.
+std::string IOProjectionTitle(bool leakagesOn);
+
+}  // namespace corvane

@@ -1,0 +1,197 @@
+#include "core/models/io_projection.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/matrix/matrix_reader.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/test_context.h"
+
+namespace corvane {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::TempFolder;
+using testing::TestContext;
+
+// Two sectors with flows [[10, 20], [30, 40]] and value added [60, 40];
+// column 3 is a final demand column, column 4 the exogenous demand.
+LabeledMatrix TwoSectorTable(double demand2 = 200, double finalDemand2 = 5) {
+  LabeledMatrix m(3, 4);
+  const double cells[3][4] = {{10, 20, 7, 100}, {30, 40, finalDemand2, demand2}, {60, 40, 0, 0}};
+  const char* rows[] = {"Farms", "Mills", "Wages"};
+  const char* columns[] = {"Farms", "Mills", "Exports", "Plan"};
+  for (int r = 1; r <= 3; ++r) {
+    m.setRowLabel(r, rows[r - 1]);
+    for (int c = 1; c <= 4; ++c) m.at(r, c) = cells[r - 1][c - 1];
+  }
+  for (int c = 1; c <= 4; ++c) m.setColumnLabel(c, columns[c - 1]);
+  return m;
+}
+
+IOProjectionRequest TwoSectorRequest(bool all = false) {
+  IOProjectionRequest q;
+  q.s1 = 1, q.s2 = 2, q.f1 = 3, q.f2 = 3, q.e1 = 3, q.e2 = 3, q.x1 = 4, q.x2 = 4;
+  q.all = all;
+  return q;
+}
+
+class IOProjectionTest : public ::testing::Test {
+ protected:
+  IOProjectionTest() {
+    t.context.clock = &clock;
+    t.state.errorTitle = "Projections Error";
+    t.state.outputOptions = {false, true, true, false, folder.File("PROJ.OUT")};
+    t.state.inputFileLists[0].names[0] = "TABLE.TXT";
+    t.state.inputFileLists[0].last = 0;
+  }
+
+  std::string TextReport() const { return ReadFileBytes(folder.File("PROJ.txt")); }
+
+  TempFolder folder;
+  testing::FixedClock clock;
+  TestContext t;
+};
+
+TEST_F(IOProjectionTest, SolvesTheTwoSectorExample) {
+  const IOProjectionOutcome outcome = RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest());
+  ASSERT_TRUE(outcome.solved);
+  const std::string text = TextReport();
+  EXPECT_TRUE(text.starts_with(
+      "Input-output gross-output determination model without final demand leakages\r\n"
+      "GROSS OUTPUT PROJECTIONS:\r\n"));
+  // Decimal points line up at column 37; the totals allow 15 digits in all.
+  EXPECT_NE(text.find("\r\n 1 Farms                         208.33333333333\r\n"
+                      " 2 Mills                         437.5\r\n"
+                      " 3 TOTAL                         645.83333333333\r\n"),
+            std::string::npos)
+      << text;
+  const std::string print = ReadFileBytes(folder.File("PROJ.prn"));
+  EXPECT_TRUE(print.starts_with(
+      "\"Input-output gross-output determination model without final demand leakages\"\r\n"
+      "\"GROSS OUTPUT PROJECTIONS:\"\r\n"));
+  EXPECT_NE(print.find(" 208.333333333333 ,"), std::string::npos) << print;
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.messages.shown[0].text, "Corvane has arrived at a solution.\rThe solution is filed in:\r" +
+                                          folder.File("PROJ.txt") + "\r" + folder.File("PROJ.prn"));
+  EXPECT_EQ(t.messages.shown[0].title, "IO Projection Model - Solution");
+  EXPECT_EQ(outcome.lastReport, folder.File("PROJ.prn"));
+  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_EQ(t.progress.captions.back(), "Corvane");  // the caption is restored
+}
+
+TEST_F(IOProjectionTest, ProjectsPrimaryInputsWithAll) {
+  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest(true)).solved);
+  const std::string text = TextReport();
+  // Wages per unit of output are .6 and .4: .6 x 208.33 + .4 x 437.5 = 300.
+  const size_t wages = text.find("\r\nWAGES            PROJECTIONS:\r\n");
+  ASSERT_NE(wages, std::string::npos) << text;
+  EXPECT_NE(text.find("125", wages), std::string::npos);
+  EXPECT_NE(text.find("175", wages), std::string::npos);
+  EXPECT_NE(text.find("300", wages), std::string::npos);
+}
+
+TEST_F(IOProjectionTest, NegativeFinalDemandsBecomeLeakages) {
+  t.state.leakagesOn = true;
+  IOProjectionRequest q = TwoSectorRequest(true);
+  q.x1 = q.x2 = 3;  // the leakage column itself as exogenous demand
+  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(200, -20), q).solved);
+  EXPECT_TRUE(t.state.leakagesOn);
+  const std::string text = TextReport();
+  EXPECT_TRUE(text.starts_with("Input-output gross-output determination model with final demand leakages\r\n"));
+  // Sector 2's gross input is 20 + 40 + 40 + 20 = 120; the negative entry is no demand.
+  EXPECT_NE(text.find("EXPORTS          PROJECTIONS:"), std::string::npos) << text;
+}
+
+TEST_F(IOProjectionTest, LeakagesWithoutNegativeEntriesAreSwitchedOff) {
+  t.state.leakagesOn = true;
+  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest()).solved);
+  EXPECT_FALSE(t.state.leakagesOn);
+  EXPECT_TRUE(TextReport().starts_with("Input-output gross-output determination model without final"));
+}
+
+TEST_F(IOProjectionTest, MultipliersOnlySavesTheLeontiefInverse) {
+  t.state.multipliersOnly = true;
+  t.state.outputOptions = {false, true, false, false, folder.File("INV.txt")};
+  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest()).solved);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.messages.shown[0].title, "Corvane - Solution");
+  t.state.inputFileLists[0].names[0] = folder.File("INV.txt");
+  LabeledMatrix inverse(2, 2);
+  ReadMatrix(t.context, inverse);
+  // (I - A) = [[.9, -.2], [-.3, .6]], determinant .48.
+  EXPECT_NEAR(inverse.at(1, 1), .6 / .48, 1e-14);
+  EXPECT_NEAR(inverse.at(1, 2), .2 / .48, 1e-14);
+  EXPECT_NEAR(inverse.at(2, 1), .3 / .48, 1e-14);
+  EXPECT_NEAR(inverse.at(2, 2), .9 / .48, 1e-14);
+  EXPECT_EQ(inverse.columnLabel(2), "Mills           ");
+}
+
+TEST_F(IOProjectionTest, AnEmptySectorGivesAUnitColumn) {
+  LabeledMatrix m = TwoSectorTable();
+  for (int r = 1; r <= 3; ++r) m.at(r, 2) = 0;  // sector 2 buys nothing
+  m.at(2, 1) = 0;                                // and sells nothing to sector 1
+  ASSERT_TRUE(RunIOProjection(t.context, m, TwoSectorRequest()).solved);
+  // Sector 2's gross output is its own demand; sector 1 needs 100 / (1 - 10 / 70).
+  const std::string text = TextReport();
+  EXPECT_NE(text.find("116.66666666667\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 200.0\r\n"), std::string::npos);
+  EXPECT_NE(text.find("316.66666666667\r\n"), std::string::npos);
+}
+
+TEST_F(IOProjectionTest, RefusesATableWithoutValueAdded) {
+  LabeledMatrix m = TwoSectorTable();
+  m.at(3, 1) = m.at(3, 2) = 0;
+  EXPECT_FALSE(RunIOProjection(t.context, m, TwoSectorRequest()).solved);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.messages.shown[0].text, "There is no value added.");
+  EXPECT_EQ(t.messages.shown[0].title, "Corvane - Data Error");
+  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
+}
+
+TEST_F(IOProjectionTest, RefusesASingularLeontiefMatrix) {
+  LabeledMatrix m = TwoSectorTable();
+  // Sector 1 uses up its whole gross input from itself: its column of I - A is zero.
+  m.at(1, 1) = 10, m.at(2, 1) = 0, m.at(3, 1) = 0;
+  m.at(1, 2) = 5, m.at(2, 2) = 40, m.at(3, 2) = 55;
+  EXPECT_FALSE(RunIOProjection(t.context, m, TwoSectorRequest()).solved);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.messages.shown[0].text, "Singular matrix");
+  EXPECT_EQ(t.messages.shown[0].title, "Projections Error");
+  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("PROJ.txt")));
+}
+
+TEST(IOProjectionChecks, ShowTheFirstBrokenRule) {
+  struct Case {
+    int s1, s2, f1, f2, e1, e2, x1, x2;
+    std::string message;
+    int focus;
+  };
+  const Case cases[] = {
+      {3, 3, 5, 6, 9, 9, 7, 7, "A one sector model is not accepted.", -1},
+      {1, 5, 5, 8, 9, 9, 7, 7, "Overlapping, inconsistent selection of sectors and final demands.", 0},
+      {1, 4, 5, 8, 4, 9, 7, 7, "Overlapping, inconsistent selection of sectors and value added rows.", 0},
+      {1, 4, 5, 8, 9, 9, 2, 7,
+       "Overlapping, inconsistent selection of sectors and exogenous expenditure columns.", 0},
+      {1, 4, 6, 5, 9, 9, 7, 7, "Select final demand columns.", 1},
+  };
+  for (const Case& c : cases) {
+    TestContext t;
+    t.state.errorTitle = "Projections Error";
+    AccountSelection selection;
+    selection.SetBlock(kSectorList, c.s1, c.s2);
+    selection.SetBlock(kFinalDemandList, c.f1, c.f2);
+    selection.SetBlock(kValueAddedList, c.e1, c.e2);
+    selection.SetBlock(kExogenousList, c.x1, c.x2);
+    EXPECT_EQ(CheckIOProjection(selection, 9, t.context), c.focus) << c.message;
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, c.message);
+    EXPECT_EQ(t.messages.shown[0].title, "Projections Error");
+    EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
+  }
+}
+
+}  // namespace
+}  // namespace corvane
