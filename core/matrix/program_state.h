@@ -44,6 +44,8 @@ struct ProgramState {
   ReplaceAnswer replaceAnswer = ReplaceAnswer::None;
   std::string inputFolder;
   std::string outputFolder;
+  // Set once the start-up (or a spreadsheet opened before it) has initialised the state.
+  bool initialised = false;
 
   InputFileList& currentList() { return inputFileLists[static_cast<size_t>(currentInputList)]; }
 };
