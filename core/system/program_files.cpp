@@ -36,8 +36,7 @@ std::vector<std::string> BundledFileFolders(const std::string& executableFolder)
 
 ProgramFile CheckProgramFile(const std::string& relativeName,
                              const std::vector<std::string>& folders, Messages& messages,
-                             const std::string& title,
-                             const std::function<void()>& beforeMessage) {
+                             const std::string& title, const std::function<void()>& beforeMessage) {
   ProgramFile file;
   for (const std::string& folder : folders) {
     file.fullName = Joined(folder, relativeName);
@@ -55,8 +54,8 @@ ProgramFile CheckProgramFile(const std::string& relativeName,
 
 std::string FindCalculator(const std::string& searchPath) {
   static constexpr const char* kCalculators[] = {
-      "gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "speedcrunch",
-      "xcalc"};
+      "gnome-calculator", "kcalc",       "mate-calc", "galculator",
+      "qalculate-gtk",    "speedcrunch", "xcalc"};
   for (const char* program : kCalculators) {
     std::string_view rest = searchPath;
     while (!rest.empty()) {

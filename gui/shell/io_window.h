@@ -1,0 +1,127 @@
+#pragma once
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <functional>
+
+#include "core/matrix/labeled_matrix.h"
+#include "core/ports/file_boxes.h"
+#include "core/ports/run_context.h"
+#include "gui/ports/qt_progress.h"
+#include "gui/shell/dialog_registry.h"
+#include "gui/shell/menu_source.h"
+#include "gui/widgets/size_box.h"
+
+namespace corvane {
+
+// The main window `IO`: the model request (model, projection, leakages,
+// multipliers only, input files, outputs, matrix size), its OK, which reads
+// the workspace and shows the model's dialog, and the menus that start
+// every other task.
+class IoWindow : public QWidget, public FileBoxes, public MenuSource {
+  Q_OBJECT
+
+ public:
+  IoWindow(ProgramState& state, Messages& messages, const DialogRegistry& dialogs,
+           QWidget* parent = nullptr);
+
+  // The File, Data, Algebra and Help menus (the frame adds its Window menu).
+  QList<QMenu*> Menus() const override { return {fileMenu_, dataMenu_, algebraMenu_, helpMenu_}; }
+
+  // Start-up: the algebra captions get their scaling letter, and the help
+  // contents are offered only when the help file was found.
+  void SetAlgebraCaptions();
+  void ShowContentsEntry(bool helpFound);
+  // How many results windows are open, for the screen check before a run.
+  void SetResultsWindowCount(std::function<int()> count) { resultsWindows_ = std::move(count); }
+
+  // The window became the active one.
+  void Activate();
+  // The "O&K" button.
+  void RunRequest();
+
+  // FileBoxes: box -1 is txtOutput, boxes 0..3 are txtInput(0..3).
+  std::string Text(int box) const override;
+  void SetText(int box, const std::string& text) override;
+  void Focus(int box) override;
+  void Beep() override;
+
+  SizeBox& rows() { return *rows_; }
+  SizeBox& columns() { return *columns_; }
+
+ signals:
+  void ExitRequested();
+  void HelpOnHelpRequested();
+  void ContentsRequested();
+  void AboutRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* BuildModelFrames();
+  QWidget* BuildInputFrame();
+  QWidget* BuildOutputFrame();
+  QWidget* BuildSizeFrame();
+  void BuildMenus();
+  QAction* AddTool(QMenu& menu, const QString& caption, int16_t taskCode, ToolWindow window,
+                   const QKeySequence& shortcut = {});
+
+  void ChoiceChanged();
+  void MultipliersToggled(bool on);
+  void BrowseInputs();
+  void BrowseOutput();
+  void SwapInputBoxes(int from, int to);
+  void EstimateSize();
+
+  // Steps of the OK sequence; each returns false after reporting why it stopped.
+  bool CheckSize(int rows, int columns);
+  bool CheckOutputs();
+  void ApplyScreenCheck();
+  void ReadAndShowModel(int rows, int columns);
+  void OfferFoundSize(int foundRows, int foundColumns, int statedColumns);
+  void ShowModelDialog(LabeledMatrix& workspace);
+  bool ShowError(const std::string& text, const std::string& title, MessageIcon icon,
+                 QWidget* focus);
+
+  ProgramState& state_;
+  Messages& messages_;
+  const DialogRegistry& dialogs_;
+  QtProgress progress_;
+  RunContext context_;
+  std::function<int()> resultsWindows_ = [] { return 0; };
+
+  QRadioButton* option3_;  // I&O
+  QRadioButton* option4_;  // SAM
+  QRadioButton* option5_;  // Activities
+  QRadioButton* option6_;  // Prices
+  QRadioButton* option1_;  // Leakages Yes
+  QRadioButton* option2_;  // Leakages No
+  QCheckBox* check4_;      // Multipliers only
+  std::array<QLineEdit*, 4> txtInput_{};
+  std::array<QLabel*, 4> lblInput_{};
+  QCheckBox* check3_;  // Screen
+  QCheckBox* check1_;  // text file
+  QCheckBox* check2_;  // print file (WK1 in multipliers-only mode)
+  QLineEdit* txtOutput_;
+  SizeBox* rows_;
+  SizeBox* columns_;
+  QPushButton* butOK_;
+  QProgressBar* progressBar1_;
+
+  QMenu* fileMenu_;
+  QMenu* dataMenu_;
+  QMenu* algebraMenu_;
+  QMenu* helpMenu_;
+  QAction* contents_ = nullptr;
+  QAction* scaleColumns_ = nullptr;
+  QAction* scaleRows_ = nullptr;
+};
+
+}  // namespace corvane
