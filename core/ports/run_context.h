@@ -1,5 +1,6 @@
 #pragma once
 #include "core/matrix/program_state.h"
+#include "core/ports/clock.h"
 #include "core/ports/drive_chooser.h"
 #include "core/ports/messages.h"
 #include "core/ports/progress.h"
@@ -13,12 +14,15 @@ struct RunContext {
   Messages& messages;
   Progress& progress;
   DriveChooser* driveChooser = nullptr;  // absent in batch runs
+  const Clock* clock = nullptr;          // the system clock when absent
 
   // Shows a message with the active dialog's title.
   MessageAnswer Show(const std::string& text, MessageIcon icon,
                      MessageButtons buttons = MessageButtons::Ok) {
     return messages.Show({text, state.errorTitle, icon, buttons});
   }
+
+  LocalTime Now() const { return clock != nullptr ? clock->Now() : SystemClock().Now(); }
 };
 
 }  // namespace corvane

@@ -12,12 +12,21 @@ namespace {
 
 TEST(GeneralNumber, WritesTheGeneralForm) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0"},          {1234.5, "1234.5"},         {.5, ".5"},
-      {-.25, "-.25"},    {1.5e16, "1.5E+16"},        {2e-7, "2E-07"},
-      {1e15, "1E+15"},   {123456789012345, "123456789012345"},
-      {1e-4, ".0001"},   {1e-5, "1E-05"},            {-3, "-3"},
-      {1.0 / 3, ".333333333333333"},                 {208.33333333333334, "208.333333333333"},
-      {1e20, "1E+20"},   {-1.25e-300, "-1.25E-300"},
+      {0, "0"},
+      {1234.5, "1234.5"},
+      {.5, ".5"},
+      {-.25, "-.25"},
+      {1.5e16, "1.5E+16"},
+      {2e-7, "2E-07"},
+      {1e15, "1E+15"},
+      {123456789012345, "123456789012345"},
+      {1e-4, ".0001"},
+      {1e-5, "1E-05"},
+      {-3, "-3"},
+      {1.0 / 3, ".333333333333333"},
+      {208.33333333333334, "208.333333333333"},
+      {1e20, "1E+20"},
+      {-1.25e-300, "-1.25E-300"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(GeneralNumber(value), text) << value;
 }
@@ -49,6 +58,8 @@ TEST(NumberFormat, DerivesItsPattern) {
   EXPECT_EQ(format.pattern, "##########0.0");
   format.Set("F0", 4);
   EXPECT_EQ(format.pattern, "###0");
+  format.Set("P2", 12);
+  EXPECT_EQ(format.pattern, "#########0.00");
   format.Set("P9", 5);  // decimals limited to width - 2
   EXPECT_EQ(format.pattern, "#0.000");
 }

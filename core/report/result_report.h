@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/ports/run_context.h"
+#include "core/report/report_file.h"
+
+namespace corvane {
+
+// One run's pair of report files under the output base name of the
+// state's OutputOptions: the text report (".txt", when its text flag is
+// on) and the print report (".prn", when its print flag is on).
+//
+// A model hands over two functions that write the whole of each report
+// from its first line; Write calls them in turn, text report first, each
+// on a freshly opened file. A file error is not reported by the writers:
+// the failing file is dropped (what it replaces stays as it was), the
+// output name becomes that file's name, and the recovery decides. While
+// it asks to write again (perhaps under a new name), both reports are
+// written again from the start.
+class ResultReport {
+ public:
+  using Writer = std::function<void(ReportFile&)>;
+  // Called with the error code in errorFlag; leaves -1 to write again.
+  using Recovery = std::function<void(RunContext&)>;
+
+  explicit ResultReport(RunContext& context);
+  ResultReport(RunContext& context, Recovery recovery);
+
+  // True when every chosen report was written (ReportPath then names the
+  // text report, else the print report); false when the user gave up after
+  // a file error (errorFlag is then -1: the failure was reported).
+  bool Write(const Writer& writeText, const Writer& writePrint);
+
+  // The names of the reports written, for the closing message: the text
+  // report's name and a carriage return, then the print report's name.
+  std::string FileList() const;
+  // The name of the report written last ("" when none was chosen).
+  const std::string& LastName() const;
+
+ private:
+  // 0, or the error code of the report that failed.
+  int WriteOnce(const Writer& writeText, const Writer& writePrint);
+  int WriteFile(const std::string& extension, const Writer& writer, std::string& writtenName);
+
+  RunContext& context_;
+  Recovery recovery_;
+  std::string stamp_;
+  std::string textName_;
+  std::string printName_;
+};
+
+}  // namespace corvane

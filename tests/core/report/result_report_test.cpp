@@ -1,0 +1,160 @@
+#include "core/report/result_report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/report/closing_lines.h"
+#include "core/report/comma_table.h"
+#include "core/report/text_table.h"
+#include "tests/core/report/table_fixtures.h"
+#include "tests/core/report/written_report.h"
+#include "tests/support/fixed_clock.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ResultReportTest : public ::testing::Test {
+ protected:
+  // Relative names keep the folder's random name out of the reports.
+  ResultReportTest() : previousFolder(fs::current_path()) {
+    fs::current_path(folder.path());
+    t.context.clock = &clock;
+    t.state.outputOptions.name = "run.old.txt";
+    t.state.outputOptions.text = true;
+    t.state.outputOptions.print = true;
+  }
+
+  // What a model's report looks like: titles, a table, the closing lines.
+  bool WriteModelReports(ResultReport& report) {
+    const ReportTable outputs =
+        testing::TableOf({{208.33333333333334}, {437.5}, {645.8333333333334}},
+                         {"Farming", "Industry", "TOTAL"}, {"Exports"});
+    const std::vector<std::string> inputs{"/in/flows.txt"};
+    return report.Write(
+        [&](ReportFile& text) {
+          ++textWritings;
+          text.Line("Gross outputs of a small table");
+          text.Line("GROSS OUTPUT PROJECTIONS:");
+          WriteTextTable(text, outputs);
+          WriteClosingLines(text, inputs);
+        },
+        [&](ReportFile& print) {
+          ++printWritings;
+          print.Line(QuotedText("Gross outputs of a small table"));
+          print.Record({"GROSS OUTPUT PROJECTIONS:"});
+          WriteCommaTable(print, outputs);
+          WriteClosingRecords(print, inputs);
+        });
+  }
+
+  ~ResultReportTest() override { fs::current_path(previousFolder); }
+
+  std::string Written(const std::string& name) const { return testing::ReadFileBytes(name); }
+
+  testing::TempFolder folder;
+  fs::path previousFolder;
+  testing::TestContext t;
+  testing::FixedClock clock;
+  int textWritings = 0;
+  int printWritings = 0;
+};
+
+TEST_F(ResultReportTest, WritesBothReportsUnderTheBaseName) {
+  ResultReport report(t.context);
+  ASSERT_TRUE(WriteModelReports(report));
+  testing::ExpectGolden(Written("run.txt"), "model_report.txt");
+  testing::ExpectGolden(Written("run.prn"), "model_report.prn");
+  EXPECT_EQ(t.state.outputOptions.name, "run");
+  EXPECT_EQ(report.FileList(), "run.txt\rrun.prn");
+  EXPECT_EQ(report.LastName(), "run.prn");
+  EXPECT_EQ(t.state.reportPath, "run.txt");
+  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(ResultReportTest, WritesOnlyTheChosenReports) {
+  struct Case {
+    bool text, print;
+    bool txtExists, prnExists;
+    const char* list;
+    const char* last;
+  };
+  const Case cases[] = {
+      {true, false, true, false, "run.txt\r", "run.txt"},
+      {false, true, false, true, "run.prn", "run.prn"},
+      {false, false, false, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    t.state.reportPath = "kept";
+    fs::remove("run.txt");
+    fs::remove("run.prn");
+    t.state.outputOptions.name = "run.txt";
+    t.state.outputOptions.text = c.text;
+    t.state.outputOptions.print = c.print;
+    ResultReport report(t.context);
+    ASSERT_TRUE(WriteModelReports(report));
+    EXPECT_EQ(fs::exists("run.txt"), c.txtExists);
+    EXPECT_EQ(fs::exists("run.prn"), c.prnExists);
+    EXPECT_EQ(report.FileList(), c.list);
+    EXPECT_EQ(report.LastName(), c.last);
+    EXPECT_EQ(t.state.reportPath, std::string(c.last).empty() ? "kept" : c.last);
+  }
+}
+
+TEST_F(ResultReportTest, AFileErrorGoesToTheRecoveryWithTheFailingName) {
+  t.state.outputOptions.name = "missing/run.txt";
+  std::vector<std::pair<int, std::string>> seen;
+  ResultReport report(t.context, [&](RunContext& context) {
+    seen.emplace_back(context.state.errorFlag, context.state.outputOptions.name);
+    context.state.errorFlag = 0;  // give up
+  });
+  EXPECT_FALSE(WriteModelReports(report));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].first, 0);
+  EXPECT_EQ(seen[0].second, "missing/run.txt");
+  EXPECT_EQ(printWritings, 0) << "the print report is not started after a failed text report";
+  EXPECT_EQ(t.state.errorFlag, -1);
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_F(ResultReportTest, TheProgramsRecoveryReportsTheError) {
+  t.state.outputOptions.name = "missing/run";
+  ResultReport report(t.context);
+  EXPECT_FALSE(WriteModelReports(report));
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.state.errorFlag, -1);
+}
+
+// The golden report as it reads when written under another name of three letters.
+std::string Renamed(const std::string& goldenName, const std::string& stem) {
+  std::string bytes = testing::ReadFileBytes(std::string(CORVANE_SOURCE_DIR) +
+                                             "/tests/core/report/golden/" + goldenName);
+  const size_t at = bytes.find("run.");
+  return bytes.replace(at, 3, stem);
+}
+
+TEST_F(ResultReportTest, ARetryWritesBothReportsAgainFromTheStart) {
+  fs::create_directory("run.prn");  // the print report cannot replace a folder
+  std::vector<std::string> failing;
+  ResultReport report(t.context, [&](RunContext& context) {
+    failing.push_back(context.state.outputOptions.name);
+    context.state.outputOptions.name = "new.prn";
+    context.state.errorFlag = -1;  // write again
+  });
+  ASSERT_TRUE(WriteModelReports(report));
+  EXPECT_EQ(failing, std::vector<std::string>{"run.prn"});
+  EXPECT_EQ(textWritings, 2);
+  EXPECT_EQ(printWritings, 2);
+  EXPECT_EQ(Written("new.txt"), Renamed("model_report.txt", "new"));
+  EXPECT_EQ(Written("new.prn"), Renamed("model_report.prn", "new"));
+  EXPECT_EQ(report.FileList(), "new.txt\rnew.prn");
+  EXPECT_EQ(t.state.reportPath, "new.txt");
+  EXPECT_EQ(t.state.outputOptions.name, "new");
+  EXPECT_EQ(t.state.errorFlag, 0);
+}
+
+}  // namespace
+}  // namespace corvane
