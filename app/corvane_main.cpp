@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Corvane");
   corvane::CorvaneShell shell;
+  // Without a window manager a maximised request is not honoured; fill the screen anyway.
+  shell.frame().setGeometry(QApplication::primaryScreen()->availableGeometry());
   shell.frame().showMaximized();
   const char* path = std::getenv("PATH");
   std::error_code error;
