@@ -8,6 +8,7 @@ int FileErrorCode(int errnoValue) {
   switch (errnoValue) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // the file may not grow any further: no room, as far as the writer can tell
       return file_error::kDiskFull;
     case EACCES:
     case EPERM:

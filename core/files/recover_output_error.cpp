@@ -1,13 +1,108 @@
 #include "core/files/recover_output_error.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "core/files/drive_change.h"
+#include "core/files/drive_list.h"
+#include "core/files/ensure_folders.h"
 #include "core/files/file_error.h"
+#include "core/files/file_name_parts.h"
+#include "core/files/program_folder.h"
 
 namespace corvane {
+namespace {
 
-void RecoverOutputError(RunContext& context) {
+constexpr int kZepNumbers = 99998;
+// A generated name never replaces an earlier one; after this many taken
+// numbers in a row the last one drawn is used all the same.
+constexpr int kZepAttempts = 1000;
+
+int DrawZepNumber() {
+  static std::mt19937 generator(
+      static_cast<unsigned>(std::random_device{}()) ^ static_cast<unsigned>(::getpid()) ^
+      static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  return std::uniform_int_distribution<int>(1, kZepNumbers)(generator);
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string ZepName(int number, const std::string& rest) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%05d", number);
+  return JoinPath(HomeFolder(), std::string("ZEP") + digits + "." + LastCharacters(rest, 3));
+}
+
+std::string FreeZepName(const std::string& rest, const ZepNumberSource& zepNumber) {
+  std::string name;
+  for (int attempt = 0; attempt < kZepAttempts; ++attempt) {
+    name = ZepName(zepNumber(), rest);
+    if (!Exists(name)) break;
+  }
+  return name;
+}
+
+MessageAnswer AskToTryAgain(RunContext& context, int code, const std::string& driveText) {
+  std::string text = FileErrorText(code) + driveText + kLineBreak;
+  if (code == file_error::kDiskNotReady) {
+    text += std::string("Close the drive door on a formatted disk.") + kLineBreak;
+  }
+  text += "Try Again?";
+  const MessageAnswer answer = context.Show(text, MessageIcon::Question, MessageButtons::YesNo);
+  context.state.replaceAnswer =
+      answer == MessageAnswer::Yes ? ReplaceAnswer::Yes : ReplaceAnswer::No;
+  return answer;
+}
+
+void MoveToOtherDrive(RunContext& context, DriveChange change) {
+  if (context.driveChooser == nullptr) return;
+  context.driveChooser->ChooseNewDrive(change);
+  std::string& name = context.state.outputOptions.name;
+  if (change.OutputName() != name) {
+    name = change.OutputName();
+    // The folders above the output need not exist on the new drive.
+    EnsureFolders(context, FolderPart(name));
+  }
+  // The dialog's O&K hands the busy pointer on to the writer.
+  context.progress.SetBusy(true);
+}
+
+bool MayTryAgain(int code) {
+  return code == file_error::kDiskFull || code == file_error::kPermissionDenied ||
+         code == file_error::kDiskNotReady;
+}
+
+}  // namespace
+
+void RecoverOutputError(RunContext& context) { RecoverOutputErrorWith(context, DrawZepNumber); }
+
+void RecoverOutputErrorWith(RunContext& context, const ZepNumberSource& zepNumber) {
+  ProgramState& state = context.state;
+  const int code = state.errorFlag;
   context.progress.SetBusy(false);
-  context.Show(FileErrorText(context.state.errorFlag), MessageIcon::Error);
-  context.state.errorFlag = 0;
+  state.errorFlag = 0;
+  if (!MayTryAgain(code)) {
+    context.Show(FileErrorText(code), MessageIcon::Error);
+    return;
+  }
+  std::string& name = state.outputOptions.name;
+  name = CompleteFileName(state, name);
+  const std::string failingDrive = DriveOf(name, KnownDrives());
+  if (AskToTryAgain(context, code, " in drive " + failingDrive) != MessageAnswer::Yes) return;
+  state.errorFlag = -1;
+  const std::string rest = PathBelowDrive(name, failingDrive);
+  if (code == file_error::kPermissionDenied) {
+    name = FreeZepName(rest, zepNumber);
+  } else if (code == file_error::kDiskFull) {
+    MoveToOtherDrive(context, DriveChange(rest, failingDrive, name, WritableDrives()));
+  }
 }
 
 }  // namespace corvane

@@ -44,6 +44,8 @@ struct ProgramState {
   ReplaceAnswer replaceAnswer = ReplaceAnswer::None;
   std::string inputFolder;
   std::string outputFolder;
+  // Where bare file names lie: the working folder at start-up.
+  std::string programFolder;
   // Set once the start-up (or a spreadsheet opened before it) has initialised the state.
   bool initialised = false;
 

@@ -1,14 +1,15 @@
 #pragma once
-#include <string>
+#include "core/files/drive_change.h"
 
 namespace corvane {
 
-// The "Drive change" dialog: after a full disk the user picks another
-// destination for the output, which may rewrite outputName in place.
+// The "Drive change" dialog: after a full disk the user picks another drive
+// for the output. The dialog shows `change` and reports each pick to it; it
+// returns when the user pressed O&K.
 class DriveChooser {
  public:
   virtual ~DriveChooser() = default;
-  virtual void ChooseNewDrive(std::string& outputName, const std::string& failingDrive) = 0;
+  virtual void ChooseNewDrive(DriveChange& change) = 0;
 };
 
 }  // namespace corvane

@@ -1,25 +1,19 @@
 #include "gui/shell/io_window.h"
 
 #include <QApplication>
-#include <QDrag>
-#include <QDragEnterEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <new>
 
 #include "core/files/check_file.h"
 #include "core/files/fill_input_list.h"
-#include "core/files/split_selected_files.h"
 #include "core/matrix/label_text.h"
 #include "core/matrix/matrix_reader.h"
 #include "core/report/strip_extension.h"
 #include "core/system/problem_size.h"
 #include "core/system/task_code.h"
-#include "gui/files/common_file_dialog.h"
 #include "gui/shell/program_icon.h"
 
 namespace corvane {
@@ -29,7 +23,6 @@ constexpr const char* kCaption = "Corvane";
 constexpr const char* kSizeErrorTitle = "Corvane - Size Error";
 constexpr const char* kFileErrorTitle = "Corvane - File Error";
 constexpr const char* kMemoryMessage = "The problem is too large for the available memory.";
-constexpr const char* kInputBoxMime = "application/x-corvane-input-box";
 constexpr int kMostResultsWindows = 8;
 
 QGroupBox* Frame(const QString& caption, const QString& name, QWidget* parent) {
@@ -44,11 +37,6 @@ Control* Named(Control* control, const QString& name) {
   return control;
 }
 
-void PutText(QLineEdit& box, const QString& text) {
-  box.setText(text);
-  box.setCursorPosition(static_cast<int>(text.size()));
-}
-
 }  // namespace
 
 IoWindow::IoWindow(ProgramState& state, Messages& messages, const DialogRegistry& dialogs,
@@ -58,7 +46,10 @@ IoWindow::IoWindow(ProgramState& state, Messages& messages, const DialogRegistry
       messages_(messages),
       dialogs_(dialogs),
       progress_(this, nullptr),
-      context_{state, messages, progress_} {
+      context_{state, messages, progress_},
+      inputs_(new InputFileBoxes(state, messages, 0, "Input Filenames", this)),
+      output_(new OutputFileBox(state, messages, "F&ilename")),
+      fileBoxes_(inputs_, nullptr, output_) {
   setObjectName("IO");
   setWindowTitle(kCaption);
   setWindowIcon(ProgramIcon());
@@ -123,25 +114,14 @@ QWidget* IoWindow::BuildModelFrames() {
 }
 
 QWidget* IoWindow::BuildInputFrame() {
-  QGroupBox* frame = Frame("Input Filenames", "Frame1", this);
-  auto* layout = new QGridLayout(frame);
+  inputs_->setObjectName("Frame1");
+  inputs_->setFilterIndex([this] {
+    return check2_->isChecked() ? 2 : check1_->isChecked() ? 1 : 0;
+  });
   for (int i = 0; i < 4; ++i) {
-    lblInput_[i] =
-        Named(new QLabel(QString("&%1:").arg(i + 1), frame), QString("lblInput%1").arg(i));
-    txtInput_[i] = Named(new QLineEdit(frame), QString("txtInput%1").arg(i));
-    lblInput_[i]->setBuddy(txtInput_[i]);
-    lblInput_[i]->setCursor(Qt::OpenHandCursor);
-    lblInput_[i]->setAcceptDrops(true);
-    lblInput_[i]->installEventFilter(this);
-    layout->addWidget(lblInput_[i], i, 0);
-    layout->addWidget(txtInput_[i], i, 1);
-    connect(txtInput_[i], &QLineEdit::textChanged, this, [this] { state_.refillLists = true; });
+    connect(inputs_->box(i), &QLineEdit::textChanged, this, [this] { state_.refillLists = true; });
   }
-  lblInput_[3]->setToolTip("Drag numbers to change the order of files.");
-  auto* browse = Named(new QPushButton("Browse...", frame), "butInput");
-  layout->addWidget(browse, 0, 2);
-  connect(browse, &QPushButton::clicked, this, &IoWindow::BrowseInputs);
-  return frame;
+  return inputs_;
 }
 
 QWidget* IoWindow::BuildOutputFrame() {
@@ -154,14 +134,10 @@ QWidget* IoWindow::BuildOutputFrame() {
   layout->addWidget(check3_, 0, 0);
   layout->addWidget(check1_, 0, 1);
   layout->addWidget(check2_, 0, 2);
-  auto* label4 = Named(new QLabel("F&ilename", frame), "Label4");
-  txtOutput_ = Named(new QLineEdit(frame), "txtOutput");
-  label4->setBuddy(txtOutput_);
-  auto* browse = Named(new QPushButton("Browse...", frame), "butOutput");
-  layout->addWidget(label4, 1, 0);
-  layout->addWidget(txtOutput_, 1, 1, 1, 2);
-  layout->addWidget(browse, 1, 3);
-  connect(browse, &QPushButton::clicked, this, &IoWindow::BrowseOutput);
+  output_->setParent(frame);
+  output_->label()->setObjectName("Label4");
+  output_->setRequest([this] { return SaveOutputRequest(); });
+  layout->addWidget(output_, 1, 0, 1, 3);
   return frame;
 }
 
@@ -272,92 +248,17 @@ void IoWindow::MultipliersToggled(bool on) {
   check3_->setEnabled(!on);
 }
 
-std::string IoWindow::Text(int box) const {
-  const QLineEdit* edit = box == kOutputBox ? txtOutput_ : txtInput_[static_cast<size_t>(box)];
-  return edit->text().toStdString();
-}
-
-void IoWindow::SetText(int box, const std::string& text) {
-  QLineEdit* edit = box == kOutputBox ? txtOutput_ : txtInput_[static_cast<size_t>(box)];
-  PutText(*edit, QString::fromStdString(text));
-}
-
-void IoWindow::Focus(int box) {
-  QLineEdit* edit = box == kOutputBox ? txtOutput_ : txtInput_[static_cast<size_t>(box % 4)];
-  edit->setFocus();
-  edit->selectAll();
-}
-
-void IoWindow::Beep() { QApplication::beep(); }
-
-bool IoWindow::eventFilter(QObject* watched, QEvent* event) {
-  const auto found = std::find(lblInput_.begin(), lblInput_.end(), watched);
-  if (found == lblInput_.end()) return QWidget::eventFilter(watched, event);
-  const int index = static_cast<int>(found - lblInput_.begin());
-  switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
-      auto* drag = new QDrag(*found);
-      auto* data = new QMimeData;
-      data->setData(kInputBoxMime, QByteArray::number(index));
-      drag->setMimeData(data);
-      drag->setPixmap((*found)->grab());
-      drag->exec(Qt::MoveAction);
-      return true;
-    }
-    case QEvent::DragEnter: {
-      auto* enter = static_cast<QDragEnterEvent*>(event);
-      if (enter->mimeData()->hasFormat(kInputBoxMime)) enter->acceptProposedAction();
-      return true;
-    }
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(event);
-      SwapInputBoxes(drop->mimeData()->data(kInputBoxMime).toInt(), index);
-      drop->acceptProposedAction();
-      return true;
-    }
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void IoWindow::SwapInputBoxes(int from, int to) {
-  if (from < 0 || from > 3 || from == to) return;
-  const QString moved = txtInput_[from]->text();
-  PutText(*txtInput_[from], txtInput_[to]->text());
-  PutText(*txtInput_[to], moved);
-}
-
-void IoWindow::BrowseInputs() {
-  state_.currentInputList = 0;
-  FileDialogRequest request;
-  request.title = "Open File(s) ...";
-  request.filter =
-      "ASCII text (*.txt)|*.txt|Data Interchange (*.dif)|*dif|Spreadsheet file (*.wk1)|*.wk1|"
-      "All files (*.*)|*.*";
-  request.filterIndex = check2_->isChecked() ? 2 : check1_->isChecked() ? 1 : 0;
-  request.defaultSuffix = request.filterIndex == 2 ? "dif" : "txt";
-  request.folder = QString::fromStdString(state_.inputFolder);
-  const FileDialogResult chosen = RunOpenDialog(this, request);
-  if (chosen.names.empty()) return;
-  state_.inputFolder = FolderOfChoice(chosen.names.front());
-  SplitSelectedFiles(state_, chosen.names);
-  for (int i = 0; i < 4; ++i) SetText(i, state_.inputFileLists[0].names[static_cast<size_t>(i)]);
-}
-
-void IoWindow::BrowseOutput() {
+FileDialogRequest IoWindow::SaveOutputRequest() const {
   FileDialogRequest request;
   request.title = "Save Output As ...";
   request.filter = "Lotus print (*.prn)|*.prn|ASCII text (*.txt)|*.txt";
-  request.filterIndex = check1_->isChecked() ? 2 : check2_->isChecked() ? 1 : 2;
-  request.defaultSuffix = request.filterIndex == 1 ? "prn" : "txt";
+  // The text report wins when both are chosen.
+  const bool print = check2_->isChecked() && !check1_->isChecked();
+  request.filterIndex = print ? 1 : 2;
+  request.defaultSuffix = print ? "prn" : "txt";
   request.folder = QString::fromStdString(state_.outputFolder);
   request.confirmOverwrite = true;
-  const FileDialogResult chosen = RunSaveDialog(this, request);
-  // A cancelled dialog changes nothing.
-  if (chosen.names.empty() || chosen.names.front().empty()) return;
-  SetText(kOutputBox, chosen.names.front());
+  return request;
 }
 
 void IoWindow::EstimateSize() { EstimateProblemSize(messages_, progress_, kCaption); }
@@ -382,7 +283,7 @@ void IoWindow::RunRequest() {
   const int rows = rows_->value();
   const int columns = columns_->value();
   if (!CheckSize(rows, columns)) return;
-  if (!FillInputList(context_, *this, 0)) return;
+  if (!FillInputList(context_, fileBoxes_, 0)) return;
   if (!CheckOutputs()) return;
   ReadAndShowModel(rows, columns);
 }
@@ -412,15 +313,15 @@ bool IoWindow::CheckOutputs() {
   if (!output.text && !output.print) {
     return ShowError("Choose output file type.", kFileErrorTitle, MessageIcon::Warning, check1_);
   }
-  const std::string name = TrimBlanks(txtOutput_->text().toStdString());
+  const std::string name = TrimBlanks(output_->box()->text().toStdString());
   if (name.empty()) {
     return ShowError("Enter an output-file name.", kFileErrorTitle, MessageIcon::Warning,
-                     txtOutput_);
+                     output_->box());
   }
   for (const auto& [chosen, extension] : {std::pair{output.print, ".prn"}, {output.text, ".txt"}}) {
     if (!chosen) continue;
     output.name = StripExtension(name) + extension;
-    if (!CheckFile(context_, *this, kOutputBox)) return false;
+    if (!CheckFile(context_, fileBoxes_, FileBoxes::kOutputBox)) return false;
   }
   state_.reportPath = output.name;
   return true;

@@ -7,15 +7,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <array>
 #include <functional>
 
 #include "core/matrix/labeled_matrix.h"
-#include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
 #include "gui/ports/qt_progress.h"
 #include "gui/shell/dialog_registry.h"
 #include "gui/shell/menu_source.h"
+#include "gui/widgets/dialog_file_boxes.h"
+#include "gui/widgets/input_file_boxes.h"
+#include "gui/widgets/output_file_box.h"
 #include "gui/widgets/size_box.h"
 
 namespace corvane {
@@ -24,7 +25,7 @@ namespace corvane {
 // multipliers only, input files, outputs, matrix size), its OK, which reads
 // the workspace and shows the model's dialog, and the menus that start
 // every other task.
-class IoWindow : public QWidget, public FileBoxes, public MenuSource {
+class IoWindow : public QWidget, public MenuSource {
   Q_OBJECT
 
  public:
@@ -46,12 +47,6 @@ class IoWindow : public QWidget, public FileBoxes, public MenuSource {
   // The "O&K" button.
   void RunRequest();
 
-  // FileBoxes: box -1 is txtOutput, boxes 0..3 are txtInput(0..3).
-  std::string Text(int box) const override;
-  void SetText(int box, const std::string& text) override;
-  void Focus(int box) override;
-  void Beep() override;
-
   SizeBox& rows() { return *rows_; }
   SizeBox& columns() { return *columns_; }
 
@@ -60,9 +55,6 @@ class IoWindow : public QWidget, public FileBoxes, public MenuSource {
   void HelpOnHelpRequested();
   void ContentsRequested();
   void AboutRequested();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* BuildModelFrames();
@@ -75,10 +67,9 @@ class IoWindow : public QWidget, public FileBoxes, public MenuSource {
 
   void ChoiceChanged();
   void MultipliersToggled(bool on);
-  void BrowseInputs();
-  void BrowseOutput();
-  void SwapInputBoxes(int from, int to);
   void EstimateSize();
+  // The output "Browse...": the save dialog for print and text reports.
+  FileDialogRequest SaveOutputRequest() const;
 
   // Steps of the OK sequence; each returns false after reporting why it stopped.
   bool CheckSize(int rows, int columns);
@@ -104,12 +95,12 @@ class IoWindow : public QWidget, public FileBoxes, public MenuSource {
   QRadioButton* option1_;  // Leakages Yes
   QRadioButton* option2_;  // Leakages No
   QCheckBox* check4_;      // Multipliers only
-  std::array<QLineEdit*, 4> txtInput_{};
-  std::array<QLabel*, 4> lblInput_{};
+  InputFileBoxes* inputs_;
   QCheckBox* check3_;  // Screen
   QCheckBox* check1_;  // text file
   QCheckBox* check2_;  // print file (WK1 in multipliers-only mode)
-  QLineEdit* txtOutput_;
+  OutputFileBox* output_;
+  DialogFileBoxes fileBoxes_;
   SizeBox* rows_;
   SizeBox* columns_;
   QPushButton* butOK_;

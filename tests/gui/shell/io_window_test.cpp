@@ -1,7 +1,6 @@
 #include "gui/shell/io_window.h"
 
 #include <QMenu>
-#include <QMimeData>
 #include <QtTest>
 
 #include "core/system/task_code.h"
@@ -276,15 +275,11 @@ class IoWindowTest : public QObject {
     Launcher launcher;
     launcher.box("txtInput0")->setText("first.txt");
     launcher.box("txtInput3")->setText("last.txt");
-    QLabel* target = launcher.window.findChild<QLabel*>("lblInput0");
     QCOMPARE(launcher.window.findChild<QLabel*>("lblInput3")->toolTip(),
              QString("Drag numbers to change the order of files."));
-    QMimeData data;
-    data.setData("application/x-corvane-input-box", "3");
-    QDropEvent drop(QPointF(2, 2), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    // The filter that the window keeps on its number labels, as a drop reaches it.
-    QObject& filter = launcher.window;
-    QVERIFY(filter.eventFilter(target, &drop));
+    auto* inputs = launcher.window.findChild<corvane::InputFileBoxes*>("Frame1");
+    QVERIFY(inputs != nullptr);
+    inputs->DropNumber(3, 0);
     QCOMPARE(launcher.box("txtInput0")->text(), QString("last.txt"));
     QCOMPARE(launcher.box("txtInput3")->text(), QString("first.txt"));
     QCOMPARE(launcher.box("txtInput0")->cursorPosition(), 8);

@@ -1,0 +1,66 @@
+#include "core/files/check_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "core/files/check_file_name.h"
+#include "core/files/file_error.h"
+#include "core/files/focus_file_box.h"
+#include "core/files/report_file_error.h"
+#include "core/matrix/label_text.h"
+
+namespace corvane {
+namespace {
+
+bool Fail(RunContext& context, FileBoxes& boxes, int box) {
+  context.state.errorFlag = -1;
+  FocusFileBox(context.state, boxes, box);
+  return false;
+}
+
+bool MayReplaceOutput(RunContext& context, FileBoxes& boxes) {
+  ProgramState& state = context.state;
+  struct stat info {};
+  if (::stat(state.outputOptions.name.c_str(), &info) != 0) return true;
+  const MessageAnswer answer = context.messages.Show(
+      {"File " + state.outputOptions.name + " exists." + kLineBreak + "Replace existing file?",
+       "File Confirm", MessageIcon::Question, MessageButtons::YesNoCancel});
+  state.replaceAnswer = answer == MessageAnswer::Yes  ? ReplaceAnswer::Yes
+                        : answer == MessageAnswer::No ? ReplaceAnswer::No
+                                                      : ReplaceAnswer::Cancel;
+  return answer == MessageAnswer::Yes || Fail(context, boxes, FileBoxes::kOutputBox);
+}
+
+// Non-blocking, so that a named pipe cannot hang the check.
+bool InputExists(RunContext& context, FileBoxes& boxes, int box) {
+  const std::string& name = context.state.currentList().names[static_cast<size_t>(box)];
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno != ENOENT && errno != ENOTDIR) {
+    ReportFileError(context, boxes, FileErrorCode(errno), box);
+    return false;
+  }
+  context.Show("File: " + TrimTrailingBlanks(name) + " does not exist.", MessageIcon::Warning);
+  return Fail(context, boxes, box);
+}
+
+}  // namespace
+
+bool CheckFile(RunContext& context, FileBoxes& boxes, int box) {
+  ProgramState& state = context.state;
+  state.errorFlag = 0;
+  std::string& name = box == FileBoxes::kOutputBox
+                          ? state.outputOptions.name
+                          : state.currentList().names[static_cast<size_t>(box)];
+  if (!CheckFileName(context, boxes, name, box).ok()) return Fail(context, boxes, box);
+  return box == FileBoxes::kOutputBox ? MayReplaceOutput(context, boxes)
+                                      : InputExists(context, boxes, box);
+}
+
+}  // namespace corvane

@@ -1,0 +1,10 @@
+#pragma once
+#include "core/matrix/input_file_list.h"
+
+namespace corvane {
+
+// Moves the non-empty names of the list to its front, keeping their order,
+// and sets `last` to match.
+void CompactInputList(InputFileList& list);
+
+}  // namespace corvane

@@ -1,0 +1,11 @@
+#include "core/files/focus_file_box.h"
+
+namespace corvane {
+
+int InputBoxOf(int list, int box) { return list >= 2 ? box + 4 : box; }
+
+void FocusFileBox(const ProgramState& state, FileBoxes& boxes, int box) {
+  boxes.Focus(box == FileBoxes::kOutputBox ? box : InputBoxOf(state.currentInputList, box));
+}
+
+}  // namespace corvane

@@ -1,0 +1,14 @@
+#pragma once
+#include "core/matrix/program_state.h"
+#include "core/ports/file_boxes.h"
+
+namespace corvane {
+
+// Focuses box `box` of the current input list (the second row of boxes for
+// lists 2 and up), or the output box for -1, with its whole text selected.
+void FocusFileBox(const ProgramState& state, FileBoxes& boxes, int box);
+
+// The dialog box that shows name `box` of input list `list`.
+int InputBoxOf(int list, int box);
+
+}  // namespace corvane

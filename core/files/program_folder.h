@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/matrix/program_state.h"
+
+namespace corvane {
+
+// The folder that bare file names belong to: the working folder at start-up
+// (kept in the state), or the current working folder when none was kept.
+std::string ProgramFolder(const ProgramState& state);
+
+// The name as a full path: "~/..." lies in the home folder, any other
+// relative name in the program's folder; a full path stays as it is.
+std::string CompleteFileName(const ProgramState& state, std::string_view name);
+
+// Remembers the working folder as the program's folder and as the first
+// folder of both file dialogs; called once at start-up.
+void StartInWorkingFolder(ProgramState& state);
+
+}  // namespace corvane

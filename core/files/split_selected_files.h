@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/matrix/program_state.h"
+
+namespace corvane {
+
+// After the open dialog: every input list is emptied and the first four of
+// the chosen full names become the current input list; more are dropped.
+void SplitSelectedFiles(ProgramState& state, const std::vector<std::string>& chosen);
+
+}  // namespace corvane

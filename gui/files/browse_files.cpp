@@ -1,0 +1,70 @@
+#include "gui/files/browse_files.h"
+
+#include "core/files/report_dialog_error.h"
+
+namespace corvane {
+namespace {
+
+constexpr char kInputFilter[] =
+    "ASCII text (*.txt)|*.txt|Data Interchange (*.dif)|*dif|Spreadsheet file (*.wk1)|*.wk1|"
+    "All files (*.*)|*.*";
+constexpr char kOutputFilter[] =
+    "ASCII text (*.txt)|*.txt|Data Interchange (*.dif)|*.dif|Lotus worksheet (*.wk1)|*.wk1";
+
+QString DefaultSuffix(int filter) {
+  if (filter == 3) return "wk1";
+  if (filter == 2) return "dif";
+  return "txt";
+}
+
+std::string NameOf(const FileDialogResult& result) {
+  return result.names.empty() ? std::string() : result.names.front();
+}
+
+}  // namespace
+
+bool BrowseInputFiles(QWidget* parent, ProgramState& state, Messages& messages, int filter,
+                      std::vector<std::string>& chosen) {
+  FileDialogRequest request;
+  request.title = "Open File(s) ...";
+  request.filter = kInputFilter;
+  request.filterIndex = filter;
+  request.defaultSuffix = DefaultSuffix(filter);
+  request.folder = QString::fromStdString(state.inputFolder);
+  const FileDialogResult result = RunOpenDialog(parent, request);
+  if (result.code != 0 || result.names.empty()) {
+    ReportDialogError(messages, DialogKind::Open, result.code, NameOf(result));
+    return false;
+  }
+  chosen = result.names;
+  state.inputFolder = FolderOfChoice(chosen.front());
+  return true;
+}
+
+FileDialogRequest OutputFileRequest(const ProgramState& state, int filter) {
+  FileDialogRequest request;
+  request.title = "Save Output As ...";
+  request.filter = kOutputFilter;
+  request.filterIndex = filter;
+  request.defaultSuffix = DefaultSuffix(filter);
+  request.folder = QString::fromStdString(state.outputFolder);
+  return request;
+}
+
+bool BrowseOutputFile(QWidget* parent, ProgramState& state, Messages& messages, int filter) {
+  return BrowseOutputFile(parent, state, messages, OutputFileRequest(state, filter));
+}
+
+bool BrowseOutputFile(QWidget* parent, ProgramState& state, Messages& messages,
+                      const FileDialogRequest& request) {
+  const FileDialogResult result = RunSaveDialog(parent, request);
+  if (result.code != 0 || result.names.empty()) {
+    ReportDialogError(messages, DialogKind::Save, result.code, NameOf(result));
+    return false;
+  }
+  state.outputOptions.name = result.names.front();
+  state.outputFolder = FolderOfChoice(state.outputOptions.name);
+  return true;
+}
+
+}  // namespace corvane

@@ -1,0 +1,49 @@
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/files/drive_change.h"
+#include "core/ports/drive_chooser.h"
+
+namespace corvane {
+
+// The "Drive change" dialog (`NewDrive`): lists the drives the output may
+// move to and says where it will be filed.
+class NewDriveDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  NewDriveDialog(DriveChange& change, QWidget* parent = nullptr);
+
+  QLabel* prompt() const { return label2_; }
+  QLabel* note() const { return label1_; }
+  QListWidget* driveList() const { return drive1_; }
+  QPushButton* okButton() const { return command1_; }
+
+  // The drive in row `row` of the list was picked.
+  void ChooseDrive(int row);
+
+ protected:
+  void done(int result) override;
+
+ private:
+  DriveChange& change_;
+  QLabel* label2_;
+  QListWidget* drive1_;
+  QLabel* label1_;
+  QPushButton* command1_;
+};
+
+// Shows NewDriveDialog over the writer's window.
+class QtDriveChooser final : public DriveChooser {
+ public:
+  explicit QtDriveChooser(QWidget* parent = nullptr) : parent_(parent) {}
+  void ChooseNewDrive(DriveChange& change) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,314 @@
+#include "core/files/recover_output_error.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "core/files/output_file.h"
+#include "core/report/result_report.h"
+#include "tests/support/test_context.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFileBytes;
+using testing::TempFolder;
+using testing::TestContext;
+using testing::WriteFileBytes;
+
+// Picks the scripted drives in turn, then presses O&K.
+class RecordingDriveChooser final : public DriveChooser {
+ public:
+  void ChooseNewDrive(DriveChange& change) override {
+    prompts.push_back(change.Prompt());
+    offered = change.drives();
+    for (const std::string& drive : picks) {
+      change.Choose(drive);
+      notes.push_back(change.note());
+    }
+    if (onConfirm) onConfirm();
+    change.Confirm();
+  }
+
+  std::vector<std::string> picks;
+  std::function<void()> onConfirm;
+  std::vector<std::string> prompts;
+  std::vector<std::string> notes;
+  std::vector<std::string> offered;
+};
+
+// The home folder is moved into a temporary folder, so generated names and
+// the drive of the output are known.
+class RecoverOutputErrorTest : public ::testing::Test {
+ protected:
+  RecoverOutputErrorTest() {
+    const char* home = std::getenv("HOME");
+    savedHome_ = home != nullptr ? home : "";
+    ::setenv("HOME", home_.path().c_str(), 1);
+    test.context.driveChooser = &chooser;
+    test.state.outputOptions.name = Home("data/out.txt");
+  }
+  ~RecoverOutputErrorTest() override { ::setenv("HOME", savedHome_.c_str(), 1); }
+
+  std::string Home(const std::string& name) const { return home_.File(name); }
+
+  // Draws the scripted numbers in turn.
+  ZepNumberSource Numbers(std::deque<int> numbers) {
+    return [numbers]() mutable {
+      const int number = numbers.front();
+      if (numbers.size() > 1) numbers.pop_front();
+      return number;
+    };
+  }
+
+  void Recover(int code, std::deque<int> numbers = {42}) {
+    test.state.errorFlag = static_cast<int16_t>(code);
+    test.progress.busy = true;
+    RecoverOutputErrorWith(test.context, Numbers(std::move(numbers)));
+  }
+
+  TempFolder home_;
+  std::string savedHome_;
+  TestContext test;
+  RecordingDriveChooser chooser;
+};
+
+TEST_F(RecoverOutputErrorTest, EachCodeAsksItsQuestionOrJustReports) {
+  const std::string drive = " in drive " + home_.path().string();
+  const struct {
+    int code;
+    std::string text;
+    MessageIcon icon;
+    MessageButtons buttons;
+  } cases[] = {
+      {61, "Disk full" + drive + "\rTry Again?", MessageIcon::Question, MessageButtons::YesNo},
+      {70, "Permission denied" + drive + "\rTry Again?", MessageIcon::Question,
+       MessageButtons::YesNo},
+      {71, "Disk not ready" + drive + "\rClose the drive door on a formatted disk.\rTry Again?",
+       MessageIcon::Question, MessageButtons::YesNo},
+      {57, "Device I/O error", MessageIcon::Error, MessageButtons::Ok},
+      {76, "Path not found", MessageIcon::Error, MessageButtons::Ok},
+  };
+  for (const auto& c : cases) {
+    test.messages.shown.clear();
+    test.messages.Answer(MessageAnswer::No);
+    Recover(c.code);
+    ASSERT_EQ(test.messages.shown.size(), 1u) << c.code;
+    EXPECT_EQ(test.messages.shown[0].text, c.text);
+    EXPECT_EQ(test.messages.shown[0].icon, c.icon);
+    EXPECT_EQ(test.messages.shown[0].buttons, c.buttons);
+    EXPECT_EQ(test.messages.shown[0].title, test.state.errorTitle);
+    EXPECT_EQ(test.state.errorFlag, 0) << "No, or an error without a remedy, gives up";
+    EXPECT_EQ(test.state.outputOptions.name, Home("data/out.txt"));
+    EXPECT_FALSE(test.progress.busy);
+  }
+  EXPECT_TRUE(chooser.prompts.empty());
+}
+
+TEST_F(RecoverOutputErrorTest, PermissionDeniedMovesTheOutputToAGeneratedNameAtHome) {
+  test.state.outputOptions.name = Home("data/result.wk1");
+  Recover(70, {42});
+  EXPECT_EQ(test.state.errorFlag, -1);
+  EXPECT_EQ(test.state.replaceAnswer, ReplaceAnswer::Yes);
+  EXPECT_EQ(test.state.outputOptions.name, Home("ZEP00042.wk1"));
+}
+
+TEST_F(RecoverOutputErrorTest, AGeneratedNameNeverReplacesAnEarlierOne) {
+  WriteFileBytes(Home("ZEP00042.txt"), "earlier rescue");
+  Recover(70, {42, 99998});
+  EXPECT_EQ(test.state.outputOptions.name, Home("ZEP99998.txt"));
+  EXPECT_EQ(ReadFileBytes(Home("ZEP00042.txt")), "earlier rescue");
+}
+
+TEST_F(RecoverOutputErrorTest, GeneratedNumbersStayInRange) {
+  for (int i = 0; i < 200; ++i) {
+    test.state.outputOptions.name = Home("data/out.txt");
+    test.state.errorFlag = 70;
+    RecoverOutputError(test.context);
+    const std::string name = fs::path(test.state.outputOptions.name).filename().string();
+    ASSERT_EQ(name.size(), 12u) << name;
+    const int number = std::stoi(name.substr(3, 5));
+    EXPECT_GE(number, 1);
+    EXPECT_LE(number, 99998);
+  }
+}
+
+TEST_F(RecoverOutputErrorTest, ADriveNotReadyIsTriedAgainUnderTheSameName) {
+  Recover(71);
+  EXPECT_EQ(test.state.errorFlag, -1);
+  EXPECT_EQ(test.state.outputOptions.name, Home("data/out.txt"));
+}
+
+TEST_F(RecoverOutputErrorTest, AFullDiskOffersOtherDrivesAndKeepsThePathBelowTheDrive) {
+  TempFolder other;
+  chooser.picks = {home_.path().string(), other.path().string()};
+  Recover(61);
+  EXPECT_EQ(test.state.errorFlag, -1);
+  EXPECT_EQ(chooser.prompts,
+            std::vector<std::string>{"Select a new destination drive\rfor file DATA/OUT.TXT"});
+  ASSERT_EQ(chooser.notes.size(), 2u);
+  EXPECT_EQ(chooser.notes[0], "Choose a drive other than " + home_.path().string());
+  EXPECT_EQ(test.state.outputOptions.name, other.File("data/out.txt"));
+  EXPECT_TRUE(fs::is_directory(other.path() / "data")) << "the new drive gets the folders";
+  EXPECT_TRUE(test.progress.busy) << "O&K hands the busy pointer back to the writer";
+  EXPECT_EQ(chooser.offered.front(), home_.path().string());
+}
+
+TEST_F(RecoverOutputErrorTest, AFullDiskWithoutAnotherDriveTriesTheSamePlaceAgain) {
+  chooser.picks = {home_.path().string()};
+  Recover(61);
+  EXPECT_EQ(test.state.errorFlag, -1);
+  EXPECT_EQ(test.state.outputOptions.name, Home("data/out.txt"));
+
+  test.context.driveChooser = nullptr;  // a batch run has no dialog
+  Recover(61);
+  EXPECT_EQ(test.state.errorFlag, -1);
+  EXPECT_EQ(test.state.outputOptions.name, Home("data/out.txt"));
+}
+
+// Writes the output the way every writer does: a failure goes to the
+// recovery, and a retry writes everything again under the current name.
+bool WriteWithRecovery(TestContext& test, const std::string& bytes) {
+  for (;;) {
+    OutputFile file;
+    int code = file.Open(test.state.outputOptions.name);
+    if (code == 0) {
+      file.Write(bytes);
+      code = file.Commit();
+    }
+    if (code == 0) return true;
+    test.state.errorFlag = static_cast<int16_t>(code);
+    RecoverOutputError(test.context);
+    if (test.state.errorFlag != -1) return false;
+  }
+}
+
+// A folder this process cannot create files in, even as root (there by
+// making it immutable); tests skip where neither works.
+class LockedFolder {
+ public:
+  LockedFolder() {
+    path_ = folder_.File("locked");
+    fs::create_directory(path_);
+    ::chmod(path_.c_str(), 0555);
+    if (::geteuid() == 0) SetImmutable(true);
+  }
+  ~LockedFolder() {
+    if (::geteuid() == 0) SetImmutable(false);
+    ::chmod(path_.c_str(), 0755);
+  }
+  bool locked() const {
+    const std::string probe = path_ + "/probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return true;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return false;
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  void SetImmutable(bool on) {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+  }
+
+  TempFolder folder_;
+  std::string path_;
+};
+
+TEST_F(RecoverOutputErrorTest, AWriteRefusedByTheFileSystemIsRescuedUnderAGeneratedName) {
+  LockedFolder folder;
+  if (!folder.locked()) GTEST_SKIP() << "no folder can be made unwritable here";
+  test.state.outputOptions.name = folder.path() + "/out.txt";
+  ASSERT_TRUE(WriteWithRecovery(test, "1,2,3\r\n"));
+  const std::string rescued = test.state.outputOptions.name;
+  EXPECT_EQ(fs::path(rescued).parent_path(), home_.path());
+  EXPECT_TRUE(fs::path(rescued).filename().string().starts_with("ZEP"));
+  EXPECT_EQ(ReadFileBytes(rescued), "1,2,3\r\n");
+  EXPECT_EQ(test.messages.shown.size(), 1u);
+}
+
+TEST_F(RecoverOutputErrorTest, ReportsRefusedByTheFileSystemAreWrittenAgainUnderAGeneratedName) {
+  LockedFolder folder;
+  if (!folder.locked()) GTEST_SKIP() << "no folder can be made unwritable here";
+  test.state.outputOptions.name = folder.path() + "/model.txt";
+  test.state.outputOptions.text = true;
+  test.state.outputOptions.print = true;
+  ResultReport report(test.context);
+  ASSERT_TRUE(report.Write([](ReportFile& file) { file.Line("text report"); },
+                           [](ReportFile& file) { file.Line("print report"); }));
+  const fs::path text = report.FileList().substr(0, report.FileList().find('\r'));
+  EXPECT_EQ(text.parent_path(), home_.path());
+  EXPECT_TRUE(text.filename().string().starts_with("ZEP"));
+  EXPECT_EQ(text.extension(), ".txt");
+  EXPECT_TRUE(ReadFileBytes(text.string()).starts_with("text report"));
+  fs::path print = text;
+  EXPECT_TRUE(ReadFileBytes(print.replace_extension(".prn").string()).starts_with("print report"));
+}
+
+// A file size limit makes every file full at a few bytes, whatever the disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { Lift(); }
+  void Lift() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(RecoverOutputErrorTest, AFullDiskIsRescuedOnTheDrivePickedAndTheWholeOutputIsWritten) {
+  TempFolder roomy;
+  const std::string bytes(5000, 'x');
+  FileSizeLimit limit(1000);
+  chooser.picks = {roomy.path().string()};
+  chooser.onConfirm = [&limit] { limit.Lift(); };  // the new drive has room
+  fs::create_directory(Home("data"));
+  test.state.outputOptions.name = Home("data/out.txt");
+  ASSERT_TRUE(WriteWithRecovery(test, bytes)) << ::testing::PrintToString(test.messages.Texts());
+  EXPECT_EQ(test.state.outputOptions.name, roomy.File("data/out.txt"));
+  EXPECT_EQ(ReadFileBytes(roomy.File("data/out.txt")), bytes);
+  EXPECT_FALSE(fs::exists(Home("data/out.txt")));
+  ASSERT_EQ(test.messages.shown.size(), 1u);
+  EXPECT_TRUE(test.messages.shown[0].text.starts_with("Disk full in drive "));
+}
+
+TEST_F(RecoverOutputErrorTest, GivingUpAfterAFullDiskLeavesNoFile) {
+  FileSizeLimit limit(1000);
+  test.messages.Answer(MessageAnswer::No);
+  test.state.outputOptions.name = Home("out.txt");
+  EXPECT_FALSE(WriteWithRecovery(test, std::string(5000, 'x')));
+  limit.Lift();
+  EXPECT_EQ(test.state.errorFlag, 0);
+  EXPECT_TRUE(fs::is_empty(home_.path()));
+}
+
+}  // namespace
+}  // namespace corvane
