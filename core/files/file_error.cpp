@@ -34,6 +34,8 @@ int FileErrorCode(int errnoValue) {
 
 std::string FileErrorText(int code) {
   switch (code) {
+    case file_error::kTypeMismatch:
+      return "Type mismatch";
     case file_error::kBadFileName:
       return "Bad file name or number";
     case file_error::kFileNotFound:

@@ -6,6 +6,7 @@ namespace corvane {
 // The error codes that file operations report to their callers; the
 // recovery after an output error tells them apart.
 namespace file_error {
+constexpr int kTypeMismatch = 13;
 constexpr int kBadFileName = 52;
 constexpr int kFileNotFound = 53;
 constexpr int kDeviceIo = 57;

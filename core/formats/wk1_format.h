@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include "core/files/output_file.h"
+#include "core/formats/byte_reader.h"
+#include "core/formats/cell_store.h"
+#include "core/formats/format_read_result.h"
+#include "core/formats/wk1_record_writer.h"
+#include "core/matrix/labeled_matrix.h"
+#include "core/report/number_format.h"
+
+namespace corvane {
+
+// Reads a worksheet file into the cells, record by record up to its end
+// record. NotThisFormat when the file does not start with a start record of
+// version 1028..1030 (or holds a later start record of another version);
+// InputError with "Input past end of file" when the bytes end before the end
+// record or inside a record, and with "Type mismatch" for a cell record too
+// short for its fields.
+FormatReadResult ReadWk1Matrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress);
+
+// Writes a worksheet of version 1028: the row labels in column A, then for
+// matrix columns firstColumn..lastColumn (file columns 1..) the label, the
+// width and the non-zero values. afterColumn gets each matrix column done.
+void WriteWk1Matrix(OutputFile& file, const LabeledMatrix& matrix, int firstColumn, int lastColumn,
+                    const NumberFormat& format, const std::function<void(int column)>& afterColumn);
+
+}  // namespace corvane

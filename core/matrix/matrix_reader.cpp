@@ -1,0 +1,181 @@
+#include "core/matrix/matrix_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "core/files/file_error.h"
+#include "core/formats/byte_reader.h"
+#include "core/formats/cell_store.h"
+#include "core/formats/dif_format.h"
+#include "core/formats/text_encoding.h"
+#include "core/formats/text_matrix_format.h"
+#include "core/formats/wk1_format.h"
+#include "core/matrix/label_text.h"
+
+namespace corvane {
+namespace {
+
+enum class FileType { Text, Dif, Wk1, Other };
+
+FileType TypeOf(const std::string& name) {
+  if (name.size() < 4) return FileType::Other;
+  std::string ending = name.substr(name.size() - 4);
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  if (ending == ".TXT") return FileType::Text;
+  if (ending == ".DIF") return FileType::Dif;
+  if (ending == ".WK1") return FileType::Wk1;
+  return FileType::Other;
+}
+
+uint64_t LengthOf(const std::string& name) {
+  std::error_code error;
+  const uintmax_t length = std::filesystem::file_size(name, error);
+  return error ? 0 : static_cast<uint64_t>(length);
+}
+
+// Moves the bar only when the share read has grown by four points or more.
+class ReadProgressBar {
+ public:
+  ReadProgressBar(Progress& progress, uint64_t totalBytes) : progress_(progress), total_(totalBytes) {}
+
+  void Report(uint64_t bytesRead) {
+    if (total_ == 0) return;
+    const auto percent = static_cast<int>(
+        std::lround(100.0 * static_cast<double>(bytesRead) / static_cast<double>(total_)));
+    if (percent > lastShown_) {
+      progress_.SetBar(std::min(percent, 100));
+      lastShown_ = percent + 3;
+    }
+  }
+
+ private:
+  Progress& progress_;
+  uint64_t total_;
+  int lastShown_ = 0;
+};
+
+FormatReadResult ReadOneFile(FileType type, const std::string& bytes, CellStore& cells,
+                             const ReadProgress& progress) {
+  if (type == FileType::Wk1) {
+    ByteReader reader(bytes);
+    return ReadWk1Matrix(reader, cells, progress);
+  }
+  // Text and DIF files are UTF-8 when valid, else Windows-1252; positions
+  // are reported in the file's own bytes, so keep the lengths comparable.
+  const std::string text = IsValidUtf8(bytes) ? bytes : Windows1252ToUtf8(bytes);
+  const double scale = text.empty() ? 1.0 : static_cast<double>(bytes.size()) / static_cast<double>(text.size());
+  const ReadProgress scaled = [&](size_t position) {
+    progress(static_cast<size_t>(static_cast<double>(position) * scale));
+  };
+  ByteReader reader(text);
+  return type == FileType::Text ? ReadTextMatrix(reader, cells, scaled)
+                                : ReadDifMatrix(reader, cells, scaled);
+}
+
+void ReportFormatFailure(RunContext& context, FileType type, const std::string& name) {
+  const std::string shown = TrimTrailingBlanks(name);
+  if (type == FileType::Dif) {
+    context.messages.Show({"File: " + shown + " is not a valid DIF file.", "Corvane - File Error 1",
+                           MessageIcon::Warning, MessageButtons::Ok});
+  } else {
+    context.messages.Show({"File: " + shown + " is not a Lotus v. 1.0 or 2.2 file.",
+                           "Corvane - File Error", MessageIcon::Warning, MessageButtons::Ok});
+  }
+}
+
+std::string SizeMessage(int foundRows, int foundColumns, const LabeledMatrix& matrix) {
+  std::string message;
+  if (foundRows != matrix.rows()) {
+    message = "Data are inconsistent with the indicated number of rows.\r Found " +
+              std::to_string(foundRows) + " rows.\r";
+  }
+  if (foundColumns != matrix.columns()) {
+    message += "Data are inconsistent with the indicated number of columns.\r Found " +
+               std::to_string(foundColumns) + " columns.";
+  }
+  return message;
+}
+
+}  // namespace
+
+FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
+  Progress& progress = context.progress;
+  const std::string caption = progress.Caption();
+  progress.SetBusy(true);
+  const InputFileList& list = context.state.currentList();
+
+  uint64_t totalBytes = 0;
+  for (int i = 0; i < list.count(); ++i) totalBytes += LengthOf(list.names[static_cast<size_t>(i)]);
+  ReadProgressBar bar(progress, totalBytes);
+  progress.ShowBar();
+
+  auto finish = [&] {
+    progress.HideBar();
+    progress.SetCaption(caption);
+    progress.SetBusy(false);
+  };
+
+  int highestRow = 0;
+  int offset = 0;
+  uint64_t bytesBefore = 0;
+  for (int i = 0; i < list.count(); ++i) {
+    const std::string& name = list.names[static_cast<size_t>(i)];
+    const FileType type = TypeOf(name);
+    progress.SetCaption("Reading " + name + "...");
+    progress.LetEventsRun();
+    if (type == FileType::Other) continue;
+
+    std::string bytes;
+    if (const int error = ReadWholeFile(name, bytes); error != 0) {
+      finish();
+      context.Show(FileErrorText(error), MessageIcon::Error);
+      context.state.errorFlag = -1;
+      return {};
+    }
+    CellStore cells(matrix, matrix.rows(), matrix.columns(), offset);
+    const FormatReadResult result = ReadOneFile(type, bytes, cells, [&](size_t position) {
+      bar.Report(bytesBefore + position);
+    });
+    if (result.status != FormatReadResult::Status::Ok) {
+      finish();
+      if (result.status == FormatReadResult::Status::NotThisFormat) {
+        ReportFormatFailure(context, type, name);
+      } else {
+        context.Show(FileErrorText(result.errorCode), MessageIcon::Error);
+      }
+      context.state.errorFlag = -1;
+      return {};
+    }
+    highestRow = std::max(highestRow, cells.highestRow());
+    offset += cells.highestColumn();
+    bytesBefore += bytes.size();
+  }
+  progress.SetBar(100);
+
+  const std::string message = SizeMessage(highestRow, offset, matrix);
+  progress.HideBar();
+  if (!message.empty()) {
+    context.state.errorFlag = -1;
+    context.Show(message, MessageIcon::Warning);
+  }
+  progress.SetCaption(caption);
+  progress.SetBusy(false);
+  return {highestRow, offset};
+}
+
+bool CheckFoundSize(Messages& messages, int rows, int columns, int minRows, int minColumns,
+                    int maxRows, int maxColumns) {
+  std::string message;
+  if (rows < minRows) message = "The file does not have enough rows.\r\r";
+  if (rows > maxRows) message = "The file has too many rows.\r\r";
+  if (columns < minColumns) message += "The file does not have enough columns.";
+  if (columns > maxColumns) message += "The file has too many columns.";
+  if (message.empty()) return true;
+  messages.Show({message, "File Size Error", MessageIcon::Warning, MessageButtons::Ok});
+  return false;
+}
+
+}  // namespace corvane

@@ -1,0 +1,23 @@
+#pragma once
+#include "core/matrix/labeled_matrix.h"
+#include "core/ports/run_context.h"
+
+namespace corvane {
+
+struct FoundSize {
+  int rows = 0;
+  int columns = 0;
+};
+
+// Reads the files of the current input list side by side into the
+// workspace, which the caller has allocated for the stated size. The type
+// of every file comes from the last four characters of its name. A failure
+// is reported, leaves errorFlag -1 and returns the size found whenever the
+// reading itself went through (zeros after a format or input failure).
+FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix);
+
+// Whether a found size lies within a window's size limits; reports it when not.
+bool CheckFoundSize(Messages& messages, int rows, int columns, int minRows, int minColumns,
+                    int maxRows, int maxColumns);
+
+}  // namespace corvane

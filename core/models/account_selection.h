@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// What the user marked in the selection lists of a model dialog. For each
+// list it keeps the block from the first to the last marked item (numbers
+// from 1, which are workspace row or column numbers because the lists hold
+// the labels in workspace order) and the marked state of every item.
+class AccountSelection {
+ public:
+  static constexpr int kLists = 5;
+  static constexpr int kMaxItems = 1024;
+
+  int16_t first(int list) const { return blocks_[Index(list)].first; }
+  int16_t last(int list) const { return blocks_[Index(list)].last; }
+  void SetBlock(int list, int16_t first, int16_t last);
+
+  // The block 1..1 and no marks, as a refill leaves a list.
+  void Reset(int list);
+
+  // Takes the marked state of items 0..N-1 (item j-1 is number j). The block
+  // becomes the first to the last marked number; with nothing marked it stays
+  // as it was, so unmarking everything never loses a selection.
+  void TakeMarks(int list, const std::vector<bool>& marked);
+
+  // Whether item number `item` (from 1) was marked at the last TakeMarks.
+  bool IsMarked(int list, int item) const;
+  int MarkedCount(int list) const { return blocks_[Index(list)].markedCount; }
+
+  // A block names at least one item and does not run backwards.
+  bool IsValid(int list) const;
+
+ private:
+  struct Block {
+    int16_t first = 1;
+    int16_t last = 1;
+    std::vector<bool> marks;  // item number j at index j - 1
+    int markedCount = 0;
+  };
+  static size_t Index(int list);
+
+  std::array<Block, kLists> blocks_;
+};
+
+// The count shown under a list: " 12 of 25" (each number with the blank of
+// its sign, as the number-to-text conversion gives it).
+std::string SelectionCountText(int count, int items, const std::string& joiner = " of");
+
+}  // namespace corvane

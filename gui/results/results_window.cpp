@@ -1,0 +1,271 @@
+#include "gui/results/results_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QVBoxLayout>
+
+#include "core/files/file_error.h"
+#include "core/files/report_dialog_error.h"
+#include "core/formats/byte_reader.h"
+#include "core/formats/text_encoding.h"
+#include "gui/results/report_printer.h"
+#include "gui/results/results_text.h"
+#include "gui/results/window_menu.h"
+
+namespace corvane {
+namespace {
+
+const char kPrintCaption[] = "&Print";
+const char kAbortCaption[] = "Abort Print";
+const char kPrinterError[] = "Printer error";
+const char kPrintErrorMark[] = " 5";
+const char kHelpTopic[] = "results";
+
+QFont ResultsFont() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setPointSizeF(8.25);
+  font.setBold(true);
+  return font;
+}
+
+// Letters and digits typed into the text are dropped; blanks, punctuation and
+// the editing keys still work, so the user can mark up a report on screen.
+bool IsSwallowed(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (key.text().size() != 1) return false;
+  const char16_t code = key.text().at(0).unicode();
+  return (code >= u'0' && code <= u'9') || (code >= 65 && code <= 122);
+}
+
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+QString SelectedText(const QPlainTextEdit& box) {
+  return box.textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+// Menu shortcuts act in the window that has the focus, so that several
+// results windows in one frame do not fight over them.
+void ShortcutsInWindow(QWidget* window, const QList<QAction*>& actions) {
+  for (QAction* action : actions) {
+    if (QMenu* menu = action->menu()) {
+      ShortcutsInWindow(window, menu->actions());
+    } else if (!action->shortcut().isEmpty()) {
+      action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+      window->addAction(action);
+    }
+  }
+}
+
+}  // namespace
+
+ResultsWindow::ResultsWindow(int slot, QMdiArea* area, PrintSettings& print, ProgramState& state,
+                             Messages& messages, QWidget* parent)
+    : QWidget(parent),
+      slot_(slot),
+      print_(print),
+      state_(state),
+      messages_(messages),
+      resultsBox_(new QPlainTextEdit),
+      closeButton_(new QPushButton(tr("&Close"))),
+      printButton_(new QPushButton(tr(kPrintCaption))),
+      notice_(new QLabel),
+      escape_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
+  setObjectName(QStringLiteral("Results0"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  buildBody();
+  buildMenus(area);
+
+  escape_->setContext(Qt::WidgetWithChildrenShortcut);
+  escape_->setEnabled(false);
+  connect(escape_, &QShortcut::activated, this, &ResultsWindow::print);
+  connect(printButton_, &QPushButton::clicked, this, &ResultsWindow::print);
+  connect(closeButton_, &QPushButton::clicked, this, &ResultsWindow::closeWindow);
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  help->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(help, &QShortcut::activated, this, [this] { emit helpRequested(kHelpTopic); });
+}
+
+void ResultsWindow::buildBody() {
+  resultsBox_->setObjectName(QStringLiteral("ResultsBox"));
+  resultsBox_->setFont(ResultsFont());
+  resultsBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  resultsBox_->setFrameShape(QFrame::NoFrame);
+  resultsBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  resultsBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  resultsBox_->installEventFilter(this);
+  closeButton_->setObjectName(QStringLiteral("Command1"));
+  printButton_->setObjectName(QStringLiteral("Command2"));
+  notice_->setObjectName(QStringLiteral("Label1"));
+  notice_->setWordWrap(true);
+  notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  notice_->hide();
+  auto* picture = new QLabel;
+  picture->setObjectName(QStringLiteral("Image1"));
+  picture->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+
+  auto* bottom = new QGridLayout;
+  bottom->addWidget(notice_, 0, 0);
+  bottom->addWidget(closeButton_, 0, 1);
+  bottom->addWidget(printButton_, 0, 2);
+  bottom->addWidget(picture, 0, 3, Qt::AlignRight);
+  bottom->setColumnStretch(0, 1);
+  bottom->setColumnStretch(3, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(resultsBox_, 1);
+  layout->addLayout(bottom);
+}
+
+void ResultsWindow::buildMenus(QMdiArea* area) {
+  auto* bar = new QMenuBar(this);
+  QMenu* file = bar->addMenu(tr("&File"));
+  QMenu* setup = file->addMenu(tr("Printer &Setup"));
+  setup->addAction(tr("Select &Printer"), this, &ResultsWindow::selectPrinter);
+  setup->addAction(tr("Select &Font"), this, &ResultsWindow::selectFont);
+  file->addAction(tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), this, &ResultsWindow::print);
+  file->addAction(tr("&Close"), this, &ResultsWindow::closeWindow);
+  file->addAction(tr("E&xit"), this, &ResultsWindow::exitRequested);
+  QMenu* edit = bar->addMenu(tr("&Edit"));
+  edit->addAction(tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this, &ResultsWindow::copy);
+  edit->addAction(tr("&Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &ResultsWindow::cut);
+  edit->addAction(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this, &ResultsWindow::paste);
+  bar->addMenu(MakeWindowMenu(area, this));
+  QMenu* helpMenu = bar->addMenu(tr("&Help"));
+  helpMenu->addAction(tr("&Results"), this, [this] { emit helpRequested(kHelpTopic); });
+  helpMenu->addAction(tr("&About"), this, &ResultsWindow::aboutRequested);
+  layout()->setMenuBar(bar);
+  ShortcutsInWindow(this, bar->actions());
+}
+
+bool ResultsWindow::load(const std::string& path) {
+  BusyPointer busy;
+  std::string bytes;
+  if (const int code = ReadWholeFile(path, bytes); code != 0) {
+    messages_.Show({FileErrorText(code) + kLineBreak + path, state_.errorTitle, MessageIcon::Error,
+                    MessageButtons::Ok});
+    return false;
+  }
+  reportPath_ = path;
+  const ShownReport shown = ShownReportText(QString::fromStdString(DecodeFileText(bytes)));
+  resultsBox_->setPlainText(shown.text);
+  resultsBox_->moveCursor(QTextCursor::End);
+  notice_->setText(tr("Use other software to read the remainder of the results from file."));
+  notice_->setVisible(shown.cut);
+  return true;
+}
+
+void ResultsWindow::print() {
+  if (printing_) {
+    abort_ = true;
+    return;
+  }
+  setPrinting(true);
+  printFile();
+  setPrinting(false);
+}
+
+void ResultsWindow::setPrinting(bool on) {
+  printing_ = on;
+  abort_ = false;
+  printButton_->setText(on ? tr(kAbortCaption) : tr(kPrintCaption));
+  closeButton_->setEnabled(!on);
+  escape_->setEnabled(on);
+}
+
+void ResultsWindow::printFile() {
+  std::string bytes;
+  if (const int code = ReadWholeFile(reportPath_, bytes); code != 0) {
+    return failPrint(FileErrorText(code));
+  }
+  const QStringList lines = ReportLines(QString::fromStdString(DecodeFileText(bytes)));
+  QPrinter& printer = print_.printer;
+  if (printer.paintingActive()) return failPrint(kPrinterError);  // another window prints
+  printer.setDocName(windowTitle());
+  QPainter painter;
+  if (!painter.begin(&printer)) return failPrint(kPrinterError);
+  painter.setFont(print_.font);
+  const PageTurn turn{[&printer] { return printer.newPage(); },
+                      [this] {
+                        QApplication::processEvents();
+                        return !abort_;
+                      }};
+  const PrintEnd end = PrintReport(painter, windowTitle(), lines, turn);
+  painter.end();
+  if (end == PrintEnd::Failed) failPrint(kPrinterError);
+}
+
+void ResultsWindow::failPrint(const std::string& text) {
+  messages_.Show(
+      {text, state_.errorTitle + kPrintErrorMark, MessageIcon::Warning, MessageButtons::Ok});
+}
+
+void ResultsWindow::selectPrinter() {
+  QPrinter& printer = print_.printer;
+  if (!printer.paintingActive()) {
+    QPrintDialog dialog(&printer, this);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (printer.isValid()) return;
+  }
+  ReportDialogError(messages_, DialogKind::Printer, file_error::kDeviceIo, {});
+}
+
+void ResultsWindow::selectFont() {
+  bool chosen = false;
+  const QFont font = QFontDialog::getFont(&chosen, print_.font, this);
+  if (!chosen) return;
+  print_.font.setFamily(font.family());
+  print_.font.setPointSizeF(font.pointSizeF());
+  print_.font.setBold(font.bold());
+  print_.font.setItalic(font.italic());
+}
+
+void ResultsWindow::closeWindow() {
+  QWidget* host = qobject_cast<QMdiSubWindow*>(parentWidget());
+  (host ? host : this)->close();
+}
+
+void ResultsWindow::copy() { QApplication::clipboard()->setText(SelectedText(*resultsBox_)); }
+
+void ResultsWindow::cut() {
+  copy();
+  resultsBox_->textCursor().removeSelectedText();
+}
+
+void ResultsWindow::paste() {
+  resultsBox_->textCursor().insertText(QApplication::clipboard()->text());
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == resultsBox_ && event->type() == QEvent::KeyPress &&
+      IsSwallowed(static_cast<const QKeyEvent&>(*event))) {
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ResultsWindow::closeEvent(QCloseEvent* event) {
+  // A print in progress still reads this window's state at its page turns.
+  if (printing_) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+  emit closed();
+}
+
+}  // namespace corvane

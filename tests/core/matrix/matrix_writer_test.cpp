@@ -1,0 +1,146 @@
+#include "core/matrix/matrix_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include "core/matrix/matrix_reader.h"
+#include "tests/support/test_context.h"
+
+namespace corvane {
+namespace {
+
+using testing::TempFolder;
+using testing::TestContext;
+
+// A labelled matrix with some zero cells and values of every magnitude.
+LabeledMatrix SampleMatrix(int rows, int columns, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::uniform_int_distribution<int> exponent(-8, 12);
+  LabeledMatrix m(rows, columns);
+  for (int r = 1; r <= rows; ++r) m.setRowLabel(r, "Row " + std::to_string(r));
+  for (int c = 1; c <= columns; ++c) {
+    m.setColumnLabel(c, "Column number " + std::to_string(c));
+    for (int r = 1; r <= rows; ++r) {
+      if ((r + c) % 5 != 0) m.at(r, c) = mantissa(random) * std::pow(10.0, exponent(random));
+    }
+  }
+  return m;
+}
+
+class MatrixWriterTest : public ::testing::Test {
+ protected:
+  void Save(const LabeledMatrix& m, bool text, bool wk1) {
+    t.state.outputOptions = {false, text, wk1, false, folder.File("RESULT.OUT")};
+    t.state.numberFormat.Set("F2", 12);
+    WriteMatrix(t.context, m);
+  }
+
+  // Reads the named files back side by side for the stated size.
+  LabeledMatrix ReadBack(const std::vector<std::string>& names, int rows, int columns) {
+    InputFileList& list = t.state.inputFileLists[0];
+    list = {};
+    for (size_t i = 0; i < names.size(); ++i) list.names[i] = folder.File(names[i]);
+    list.last = static_cast<int>(names.size()) - 1;
+    LabeledMatrix m(rows, columns);
+    ReadMatrix(t.context, m);
+    return m;
+  }
+
+  static void ExpectSame(const LabeledMatrix& a, const LabeledMatrix& b, unsigned seed) {
+    for (int r = 1; r <= a.rows(); ++r) {
+      EXPECT_EQ(a.rowLabel(r), b.rowLabel(r));
+      for (int c = 1; c <= a.columns(); ++c) {
+        ASSERT_NEAR(a.at(r, c), b.at(r, c), std::fabs(a.at(r, c)) * 1e-14)
+            << "cell " << r << "," << c << " seed " << seed;
+      }
+    }
+    for (int c = 1; c <= a.columns(); ++c) EXPECT_EQ(a.columnLabel(c), b.columnLabel(c));
+  }
+
+  TempFolder folder;
+  TestContext t;
+};
+
+TEST_F(MatrixWriterTest, WideMatrixSplitsOverThreeWorksheetsAndReadsBack) {
+  const unsigned seed = std::random_device{}();
+  const LabeledMatrix m = SampleMatrix(3, 600, seed);
+  Save(m, false, true);
+  EXPECT_EQ(t.state.errorFlag, 0);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  const std::string list = folder.File("RESULT.wk1") + "\r" + folder.File("RESUL2.wk1") + "\r" +
+                           folder.File("RESUL3.wk1") + "\r";
+  EXPECT_EQ(t.messages.shown[0].text,
+            "Corvane has arrived at a solution.\rThe solution is in matrix A(3,600) filed as:\r" + list);
+  EXPECT_EQ(t.messages.shown[0].title, "Corvane - Solution");
+  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Information);
+  EXPECT_EQ(t.state.sheetSize.rows, 3);
+  EXPECT_EQ(t.state.sheetSize.columns, 600);
+  EXPECT_EQ(t.state.sheetInputNames[2], folder.File("RESUL3.wk1"));
+  EXPECT_EQ(t.state.sheetInputNames[3], "");
+
+  const LabeledMatrix third = ReadBack({"RESUL3.wk1"}, 3, 92);  // columns numbered from 1 in every file
+  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_EQ(third.columnLabel(1), m.columnLabel(509));
+  ExpectSame(m, ReadBack({"RESULT.wk1", "RESUL2.wk1", "RESUL3.wk1"}, 3, 600), seed);
+  EXPECT_EQ(t.state.errorFlag, 0);
+}
+
+TEST_F(MatrixWriterTest, TextFileHoldsAllColumnsAndReadsBack) {
+  const unsigned seed = std::random_device{}();
+  const LabeledMatrix m = SampleMatrix(4, 600, seed);
+  Save(m, true, false);
+  EXPECT_TRUE(std::filesystem::exists(folder.File("RESULT.txt")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("RESUL2.txt")));
+  ExpectSame(m, ReadBack({"RESULT.txt"}, 4, 600), seed);
+}
+
+TEST_F(MatrixWriterTest, SmallFilesSplitInTwo) {
+  t.state.taskCode = -3;
+  Save(SampleMatrix(2, 10, 1), true, true);
+  const std::string expected = folder.File("RESULT.txt") + "\r" + folder.File("RESUL2.txt") + "\r" +
+                               folder.File("RESULT.wk1") + "\r" + folder.File("RESUL2.wk1") + "\r";
+  EXPECT_NE(t.messages.shown.at(0).text.find(expected), std::string::npos);
+  EXPECT_EQ(ReadBack({"RESULT.txt"}, 2, 7).columnLabel(7), "Column number 7 ");
+  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_EQ(ReadBack({"RESUL2.wk1"}, 2, 3).columnLabel(1), "Column number 8 ");
+  EXPECT_EQ(t.state.errorFlag, 0);
+
+  t.messages.shown.clear();
+  Save(SampleMatrix(2, 4, 1), true, false);
+  EXPECT_EQ(t.messages.shown.at(0).text,
+            "Corvane has arrived at a solution.\rThe solution is in matrix A(2,4) filed as:\r" +
+                folder.File("RESULT.txt") + "\r");
+}
+
+TEST_F(MatrixWriterTest, StopsAfterNineWorksheets) {
+  Save(SampleMatrix(1, 2300, 2), false, true);
+  ASSERT_EQ(t.messages.shown.size(), 2u);
+  EXPECT_EQ(t.messages.shown[0].text, "Saved 2286 columns in 9 files.  Will save no more.");
+  EXPECT_EQ(t.messages.shown[0].title, "Corvane - Worksheets");
+  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
+  EXPECT_NE(t.messages.shown[1].text.find(folder.File("RESUL9.wk1")), std::string::npos);
+  EXPECT_EQ(t.state.errorFlag, 0);
+}
+
+TEST_F(MatrixWriterTest, GivingUpAfterAFileErrorClaimsNothing) {
+  t.state.outputOptions = {false, true, false, false, folder.File("missing/RESULT.txt")};
+  WriteMatrix(t.context, SampleMatrix(2, 2, 3));
+  EXPECT_EQ(t.state.errorFlag, -1);
+  for (const Message& m : t.messages.shown) {
+    EXPECT_EQ(m.text.find("arrived at a solution"), std::string::npos);
+  }
+  EXPECT_EQ(t.state.outputOptions.name, folder.File("missing/RESULT.txt"));
+}
+
+TEST(NumberedFileName, ReplacesTheLastCharacterOfTheStem) {
+  EXPECT_EQ(NumberedFileName("RESULT", 1, ".wk1"), "RESULT.wk1");
+  EXPECT_EQ(NumberedFileName("RESULT", 2, ".wk1"), "RESUL2.wk1");
+  EXPECT_EQ(NumberedFileName("/d/R", 9, ".txt"), "/d/9.txt");
+}
+
+}  // namespace
+}  // namespace corvane

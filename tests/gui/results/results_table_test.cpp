@@ -1,0 +1,116 @@
+#include "gui/results/results_table.h"
+
+#include <QMdiSubWindow>
+#include <QtTest>
+
+#include "tests/gui/results/results_fixture.h"
+
+using corvane::ResultsWindow;
+using corvane::testing::NumberedReport;
+using corvane::testing::PdfPageCount;
+using corvane::testing::PdfTitleIs;
+using corvane::testing::ResultsFixture;
+
+namespace {
+
+void CloseSlot(ResultsFixture& f, int slot) {
+  f.table.window(slot)->closeWindow();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class ResultsTableTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void slotsAreReusedLowestFirstAndMadeAnewWhenAllAreClosed() {
+    ResultsFixture f;
+    QCOMPARE(f.table.count(), -1);
+    for (int expected = 0; expected < 3; ++expected) {
+      QVERIFY(f.Show("r.txt", "x\r\n"));
+      QCOMPARE(f.table.window(expected)->slot(), expected);
+    }
+    QCOMPARE(f.table.count(), 2);
+    CloseSlot(f, 2);
+    CloseSlot(f, 1);
+    QCOMPARE(f.table.count(), 0);
+    QCOMPARE(f.table.AllocateResultsSlot(), 1);
+    QCOMPARE(f.table.AllocateResultsSlot(), 2);
+    QCOMPARE(f.table.AllocateResultsSlot(), 3);
+    QCOMPARE(f.table.count(), 3);
+  }
+
+  void closingEveryWindowStartsAgainAtSlotZero() {
+    ResultsFixture f;
+    QVERIFY(f.Show("r.txt", "x\r\n"));
+    QVERIFY(f.Show("r.txt", "x\r\n"));
+    CloseSlot(f, 0);
+    CloseSlot(f, 1);
+    QCOMPARE(f.table.count(), -1);
+    ResultsWindow* window = f.Show("r.txt", "x\r\n");
+    QCOMPARE(window->slot(), 0);
+    QCOMPARE(f.table.count(), 0);
+    QCOMPARE(f.frame.mdiArea()->subWindowList().size(), 1);
+  }
+
+  void screenCheckRefusesAnEighthWindow_data() {
+    QTest::addColumn<int>("open");
+    QTest::addColumn<bool>("screen");
+    QTest::newRow("seven open") << 7 << true;
+    QTest::newRow("eight open") << 8 << false;
+  }
+
+  void screenCheckRefusesAnEighthWindow() {
+    QFETCH(int, open);
+    QFETCH(bool, screen);
+    ResultsFixture f;
+    for (int i = 0; i < open; ++i) QVERIFY(f.Show("r.txt", "x\r\n"));
+    f.state.outputOptions.screen = true;
+    f.table.ScreenCheck();
+    QCOMPARE(f.state.outputOptions.screen, screen);
+    QCOMPARE(f.messages.shown.empty(), screen);
+    if (!screen) {
+      QCOMPARE(f.messages.shown[0].text, std::string("Close Results windows and try again."));
+      QCOMPARE(f.messages.shown[0].title, std::string("Out of Memory for Results"));
+      QCOMPARE(f.messages.shown[0].icon, corvane::MessageIcon::Information);
+    }
+  }
+
+  void screenCheckLeavesRunsWithoutScreenOutputAlone() {
+    ResultsFixture f;
+    for (int i = 0; i < 9; ++i) QVERIFY(f.Show("r.txt", "x\r\n"));
+    f.table.ScreenCheck();
+    QVERIFY(f.messages.shown.empty());
+  }
+
+  void theOlderOfTwoWindowsPrintsItsOwnReportAndCaption() {
+    ResultsFixture f;
+    ResultsWindow* older = f.Show("first.txt", NumberedReport(100), "SAM projections in first.txt");
+    ResultsWindow* newer =
+        f.Show("second.txt", NumberedReport(10), "SAM projections in second.txt");
+    QCOMPARE(f.frame.mdiArea()->activeSubWindow()->widget(), newer);
+    older->print();
+    QCOMPARE(PdfPageCount(f.pdf), 2);
+    QVERIFY(PdfTitleIs(f.pdf, "SAM projections in first.txt"));
+    newer->print();
+    QCOMPARE(PdfPageCount(f.pdf), 1);
+    QVERIFY(PdfTitleIs(f.pdf, "SAM projections in second.txt"));
+  }
+
+  void menuShortcutsActInTheWindowWithTheFocus() {
+    ResultsFixture f;
+    ResultsWindow* older = f.Show("first.txt", NumberedReport(100), "SAM projections in first.txt");
+    f.Show("second.txt", NumberedReport(10), "SAM projections in second.txt");
+    f.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.frame));
+    f.frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(older->parentWidget()));
+    older->resultsBox()->setFocus();
+    QTest::keyClick(older->resultsBox(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(PdfTitleIs(f.pdf, "SAM projections in first.txt"));
+    QCOMPARE(PdfPageCount(f.pdf), 2);
+  }
+};
+
+QTEST_MAIN(ResultsTableTest)
+#include "results_table_test.moc"

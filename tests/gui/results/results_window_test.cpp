@@ -1,0 +1,241 @@
+#include "gui/results/results_window.h"
+
+#include <QClipboard>
+#include <QFontDialog>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+#include "core/files/file_error.h"
+#include "gui/results/results_text.h"
+#include "tests/gui/results/results_fixture.h"
+
+using corvane::ResultsWindow;
+using corvane::testing::NumberedReport;
+using corvane::testing::PdfPageCount;
+using corvane::testing::ResultsFixture;
+
+class ResultsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheReportInAFixedPitchFontWithTheCaretAtTheEnd() {
+    ResultsFixture f;
+    ResultsWindow* window = f.Show("short.txt", "SAM model\r\nACCOUNT PROJECTIONS:\r\n");
+    QVERIFY(window);
+    QCOMPARE(window->resultsBox()->toPlainText(), QString("SAM model\nACCOUNT PROJECTIONS:\n"));
+    QVERIFY(window->resultsBox()->font().fixedPitch());
+    QVERIFY(window->resultsBox()->font().bold());
+    QVERIFY(window->resultsBox()->textCursor().atEnd());
+    QVERIFY(!window->resultsBox()->textCursor().hasSelection());
+    QVERIFY(window->notice()->isHidden());
+    QCOMPARE(window->windowTitle(), QString("IO Price Model solution in report.txt"));
+  }
+
+  void longReportIsCutWithTheNoticeButPrintsInFull() {
+    ResultsFixture f;
+    const std::string report = NumberedReport(1000);  // 42000 characters
+    ResultsWindow* window = f.Show("long.txt", report);
+    QVERIFY(window);
+    QVERIFY(!window->notice()->isHidden());
+    QCOMPARE(window->notice()->text(),
+             QString("Use other software to read the remainder of the results from file."));
+    const QString shown = window->resultsBox()->toPlainText();
+    QCOMPARE(shown, QString::fromStdString(report.substr(0, corvane::kShownReportCharacters))
+                        .replace("\r\n", "\n"));
+    window->print();
+    QCOMPARE(PdfPageCount(f.pdf), 18);  // 1000 lines at 58 a page
+    QVERIFY(f.messages.shown.empty());
+  }
+
+  void anyBytesLoadAndPrintWithoutHarm() {
+    ResultsFixture f;
+    std::string bytes;
+    for (int round = 0; round < 200; ++round) {
+      for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    }
+    ResultsWindow* window = f.Show("binary.txt", bytes);
+    QVERIFY(window);
+    QVERIFY(!window->notice()->isHidden());
+    QVERIFY(window->resultsBox()->toPlainText().size() <= corvane::kShownReportCharacters);
+    window->print();
+    QVERIFY(PdfPageCount(f.pdf) >= 1);
+    QVERIFY(f.messages.shown.empty());
+  }
+
+  void unreadableReportOpensNoWindow() {
+    ResultsFixture f;
+    f.state.reportPath = f.folder.File("missing.txt");
+    const int slot = f.table.AllocateResultsSlot();
+    QVERIFY(f.table.Open(slot, "caption") == nullptr);
+    QCOMPARE(f.messages.shown.size(), size_t{1});
+    QCOMPARE(f.messages.shown[0].title, std::string("Corvane Error"));
+    QCOMPARE(f.table.count(), -1);
+    QVERIFY(f.frame.mdiArea()->subWindowList().isEmpty());
+  }
+
+  void lettersAndDigitsAreSwallowedOtherKeysEdit() {
+    ResultsFixture f;
+    ResultsWindow* window = f.Show("r.txt", "x\r\n");
+    QPlainTextEdit* box = window->resultsBox();
+    QTest::keyClicks(box, "aZ5_`");
+    QCOMPARE(box->toPlainText(), QString("x\n"));
+    QTest::keyClicks(box, ", .;");
+    QCOMPARE(box->toPlainText(), QString("x\n, .;"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->toPlainText(), QString("x\n, .\n"));
+    QCOMPARE(corvane::testing::ReadFileBytes(f.state.reportPath), std::string("x\r\n"));
+  }
+
+  void clipboardCommandsWorkOnTheSelection() {
+    ResultsFixture f;
+    ResultsWindow* window = f.Show("r.txt", "alpha beta\r\n");
+    QPlainTextEdit* box = window->resultsBox();
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    window->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("alpha"));
+    window->cut();
+    QCOMPARE(box->toPlainText(), QString(" beta\n"));
+    cursor = box->textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(6, QTextCursor::KeepAnchor);  // the line end
+    box->setTextCursor(cursor);
+    window->paste();
+    QCOMPARE(box->toPlainText(), QString(" betaalpha"));
+    window->copy();  // nothing selected: the clipboard is emptied
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+  }
+
+  void pagesHoldTheCaptionAnEmptyLineAndFiftyEightLines_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("empty report") << 0 << 1;
+    QTest::newRow("one page") << 58 << 1;
+    QTest::newRow("one line over") << 59 << 2;
+    QTest::newRow("two pages") << 116 << 2;
+    QTest::newRow("three pages") << 117 << 3;
+  }
+
+  void pagesHoldTheCaptionAnEmptyLineAndFiftyEightLines() {
+    QFETCH(int, lines);
+    QFETCH(int, pages);
+    ResultsFixture f;
+    ResultsWindow* window = f.Show("r.txt", NumberedReport(lines));
+    window->print();
+    QCOMPARE(PdfPageCount(f.pdf), pages);
+    QVERIFY(corvane::testing::PdfTitleIs(f.pdf, window->windowTitle()));
+    QCOMPARE(window->printButton()->text(), QString("&Print"));
+    QVERIFY(window->closeButton()->isEnabled());
+  }
+
+  void escapeWhilePrintingStopsAtTheNextPageBreak() {
+    ResultsFixture f;
+    ResultsWindow* window = f.Show("r.txt", NumberedReport(200));
+    f.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.frame));
+    window->resultsBox()->setFocus();
+    QString caption;
+    bool closeEnabled = true;
+    bool closedWhilePrinting = true;
+    QTimer::singleShot(0, window, [&] {
+      caption = window->printButton()->text();
+      closeEnabled = window->closeButton()->isEnabled();
+      closedWhilePrinting = window->parentWidget()->close();
+      QTest::keyClick(window->resultsBox(), Qt::Key_Escape);
+    });
+    window->print();
+    QCOMPARE(caption, QString("Abort Print"));
+    QVERIFY(!closeEnabled);
+    QVERIFY(!closedWhilePrinting);
+    QCOMPARE(PdfPageCount(f.pdf), 2);  // page 2 got the line after the break
+    QCOMPARE(window->printButton()->text(), QString("&Print"));
+    QVERIFY(window->closeButton()->isEnabled());
+  }
+
+  void abortPrintButtonStopsAndTheNextPrintIsWhole() {
+    ResultsFixture f;
+    ResultsWindow* window = f.Show("r.txt", NumberedReport(200));
+    QTimer::singleShot(0, window, [&] { window->printButton()->click(); });
+    window->print();
+    QCOMPARE(PdfPageCount(f.pdf), 2);
+    window->print();
+    QCOMPARE(PdfPageCount(f.pdf), 4);
+  }
+
+  void printingErrorsNameThePlaceAndReturnToIdle_data() {
+    QTest::addColumn<bool>("removeReport");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("printer cannot start") << false << "Printer error";
+    QTest::newRow("report gone") << true
+                                 << QString::fromStdString(
+                                        corvane::FileErrorText(corvane::FileErrorCode(ENOENT)));
+  }
+
+  void printingErrorsNameThePlaceAndReturnToIdle() {
+    QFETCH(bool, removeReport);
+    QFETCH(QString, text);
+    ResultsFixture f;
+    f.state.errorTitle = "Price Model Error";
+    ResultsWindow* window = f.Show("r.txt", NumberedReport(3));
+    if (removeReport) {
+      QFile::remove(QString::fromStdString(f.state.reportPath));
+    } else {
+      f.table.printSettings().printer.setOutputFileName(
+          QString::fromStdString(f.folder.File("no/such/folder/out.pdf")));
+    }
+    window->print();
+    QCOMPARE(f.messages.shown.size(), size_t{1});
+    QCOMPARE(QString::fromStdString(f.messages.shown[0].text), text);
+    QCOMPARE(f.messages.shown[0].title, std::string("Price Model Error 5"));
+    QCOMPARE(f.messages.shown[0].icon, corvane::MessageIcon::Warning);
+    QVERIFY(!window->isPrinting());
+    QVERIFY(window->closeButton()->isEnabled());
+  }
+
+  void chosenFontPrintsButTheWindowKeepsItsOwn() {
+    ResultsFixture f;
+    ResultsWindow* window = f.Show("r.txt", "x\r\n");
+    const QFont shownFont = window->resultsBox()->font();
+    QTimer::singleShot(0, window, [] {
+      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QFont chosen = dialog->currentFont();
+      chosen.setPointSize(14);
+      chosen.setItalic(true);
+      dialog->setCurrentFont(chosen);
+      dialog->accept();
+    });
+    window->selectFont();
+    QCOMPARE(f.table.printSettings().font.pointSize(), 14);
+    QVERIFY(f.table.printSettings().font.italic());
+    QCOMPARE(window->resultsBox()->font(), shownFont);
+    QVERIFY(f.messages.shown.empty());
+  }
+
+  void cancelledPrinterChoiceSaysNothing() {
+    ResultsFixture f;
+    ResultsWindow* window = f.Show("r.txt", "x\r\n");
+    QTimer::singleShot(0, window, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      qobject_cast<QDialog*>(dialog)->reject();
+    });
+    window->selectPrinter();
+    QVERIFY(f.messages.shown.empty());
+  }
+
+  void closeButtonClosesTheChildWindow() {
+    ResultsFixture f;
+    ResultsWindow* window = f.Show("r.txt", "x\r\n");
+    QCOMPARE(f.frame.mdiArea()->subWindowList().size(), 1);
+    window->closeButton()->click();
+    QCOMPARE(f.table.count(), -1);
+    QTRY_VERIFY(f.frame.mdiArea()->subWindowList().isEmpty());
+  }
+};
+
+QTEST_MAIN(ResultsWindowTest)
+#include "results_window_test.moc"
