@@ -21,6 +21,8 @@ constexpr int kPictureSize = 64;
 CorvaneShell::CorvaneShell(Messages* messages)
     : messages_(messages ? *messages : ownMessages_), frame_(std::make_unique<FrameWindow>()) {
   frame_->setWindowIcon(ProgramIcon());
+  results_ = std::make_unique<ResultsTable>(*frame_, state_, messages_);
+  connect(results_.get(), &ResultsTable::aboutRequested, this, &CorvaneShell::ShowAbout);
 }
 
 CorvaneShell::~CorvaneShell() = default;
@@ -50,12 +52,16 @@ void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow
   helpFound_ = help.found;
   calculator_ = FindCalculator(places.searchPath);
   help_ = std::make_unique<HelpWindow>(helpFound_ ? QString::fromStdString(helpFile_) : QString());
+  connect(results_.get(), &ResultsTable::helpRequested, help_.get(), [this](const QString& topic) {
+    if (helpFound_) help_->ShowTopic(topic);
+  });
 }
 
 void CorvaneShell::CreateMainWindow() {
   main_ = new IoWindow(state_, messages_, dialogs_);
   main_->SetAlgebraCaptions();
   main_->ShowContentsEntry(helpFound_);
+  main_->SetResultsTable(results_.get());
   connect(main_, &IoWindow::ExitRequested, frame_.get(), &QWidget::close);
   connect(main_, &IoWindow::AboutRequested, this, &CorvaneShell::ShowAbout);
   connect(main_, &IoWindow::HelpOnHelpRequested, help_.get(), &HelpWindow::ShowHelpOnHelp);

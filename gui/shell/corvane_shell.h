@@ -7,6 +7,7 @@
 #include "core/matrix/program_state.h"
 #include "core/system/program_identity.h"
 #include "gui/ports/qt_messages.h"
+#include "gui/results/results_table.h"
 #include "gui/shell/dialog_registry.h"
 #include "gui/shell/frame_window.h"
 #include "gui/shell/help_window.h"
@@ -36,6 +37,7 @@ class CorvaneShell : public QObject {
   ProgramState& state() { return state_; }
   FrameWindow& frame() { return *frame_; }
   IoWindow* main() const { return main_; }
+  ResultsTable& results() { return *results_; }
   HelpWindow* help() const { return help_.get(); }
   const std::string& helpFile() const { return helpFile_; }
   bool helpFound() const { return helpFound_; }
@@ -54,6 +56,7 @@ class CorvaneShell : public QObject {
   Messages& messages_;
   DialogRegistry dialogs_;
   std::unique_ptr<FrameWindow> frame_;
+  std::unique_ptr<ResultsTable> results_;
   QPointer<IoWindow> main_;
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "gui/results/window_menu.h"
 #include "gui/shell/menu_source.h"
-#include "gui/shell/window_menu.h"
 
 namespace corvane {
 
@@ -14,7 +14,8 @@ FrameWindow::FrameWindow(QWidget* parent)
   setWindowTitle("Corvane");
   mdiArea_->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(mdiArea_);
-  windowMenu_ = MakeWindowMenu(*mdiArea_, this);
+  windowMenu_ = MakeWindowMenu(mdiArea_, this);
+  windowMenu_->setObjectName("mnuWindow");
   menuBar()->addMenu(windowMenu_);
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
     if (window == nullptr) return;

@@ -23,7 +23,6 @@ constexpr const char* kCaption = "Corvane";
 constexpr const char* kSizeErrorTitle = "Corvane - Size Error";
 constexpr const char* kFileErrorTitle = "Corvane - File Error";
 constexpr const char* kMemoryMessage = "The problem is too large for the available memory.";
-constexpr int kMostResultsWindows = 8;
 
 QGroupBox* Frame(const QString& caption, const QString& name, QWidget* parent) {
   auto* frame = new QGroupBox(caption, parent);
@@ -279,20 +278,13 @@ void IoWindow::RunRequest() {
   state_.leakagesOn = option1_->isChecked();
   state_.multipliersOnly = check4_->isChecked();
   state_.outputOptions.screen = check3_->isEnabled() && check3_->isChecked();
-  if (state_.outputOptions.screen) ApplyScreenCheck();
+  if (results_) results_->ScreenCheck();
   const int rows = rows_->value();
   const int columns = columns_->value();
   if (!CheckSize(rows, columns)) return;
   if (!FillInputList(context_, fileBoxes_, 0)) return;
   if (!CheckOutputs()) return;
   ReadAndShowModel(rows, columns);
-}
-
-void IoWindow::ApplyScreenCheck() {
-  if (resultsWindows_() < kMostResultsWindows) return;
-  state_.outputOptions.screen = false;
-  messages_.Show({"Close Results windows and try again.", "Out of Memory for Results",
-                  MessageIcon::Information, MessageButtons::Ok});
 }
 
 bool IoWindow::CheckSize(int rows, int columns) {

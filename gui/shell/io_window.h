@@ -7,11 +7,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <functional>
 
 #include "core/matrix/labeled_matrix.h"
 #include "core/ports/run_context.h"
 #include "gui/ports/qt_progress.h"
+#include "gui/results/results_table.h"
 #include "gui/shell/dialog_registry.h"
 #include "gui/shell/menu_source.h"
 #include "gui/widgets/dialog_file_boxes.h"
@@ -39,8 +39,8 @@ class IoWindow : public QWidget, public MenuSource {
   // contents are offered only when the help file was found.
   void SetAlgebraCaptions();
   void ShowContentsEntry(bool helpFound);
-  // How many results windows are open, for the screen check before a run.
-  void SetResultsWindowCount(std::function<int()> count) { resultsWindows_ = std::move(count); }
+  // The results windows, whose count limits output to the screen.
+  void SetResultsTable(ResultsTable* results) { results_ = results; }
 
   // The window became the active one.
   void Activate();
@@ -74,7 +74,6 @@ class IoWindow : public QWidget, public MenuSource {
   // Steps of the OK sequence; each returns false after reporting why it stopped.
   bool CheckSize(int rows, int columns);
   bool CheckOutputs();
-  void ApplyScreenCheck();
   void ReadAndShowModel(int rows, int columns);
   void OfferFoundSize(int foundRows, int foundColumns, int statedColumns);
   void ShowModelDialog(LabeledMatrix& workspace);
@@ -86,7 +85,7 @@ class IoWindow : public QWidget, public MenuSource {
   const DialogRegistry& dialogs_;
   QtProgress progress_;
   RunContext context_;
-  std::function<int()> resultsWindows_ = [] { return 0; };
+  ResultsTable* results_ = nullptr;
 
   QRadioButton* option3_;  // I&O
   QRadioButton* option4_;  // SAM
