@@ -39,7 +39,8 @@ uint64_t LengthOf(const std::string& name) {
 // Moves the bar only when the share read has grown by four points or more.
 class ReadProgressBar {
  public:
-  ReadProgressBar(Progress& progress, uint64_t totalBytes) : progress_(progress), total_(totalBytes) {}
+  ReadProgressBar(Progress& progress, uint64_t totalBytes)
+      : progress_(progress), total_(totalBytes) {}
 
   void Report(uint64_t bytesRead) {
     if (total_ == 0) return;
@@ -66,7 +67,8 @@ FormatReadResult ReadOneFile(FileType type, const std::string& bytes, CellStore&
   // Text and DIF files are UTF-8 when valid, else Windows-1252; positions
   // are reported in the file's own bytes, so keep the lengths comparable.
   const std::string text = IsValidUtf8(bytes) ? bytes : Windows1252ToUtf8(bytes);
-  const double scale = text.empty() ? 1.0 : static_cast<double>(bytes.size()) / static_cast<double>(text.size());
+  const double scale =
+      text.empty() ? 1.0 : static_cast<double>(bytes.size()) / static_cast<double>(text.size());
   const ReadProgress scaled = [&](size_t position) {
     progress(static_cast<size_t>(static_cast<double>(position) * scale));
   };
@@ -136,9 +138,8 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
       return {};
     }
     CellStore cells(matrix, matrix.rows(), matrix.columns(), offset);
-    const FormatReadResult result = ReadOneFile(type, bytes, cells, [&](size_t position) {
-      bar.Report(bytesBefore + position);
-    });
+    const FormatReadResult result = ReadOneFile(
+        type, bytes, cells, [&](size_t position) { bar.Report(bytesBefore + position); });
     if (result.status != FormatReadResult::Status::Ok) {
       finish();
       if (result.status == FormatReadResult::Status::NotThisFormat) {

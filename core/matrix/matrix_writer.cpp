@@ -72,8 +72,9 @@ class SetWriter {
   }
 
   void WarnNoMoreWorksheets(int lastSaved) {
-    context_.messages.Show({"Saved " + std::to_string(lastSaved) + " columns in 9 files.  Will save no more.",
-                            "Corvane - Worksheets", MessageIcon::Warning, MessageButtons::Ok});
+    context_.messages.Show(
+        {"Saved " + std::to_string(lastSaved) + " columns in 9 files.  Will save no more.",
+         "Corvane - Worksheets", MessageIcon::Warning, MessageButtons::Ok});
   }
 
   RunContext& context_;
@@ -120,7 +121,8 @@ void WriteMatrix(RunContext& context, const LabeledMatrix& matrix) {
   std::string list;
 
   bool written = true;
-  if (state.outputOptions.text) written = WriteSetWithRecovery(context, matrix, SetKind::Text, list);
+  if (state.outputOptions.text)
+    written = WriteSetWithRecovery(context, matrix, SetKind::Text, list);
   if (written && state.outputOptions.print) {
     written = WriteSetWithRecovery(context, matrix, SetKind::Wk1, list);
   }
@@ -132,8 +134,8 @@ void WriteMatrix(RunContext& context, const LabeledMatrix& matrix) {
   }
   state.sheetSize = {static_cast<int16_t>(matrix.rows()), static_cast<int16_t>(matrix.columns())};
   context.messages.Show({"Corvane has arrived at a solution.\rThe solution is in matrix A(" +
-                             std::to_string(matrix.rows()) + "," + std::to_string(matrix.columns()) +
-                             ") filed as:\r" + list,
+                             std::to_string(matrix.rows()) + "," +
+                             std::to_string(matrix.columns()) + ") filed as:\r" + list,
                          "Corvane - Solution", MessageIcon::Information, MessageButtons::Ok});
   state.errorFlag = 0;
 }

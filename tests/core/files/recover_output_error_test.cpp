@@ -15,12 +15,14 @@
 
 #include "core/files/output_file.h"
 #include "core/report/result_report.h"
+#include "tests/support/locked_folder.h"
 #include "tests/support/test_context.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::LockedFolder;
 using testing::ReadFileBytes;
 using testing::TempFolder;
 using testing::TestContext;
@@ -192,46 +194,6 @@ bool WriteWithRecovery(TestContext& test, const std::string& bytes) {
     if (test.state.errorFlag != -1) return false;
   }
 }
-
-// A folder this process cannot create files in, even as root (there by
-// making it immutable); tests skip where neither works.
-class LockedFolder {
- public:
-  LockedFolder() {
-    path_ = folder_.File("locked");
-    fs::create_directory(path_);
-    ::chmod(path_.c_str(), 0555);
-    if (::geteuid() == 0) SetImmutable(true);
-  }
-  ~LockedFolder() {
-    if (::geteuid() == 0) SetImmutable(false);
-    ::chmod(path_.c_str(), 0755);
-  }
-  bool locked() const {
-    const std::string probe = path_ + "/probe";
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0) return true;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return false;
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  void SetImmutable(bool on) {
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    int flags = 0;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    ::close(fd);
-  }
-
-  TempFolder folder_;
-  std::string path_;
-};
 
 TEST_F(RecoverOutputErrorTest, AWriteRefusedByTheFileSystemIsRescuedUnderAGeneratedName) {
   LockedFolder folder;

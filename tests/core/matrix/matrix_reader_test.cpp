@@ -36,9 +36,10 @@ class MatrixReaderTest : public ::testing::Test {
 };
 
 TEST_F(MatrixReaderTest, ReadsTextFilesSideBySide) {
-  const std::string left = File("LEFT.TXT",
-                                " 1 , 0 ,Farms\r\n 2 , 0 ,Mills\r\n 0 , 1 ,Farms\r\n 0 , 2 ,Mills\r\n"
-                                "1,1,10\r\n2,2,20\r\n");
+  const std::string left =
+      File("LEFT.TXT",
+           " 1 , 0 ,Farms\r\n 2 , 0 ,Mills\r\n 0 , 1 ,Farms\r\n 0 , 2 ,Mills\r\n"
+           "1,1,10\r\n2,2,20\r\n");
   const std::string right = File("right.txt", " 0 , 0 ,Corner\r\n 0 , 1 ,Exports\r\n1,1,5.5\r\n");
   const FoundSize found = Read({left, right}, 2, 3);
   EXPECT_EQ(t.state.errorFlag, 0);
@@ -48,7 +49,8 @@ TEST_F(MatrixReaderTest, ReadsTextFilesSideBySide) {
   EXPECT_EQ(matrix.at(2, 2), 20);
   EXPECT_EQ(matrix.at(1, 3), 5.5);
   EXPECT_EQ(matrix.rowLabel(2), "Mills           ");
-  EXPECT_EQ(matrix.columnLabel(2), "Mills           ");  // the corner of the second file changes nothing
+  EXPECT_EQ(matrix.columnLabel(2),
+            "Mills           ");  // the corner of the second file changes nothing
   EXPECT_EQ(matrix.columnLabel(3), "Exports         ");
   EXPECT_TRUE(t.messages.shown.empty());
 }
@@ -92,7 +94,9 @@ TEST_F(MatrixReaderTest, FormatFailuresEndTheReadWithTheirOwnTitles) {
   };
   const std::string wk1Version1031("\x00\x00\x02\x00\x07\x04\x01\x00\x00\x00", 10);
   const Case cases[] = {
-      {"BAD.DIF", "TABLE\r\n0,1\r\n\"x\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,2\r\n\"\"\r\nLABEL\r\n0,0\r\n\"\"\r\n",
+      {"BAD.DIF",
+       "TABLE\r\n0,1\r\n\"x\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,2\r\n\"\"\r\nLABEL\r\n0,"
+       "0\r\n\"\"\r\n",
        " is not a valid DIF file.", "Corvane - File Error 1"},
       {"BAD.WK1", wk1Version1031, " is not a Lotus v. 1.0 or 2.2 file.", "Corvane - File Error"},
   };

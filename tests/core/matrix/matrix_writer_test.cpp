@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/matrix/matrix_reader.h"
+#include "tests/support/locked_folder.h"
 #include "tests/support/test_context.h"
 
 namespace corvane {
@@ -73,8 +74,9 @@ TEST_F(MatrixWriterTest, WideMatrixSplitsOverThreeWorksheetsAndReadsBack) {
   ASSERT_EQ(t.messages.shown.size(), 1u);
   const std::string list = folder.File("RESULT.wk1") + "\r" + folder.File("RESUL2.wk1") + "\r" +
                            folder.File("RESUL3.wk1") + "\r";
-  EXPECT_EQ(t.messages.shown[0].text,
-            "Corvane has arrived at a solution.\rThe solution is in matrix A(3,600) filed as:\r" + list);
+  EXPECT_EQ(
+      t.messages.shown[0].text,
+      "Corvane has arrived at a solution.\rThe solution is in matrix A(3,600) filed as:\r" + list);
   EXPECT_EQ(t.messages.shown[0].title, "Corvane - Solution");
   EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Information);
   EXPECT_EQ(t.state.sheetSize.rows, 3);
@@ -82,7 +84,8 @@ TEST_F(MatrixWriterTest, WideMatrixSplitsOverThreeWorksheetsAndReadsBack) {
   EXPECT_EQ(t.state.sheetInputNames[2], folder.File("RESUL3.wk1"));
   EXPECT_EQ(t.state.sheetInputNames[3], "");
 
-  const LabeledMatrix third = ReadBack({"RESUL3.wk1"}, 3, 92);  // columns numbered from 1 in every file
+  const LabeledMatrix third =
+      ReadBack({"RESUL3.wk1"}, 3, 92);  // columns numbered from 1 in every file
   EXPECT_EQ(t.state.errorFlag, 0);
   EXPECT_EQ(third.columnLabel(1), m.columnLabel(509));
   ExpectSame(m, ReadBack({"RESULT.wk1", "RESUL2.wk1", "RESUL3.wk1"}, 3, 600), seed);
@@ -134,6 +137,32 @@ TEST_F(MatrixWriterTest, GivingUpAfterAFileErrorClaimsNothing) {
     EXPECT_EQ(m.text.find("arrived at a solution"), std::string::npos);
   }
   EXPECT_EQ(t.state.outputOptions.name, folder.File("missing/RESULT.txt"));
+}
+
+TEST_F(MatrixWriterTest, ARefusedFolderIsRescuedUnderAGeneratedNameForTheWholeSet) {
+  testing::TemporaryHome home;
+  testing::LockedFolder locked;
+  if (!locked.locked()) GTEST_SKIP() << "no folder can be made unwritable here";
+  t.state.outputOptions = {false, true, true, false, locked.path() + "/RESULT"};
+  t.state.numberFormat.Set("F2", 12);
+  const LabeledMatrix m = SampleMatrix(2, 300, 5);
+  WriteMatrix(t.context, m);
+  EXPECT_EQ(t.state.errorFlag, 0);
+  // One question for the text file; the worksheets then follow it to the new name.
+  ASSERT_EQ(t.messages.shown.size(), 2u);
+  EXPECT_EQ(t.messages.shown[0].text.substr(0, 17), "Permission denied");
+  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Question);
+  const std::string& closing = t.messages.shown[1].text;
+  const size_t start = closing.find(home.path().string());
+  ASSERT_NE(start, std::string::npos) << closing;
+  const std::string text = closing.substr(start, closing.find('\r', start) - start);
+  EXPECT_TRUE(std::filesystem::path(text).filename().string().starts_with("ZEP"));
+  const std::string stem = text.substr(0, text.size() - 4);
+  EXPECT_EQ(closing.substr(start),
+            text + "\r" + stem + ".wk1\r" + NumberedFileName(stem, 2, ".wk1") + "\r");
+  ExpectSame(m, ReadBack({text}, 2, 300), 5);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 3);
+  EXPECT_EQ(t.state.outputOptions.name, locked.path() + "/RESULT");  // the user's name is kept
 }
 
 TEST(NumberedFileName, ReplacesTheLastCharacterOfTheStem) {
