@@ -46,6 +46,8 @@ struct ProgramState {
   std::string outputFolder;
   // Where bare file names lie: the working folder at start-up.
   std::string programFolder;
+  // Set once the start-up (or a spreadsheet opened before it) has initialised the state.
+  bool initialised = false;
 
   InputFileList& currentList() { return inputFileLists[static_cast<size_t>(currentInputList)]; }
 };

@@ -1,11 +1,57 @@
 #include "gui/shell/frame_window.h"
 
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "gui/results/window_menu.h"
+#include "gui/shell/menu_source.h"
+
 namespace corvane {
 
-FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
-  setObjectName("Frame");
+FrameWindow::FrameWindow(QWidget* parent)
+    : QMainWindow(parent), mdiArea_(new QMdiArea(this)), windowMenu_(nullptr) {
+  setObjectName("MDIForm1");
   setWindowTitle("Corvane");
+  mdiArea_->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(mdiArea_);
+  windowMenu_ = MakeWindowMenu(mdiArea_, this);
+  windowMenu_->setObjectName("mnuWindow");
+  menuBar()->addMenu(windowMenu_);
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+    if (window == nullptr) return;
+    ShowMenusOf(window);
+    emit ChildActivated(window->widget());
+  });
+}
+
+QMdiSubWindow* FrameWindow::AddChild(QWidget* child) {
+  QMdiSubWindow* window = mdiArea_->addSubWindow(child);
+  window->setWindowIcon(child->windowIcon());
+  return window;
+}
+
+void FrameWindow::ShowMenusOf(QMdiSubWindow* window) {
+  const auto* source = dynamic_cast<const MenuSource*>(window->widget());
+  if (source == nullptr) return;
+  QList<QMenu*> menus = source->Menus();
+  menuBar()->clear();
+  QMenu* last = menus.isEmpty() ? nullptr : menus.takeLast();
+  for (QMenu* menu : menus) menuBar()->addMenu(menu);
+  menuBar()->addMenu(windowMenu_);
+  if (last) menuBar()->addMenu(last);
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+  // Every other child may refuse (a spreadsheet with unsaved changes that
+  // the user wants to keep); the main window goes last and ends the program.
+  for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+    if (window == mainChild_) continue;
+    if (!window->close()) {
+      event->ignore();
+      return;
+    }
+  }
+  event->accept();
 }
 
 }  // namespace corvane

@@ -1,0 +1,90 @@
+#include "gui/shell/corvane_shell.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+#include "core/system/global_initialisation.h"
+#include "core/system/program_files.h"
+#include "gui/shell/about_box.h"
+#include "gui/shell/centre_window.h"
+#include "gui/shell/program_icon.h"
+#include "gui/shell/splash_window.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kHelpFile = "help/corvane.html";
+constexpr int kPictureSize = 64;
+
+}  // namespace
+
+CorvaneShell::CorvaneShell(Messages* messages)
+    : messages_(messages ? *messages : ownMessages_), frame_(std::make_unique<FrameWindow>()) {
+  frame_->setWindowIcon(ProgramIcon());
+  results_ = std::make_unique<ResultsTable>(*frame_, state_, messages_);
+  connect(results_.get(), &ResultsTable::aboutRequested, this, &CorvaneShell::ShowAbout);
+}
+
+CorvaneShell::~CorvaneShell() = default;
+
+void CorvaneShell::Start(const StartupPlaces& places) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  SplashWindow splash(identity_, ProgramPicture(kPictureSize));
+  splash.show();
+  QApplication::processEvents();
+  GlobalInitialisation(state_, places.workingFolder);
+  LookForProgramFiles(places, splash);
+  CreateMainWindow();
+  frame_->setWindowTitle(QString::fromStdString(identity_.title));
+  frame_->setWindowIcon(main_->windowIcon());
+  if (ToolDialog* sheet = dialogs_.Tool(ToolWindow::NewSheet)) sheet->Open();
+  splash.close();
+  QApplication::restoreOverrideCursor();
+}
+
+void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow& splash) {
+  const ProgramFile help = CheckProgramFile(kHelpFile, BundledFileFolders(places.executableFolder),
+                                            messages_, identity_.title, [&splash] {
+                                              splash.StopStayingOnTop();
+                                              QApplication::restoreOverrideCursor();
+                                            });
+  helpFile_ = help.fullName;
+  helpFound_ = help.found;
+  calculator_ = FindCalculator(places.searchPath);
+  help_ = std::make_unique<HelpWindow>(helpFound_ ? QString::fromStdString(helpFile_) : QString());
+  connect(results_.get(), &ResultsTable::helpRequested, help_.get(), [this](const QString& topic) {
+    if (helpFound_) help_->ShowTopic(topic);
+  });
+}
+
+void CorvaneShell::CreateMainWindow() {
+  main_ = new IoWindow(state_, messages_, dialogs_);
+  main_->SetAlgebraCaptions();
+  main_->ShowContentsEntry(helpFound_);
+  main_->SetResultsTable(results_.get());
+  connect(main_, &IoWindow::ExitRequested, frame_.get(), &QWidget::close);
+  connect(main_, &IoWindow::AboutRequested, this, &CorvaneShell::ShowAbout);
+  connect(main_, &IoWindow::HelpOnHelpRequested, help_.get(), &HelpWindow::ShowHelpOnHelp);
+  connect(main_, &IoWindow::ContentsRequested, help_.get(), [this] {
+    if (helpFound_) help_->ShowContents();
+  });
+  connect(frame_.get(), &FrameWindow::ChildActivated, main_, [this](QWidget* child) {
+    if (child == main_) main_->Activate();
+  });
+  QMdiSubWindow* window = frame_->AddChild(main_);
+  window->setWindowFlags(window->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  frame_->SetMainChild(window);
+  // Closing the main window ends the program at once.
+  connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  window->show();
+  window->adjustSize();
+  CentreWindow(*window, 2);
+  main_->Activate();
+}
+
+void CorvaneShell::ShowAbout() {
+  AboutBox about(identity_, ProgramPicture(kPictureSize), frame_.get());
+  about.exec();
+}
+
+}  // namespace corvane

@@ -1,0 +1,67 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "core/matrix/program_state.h"
+#include "core/system/program_identity.h"
+#include "gui/ports/qt_messages.h"
+#include "gui/results/results_table.h"
+#include "gui/shell/dialog_registry.h"
+#include "gui/shell/frame_window.h"
+#include "gui/shell/help_window.h"
+#include "gui/shell/io_window.h"
+
+namespace corvane {
+
+// Where the start-up looks for the program's own files.
+struct StartupPlaces {
+  std::string executableFolder;  // bundled files: here, then ../share/corvane
+  std::string workingFolder;     // bare file names and the first folder of the dialogs
+  std::string searchPath;        // PATH, for the calculator
+};
+
+// The application: owns the shared state, the frame with the main window,
+// the model dialogs' registry, and the help and About windows, and runs
+// the start-up sequence.
+class CorvaneShell : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CorvaneShell(Messages* messages = nullptr);
+  ~CorvaneShell() override;
+
+  // Dialogs are registered before Start, which builds the main window.
+  DialogRegistry& dialogs() { return dialogs_; }
+  ProgramState& state() { return state_; }
+  FrameWindow& frame() { return *frame_; }
+  IoWindow* main() const { return main_; }
+  ResultsTable& results() { return *results_; }
+  HelpWindow* help() const { return help_.get(); }
+  const std::string& helpFile() const { return helpFile_; }
+  bool helpFound() const { return helpFound_; }
+  const std::string& calculator() const { return calculator_; }
+
+  void Start(const StartupPlaces& places);
+  void ShowAbout();
+
+ private:
+  void LookForProgramFiles(const StartupPlaces& places, class SplashWindow& splash);
+  void CreateMainWindow();
+
+  ProgramIdentity identity_;
+  ProgramState state_;
+  QtMessages ownMessages_;
+  Messages& messages_;
+  DialogRegistry dialogs_;
+  std::unique_ptr<FrameWindow> frame_;
+  std::unique_ptr<ResultsTable> results_;
+  QPointer<IoWindow> main_;
+  std::unique_ptr<HelpWindow> help_;
+  std::string helpFile_;
+  bool helpFound_ = false;
+  std::string calculator_;
+};
+
+}  // namespace corvane

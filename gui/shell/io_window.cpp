@@ -1,0 +1,366 @@
+#include "gui/shell/io_window.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <new>
+
+#include "core/files/check_file.h"
+#include "core/files/fill_input_list.h"
+#include "core/matrix/label_text.h"
+#include "core/matrix/matrix_reader.h"
+#include "core/report/strip_extension.h"
+#include "core/system/problem_size.h"
+#include "core/system/task_code.h"
+#include "gui/shell/program_icon.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kCaption = "Corvane";
+constexpr const char* kSizeErrorTitle = "Corvane - Size Error";
+constexpr const char* kFileErrorTitle = "Corvane - File Error";
+constexpr const char* kMemoryMessage = "The problem is too large for the available memory.";
+
+QGroupBox* Frame(const QString& caption, const QString& name, QWidget* parent) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(name);
+  return frame;
+}
+
+template <typename Control>
+Control* Named(Control* control, const QString& name) {
+  control->setObjectName(name);
+  return control;
+}
+
+}  // namespace
+
+IoWindow::IoWindow(ProgramState& state, Messages& messages, const DialogRegistry& dialogs,
+                   QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      messages_(messages),
+      dialogs_(dialogs),
+      progress_(this, nullptr),
+      context_{state, messages, progress_},
+      inputs_(new InputFileBoxes(state, messages, 0, "Input Filenames", this)),
+      output_(new OutputFileBox(state, messages, "F&ilename")),
+      fileBoxes_(inputs_, nullptr, output_) {
+  setObjectName("IO");
+  setWindowTitle(kCaption);
+  setWindowIcon(ProgramIcon());
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildModelFrames());
+  layout->addWidget(BuildInputFrame());
+  layout->addWidget(BuildOutputFrame());
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(BuildSizeFrame(), 1);
+  butOK_ = Named(new QPushButton("O&K", this), "butOK");
+  butOK_->setDefault(true);
+  butOK_->setAutoDefault(true);
+  butOK_->setMinimumWidth(96);
+  bottom->addWidget(butOK_, 0, Qt::AlignBottom);
+  layout->addLayout(bottom);
+  progressBar1_ = Named(new QProgressBar(this), "ProgressBar1");
+  progressBar1_->setRange(0, 100);
+  progressBar1_->hide();
+  layout->addWidget(progressBar1_);
+  progress_ = QtProgress(this, progressBar1_);
+  connect(butOK_, &QPushButton::clicked, this, &IoWindow::RunRequest);
+  BuildMenus();
+  ChoiceChanged();
+}
+
+QWidget* IoWindow::BuildModelFrames() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const auto pair = [row, layout](const QString& caption, const QString& name, QRadioButton* first,
+                                  QRadioButton* second) {
+    QGroupBox* frame = Frame(caption, name, row);
+    auto* inner = new QVBoxLayout(frame);
+    inner->addWidget(first);
+    inner->addWidget(second);
+    layout->addWidget(frame);
+    return frame;
+  };
+  option3_ = Named(new QRadioButton("I&O"), "Option3");
+  option4_ = Named(new QRadioButton("&SAM"), "Option4");
+  option5_ = Named(new QRadioButton("&Activities"), "Option5");
+  option6_ = Named(new QRadioButton("&Prices"), "Option6");
+  option1_ = Named(new QRadioButton("&Yes"), "Option1");
+  option2_ = Named(new QRadioButton("&No"), "Option2");
+  pair("Model", "Frame4", option3_, option4_);
+  pair("Project", "Frame7", option5_, option6_);
+  pair("Leakages", "Frame6", option1_, option2_)
+      ->setToolTip("Click on Yes if row and column totals are unbalanced.");
+  option3_->setChecked(true);
+  option5_->setChecked(true);
+  option2_->setChecked(true);
+  for (QRadioButton* option : {option3_, option4_, option5_, option6_}) {
+    connect(option, &QRadioButton::clicked, this, &IoWindow::ChoiceChanged);
+  }
+  QGroupBox* inverse = Frame("Inverse", "Frame5", row);
+  check4_ = Named(new QCheckBox("&Multipliers only", inverse), "Check4");
+  check4_->setToolTip("Check to obtain only the inverse of intermediate transaction cpefficients");
+  (new QVBoxLayout(inverse))->addWidget(check4_);
+  layout->addWidget(inverse);
+  connect(check4_, &QCheckBox::toggled, this, &IoWindow::MultipliersToggled);
+  return row;
+}
+
+QWidget* IoWindow::BuildInputFrame() {
+  inputs_->setObjectName("Frame1");
+  inputs_->setFilterIndex([this] {
+    return check2_->isChecked() ? 2 : check1_->isChecked() ? 1 : 0;
+  });
+  for (int i = 0; i < 4; ++i) {
+    connect(inputs_->box(i), &QLineEdit::textChanged, this, [this] { state_.refillLists = true; });
+  }
+  return inputs_;
+}
+
+QWidget* IoWindow::BuildOutputFrame() {
+  QGroupBox* frame = Frame("Output to", "Frame2", this);
+  auto* layout = new QGridLayout(frame);
+  check3_ = Named(new QCheckBox("Scr&een", frame), "Check3");
+  check1_ = Named(new QCheckBox("O&utput to text file", frame), "Check1");
+  check2_ = Named(new QCheckBox("Output to prin&t file", frame), "Check2");
+  check1_->setChecked(true);
+  layout->addWidget(check3_, 0, 0);
+  layout->addWidget(check1_, 0, 1);
+  layout->addWidget(check2_, 0, 2);
+  output_->setParent(frame);
+  output_->label()->setObjectName("Label4");
+  output_->setRequest([this] { return SaveOutputRequest(); });
+  layout->addWidget(output_, 1, 0, 1, 3);
+  return frame;
+}
+
+QWidget* IoWindow::BuildSizeFrame() {
+  QGroupBox* frame = Frame("Matrix Size", "Frame3", this);
+  auto* layout = new QGridLayout(frame);
+  rows_ = new SizeBox(frame, "txtRows", "hsbRows");
+  columns_ = new SizeBox(frame, "txtColumns", "hsbColumns");
+  const auto line = [frame, layout](int row, const QString& caption, const QString& name,
+                                    SizeBox& box) {
+    auto* label = Named(new QLabel(caption, frame), name);
+    label->setBuddy(box.text());
+    box.text()->setMaximumWidth(64);
+    box.bar()->setMinimumWidth(160);
+    layout->addWidget(label, row, 0);
+    layout->addWidget(box.text(), row, 1);
+    layout->addWidget(box.bar(), row, 2);
+  };
+  line(0, "&Rows:", "Label1", *rows_);
+  line(1, "&Columns:", "Label2", *columns_);
+  layout->setColumnStretch(2, 1);
+  return frame;
+}
+
+QAction* IoWindow::AddTool(QMenu& menu, const QString& caption, int16_t taskCode, ToolWindow window,
+                           const QKeySequence& shortcut) {
+  QAction* entry = menu.addAction(caption);
+  entry->setShortcut(shortcut);
+  ToolDialog* dialog = dialogs_.Tool(window);
+  entry->setEnabled(dialog != nullptr);
+  connect(entry, &QAction::triggered, this, [this, taskCode, dialog] {
+    if (taskCode != 0) state_.taskCode = taskCode;
+    dialog->Open();
+  });
+  return entry;
+}
+
+void IoWindow::BuildMenus() {
+  using T = ToolWindow;
+  fileMenu_ = Named(new QMenu("&File", this), "mnuFile");
+  AddTool(*fileMenu_, "&New Spreadsheet", 0, T::NewSheet, QKeySequence(Qt::CTRL | Qt::Key_N));
+  AddTool(*fileMenu_, "File &Translation", task::kFileTranslation, T::OneFile,
+          QKeySequence(Qt::CTRL | Qt::Key_T));
+  AddTool(*fileMenu_, "Make &Small Files", task::kSmallFiles, T::OneFile);
+  fileMenu_->addSeparator();
+  fileMenu_->addAction("E&xit", this, &IoWindow::ExitRequested);
+
+  dataMenu_ = Named(new QMenu("&Data", this), "mnuData");
+  AddTool(*dataMenu_, "&Compute coefficients", task::kCoefficients, T::OneFile);
+  AddTool(*dataMenu_, "[&I-A]", task::kLeontiefMatrix, T::OneFile);
+  AddTool(*dataMenu_, "Final Demand &Leakage", task::kFinalDemandLeakage, T::OneFile);
+  AddTool(*dataMenu_, "&Production Technology", 0, T::Technology);
+  AddTool(*dataMenu_, "&Mixed Technology", task::kMixedTechnology, T::TwoFiles);
+  AddTool(*dataMenu_, "&RAS adjustment", 0, T::Ras);
+  QMenu* balanced = dataMenu_->addMenu("&Balanced IO tables");
+  AddTool(*balanced, "&One matrix only", task::kBalanceOneMatrix, T::OneFile);
+  AddTool(*balanced, "&Make and Use", task::kBalanceMakeAndUse, T::TwoFiles);
+  AddTool(*dataMenu_, "Producti&vity Change", task::kProductivityChange, T::TwoFiles);
+
+  algebraMenu_ = Named(new QMenu("&Algebra", this), "mnuAlgebra");
+  AddTool(*algebraMenu_, "&Add", task::kAdd, T::TwoFiles);
+  AddTool(*algebraMenu_, "&Diagonalize", task::kDiagonalise, T::OneFile);
+  AddTool(*algebraMenu_, "&Invert", task::kInvert, T::OneFile);
+  AddTool(*algebraMenu_, "&Multiply", task::kMultiply, T::TwoFiles);
+  AddTool(*algebraMenu_, "&Rescale", task::kRescale, T::OneFile);
+  AddTool(*algebraMenu_, "&Solve equations", task::kSolve, T::OneFile);
+  AddTool(*algebraMenu_, "S&ubtract", task::kSubtract, T::TwoFiles);
+  AddTool(*algebraMenu_, "&Transpose", task::kTranspose, T::OneFile);
+  AddTool(*algebraMenu_, "Ro&w sum Ai", task::kRowSum, T::OneFile);
+  AddTool(*algebraMenu_, "&Column sum i'A", task::kColumnSum, T::OneFile);
+  scaleColumns_ = AddTool(*algebraMenu_, "A<&x>", task::kScaleColumns, T::TwoFiles);
+  scaleRows_ = AddTool(*algebraMenu_, "<&y>A", task::kScaleRows, T::TwoFiles);
+
+  helpMenu_ = Named(new QMenu("&Help", this), "mnuHelp");
+  helpMenu_->addAction("&Help on Help", this, &IoWindow::HelpOnHelpRequested);
+  contents_ = helpMenu_->addAction("&Contents", this, &IoWindow::ContentsRequested);
+  contents_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+  contents_->setShortcutContext(Qt::ApplicationShortcut);
+  helpMenu_->addAction("Estimate &Problem Size", this, &IoWindow::EstimateSize);
+  helpMenu_->addAction("&About...", this, &IoWindow::AboutRequested);
+}
+
+void IoWindow::SetAlgebraCaptions() {
+  scaleColumns_->setText(QString("A") + QChar(0x00EA));
+  scaleRows_->setText(QString(QChar(0x00EA)) + "A");
+}
+
+void IoWindow::ShowContentsEntry(bool helpFound) { contents_->setVisible(helpFound); }
+
+void IoWindow::Activate() {
+  state_.currentInputList = 0;
+  if (QWidget* frame = parentWidget(); frame && frame->isMinimized()) frame->showNormal();
+  setWindowTitle(kCaption);
+  state_.errorTitle = "Corvane Error";
+  if (!IsModelTask(state_.taskCode)) ChoiceChanged();
+}
+
+void IoWindow::ChoiceChanged() {
+  state_.taskCode = ModelTaskCode(option4_->isChecked(), option6_->isChecked());
+  state_.refillLists = true;
+  const bool available = dialogs_.Model(state_.taskCode) != nullptr;
+  butOK_->setEnabled(available);
+  butOK_->setToolTip(available ? QString() : "This model's dialog is not part of this build.");
+}
+
+void IoWindow::MultipliersToggled(bool on) {
+  check2_->setText(on ? "Output to &WK1 file" : "Output to print &file");
+  check3_->setEnabled(!on);
+}
+
+FileDialogRequest IoWindow::SaveOutputRequest() const {
+  FileDialogRequest request;
+  request.title = "Save Output As ...";
+  request.filter = "Lotus print (*.prn)|*.prn|ASCII text (*.txt)|*.txt";
+  // The text report wins when both are chosen.
+  const bool print = check2_->isChecked() && !check1_->isChecked();
+  request.filterIndex = print ? 1 : 2;
+  request.defaultSuffix = print ? "prn" : "txt";
+  request.folder = QString::fromStdString(state_.outputFolder);
+  request.confirmOverwrite = true;
+  return request;
+}
+
+void IoWindow::EstimateSize() { EstimateProblemSize(messages_, progress_, kCaption); }
+
+bool IoWindow::ShowError(const std::string& text, const std::string& title, MessageIcon icon,
+                         QWidget* focus) {
+  state_.errorFlag = -1;
+  messages_.Show({text, title, icon, MessageButtons::Ok});
+  focus->setFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(focus)) edit->selectAll();
+  return false;
+}
+
+void IoWindow::RunRequest() {
+  state_.errorFlag = 0;
+  state_.replaceAnswer = ReplaceAnswer::None;
+  ChoiceChanged();
+  state_.leakagesOn = option1_->isChecked();
+  state_.multipliersOnly = check4_->isChecked();
+  state_.outputOptions.screen = check3_->isEnabled() && check3_->isChecked();
+  if (results_) results_->ScreenCheck();
+  const int rows = rows_->value();
+  const int columns = columns_->value();
+  if (!CheckSize(rows, columns)) return;
+  if (!FillInputList(context_, fileBoxes_, 0)) return;
+  if (!CheckOutputs()) return;
+  ReadAndShowModel(rows, columns);
+}
+
+bool IoWindow::CheckSize(int rows, int columns) {
+  if (rows <= 2) {
+    return ShowError("Not enough rows.", kSizeErrorTitle, MessageIcon::Warning, rows_->text());
+  }
+  if (columns <= 2) {
+    return ShowError("Not enough columns.", kSizeErrorTitle, MessageIcon::Warning,
+                     columns_->text());
+  }
+  return true;
+}
+
+bool IoWindow::CheckOutputs() {
+  OutputOptions& output = state_.outputOptions;
+  output.text = check1_->isChecked();
+  output.print = check2_->isChecked();
+  if (!output.text && !output.print) {
+    return ShowError("Choose output file type.", kFileErrorTitle, MessageIcon::Warning, check1_);
+  }
+  const std::string name = TrimBlanks(output_->box()->text().toStdString());
+  if (name.empty()) {
+    return ShowError("Enter an output-file name.", kFileErrorTitle, MessageIcon::Warning,
+                     output_->box());
+  }
+  for (const auto& [chosen, extension] : {std::pair{output.print, ".prn"}, {output.text, ".txt"}}) {
+    if (!chosen) continue;
+    output.name = StripExtension(name) + extension;
+    if (!CheckFile(context_, fileBoxes_, FileBoxes::kOutputBox)) return false;
+  }
+  state_.reportPath = output.name;
+  return true;
+}
+
+void IoWindow::ReadAndShowModel(int rows, int columns) {
+  if (rows > rows_->bar()->maximum() || columns > columns_->bar()->maximum()) {
+    ShowError(kMemoryMessage, kSizeErrorTitle, MessageIcon::Error, rows_->text());
+    return;
+  }
+  LabeledMatrix workspace;
+  try {
+    workspace.Allocate(rows, columns);
+  } catch (const std::bad_alloc&) {
+    workspace.Release();
+    ShowError(kMemoryMessage, kSizeErrorTitle, MessageIcon::Error, rows_->text());
+    return;
+  }
+  progress_.LetEventsRun();
+  state_.currentInputList = 0;
+  const FoundSize found = ReadMatrix(context_, workspace);
+  if (state_.errorFlag != 0) {
+    OfferFoundSize(found.rows, found.columns, columns);
+  } else {
+    ShowModelDialog(workspace);
+  }
+  workspace.Release();
+}
+
+void IoWindow::OfferFoundSize(int foundRows, int foundColumns, int statedColumns) {
+  if (!CheckFoundSize(messages_, foundRows, foundColumns, rows_->bar()->minimum(),
+                      columns_->bar()->minimum(), rows_->bar()->maximum(),
+                      columns_->bar()->maximum())) {
+    return;
+  }
+  rows_->setValue(foundRows);
+  columns_->setValue(foundColumns);
+  (foundColumns == statedColumns ? rows_->bar() : columns_->bar())->setFocus();
+}
+
+void IoWindow::ShowModelDialog(LabeledMatrix& workspace) {
+  ModelDialog* dialog = dialogs_.Model(state_.taskCode);
+  if (dialog == nullptr) return;
+  const NumberFormat remembered = state_.numberFormat;
+  if (state_.multipliersOnly) state_.numberFormat.Set("F6", 9);
+  dialog->ShowModal(workspace);
+  state_.numberFormat = remembered;
+}
+
+}  // namespace corvane

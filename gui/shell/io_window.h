@@ -1,0 +1,117 @@
+#pragma once
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/matrix/labeled_matrix.h"
+#include "core/ports/run_context.h"
+#include "gui/ports/qt_progress.h"
+#include "gui/results/results_table.h"
+#include "gui/shell/dialog_registry.h"
+#include "gui/shell/menu_source.h"
+#include "gui/widgets/dialog_file_boxes.h"
+#include "gui/widgets/input_file_boxes.h"
+#include "gui/widgets/output_file_box.h"
+#include "gui/widgets/size_box.h"
+
+namespace corvane {
+
+// The main window `IO`: the model request (model, projection, leakages,
+// multipliers only, input files, outputs, matrix size), its OK, which reads
+// the workspace and shows the model's dialog, and the menus that start
+// every other task.
+class IoWindow : public QWidget, public MenuSource {
+  Q_OBJECT
+
+ public:
+  IoWindow(ProgramState& state, Messages& messages, const DialogRegistry& dialogs,
+           QWidget* parent = nullptr);
+
+  // The File, Data, Algebra and Help menus (the frame adds its Window menu).
+  QList<QMenu*> Menus() const override { return {fileMenu_, dataMenu_, algebraMenu_, helpMenu_}; }
+
+  // Start-up: the algebra captions get their scaling letter, and the help
+  // contents are offered only when the help file was found.
+  void SetAlgebraCaptions();
+  void ShowContentsEntry(bool helpFound);
+  // The results windows, whose count limits output to the screen.
+  void SetResultsTable(ResultsTable* results) { results_ = results; }
+
+  // The window became the active one.
+  void Activate();
+  // The "O&K" button.
+  void RunRequest();
+
+  SizeBox& rows() { return *rows_; }
+  SizeBox& columns() { return *columns_; }
+
+ signals:
+  void ExitRequested();
+  void HelpOnHelpRequested();
+  void ContentsRequested();
+  void AboutRequested();
+
+ private:
+  QWidget* BuildModelFrames();
+  QWidget* BuildInputFrame();
+  QWidget* BuildOutputFrame();
+  QWidget* BuildSizeFrame();
+  void BuildMenus();
+  QAction* AddTool(QMenu& menu, const QString& caption, int16_t taskCode, ToolWindow window,
+                   const QKeySequence& shortcut = {});
+
+  void ChoiceChanged();
+  void MultipliersToggled(bool on);
+  void EstimateSize();
+  // The output "Browse...": the save dialog for print and text reports.
+  FileDialogRequest SaveOutputRequest() const;
+
+  // Steps of the OK sequence; each returns false after reporting why it stopped.
+  bool CheckSize(int rows, int columns);
+  bool CheckOutputs();
+  void ReadAndShowModel(int rows, int columns);
+  void OfferFoundSize(int foundRows, int foundColumns, int statedColumns);
+  void ShowModelDialog(LabeledMatrix& workspace);
+  bool ShowError(const std::string& text, const std::string& title, MessageIcon icon,
+                 QWidget* focus);
+
+  ProgramState& state_;
+  Messages& messages_;
+  const DialogRegistry& dialogs_;
+  QtProgress progress_;
+  RunContext context_;
+  ResultsTable* results_ = nullptr;
+
+  QRadioButton* option3_;  // I&O
+  QRadioButton* option4_;  // SAM
+  QRadioButton* option5_;  // Activities
+  QRadioButton* option6_;  // Prices
+  QRadioButton* option1_;  // Leakages Yes
+  QRadioButton* option2_;  // Leakages No
+  QCheckBox* check4_;      // Multipliers only
+  InputFileBoxes* inputs_;
+  QCheckBox* check3_;  // Screen
+  QCheckBox* check1_;  // text file
+  QCheckBox* check2_;  // print file (WK1 in multipliers-only mode)
+  OutputFileBox* output_;
+  DialogFileBoxes fileBoxes_;
+  SizeBox* rows_;
+  SizeBox* columns_;
+  QPushButton* butOK_;
+  QProgressBar* progressBar1_;
+
+  QMenu* fileMenu_;
+  QMenu* dataMenu_;
+  QMenu* algebraMenu_;
+  QMenu* helpMenu_;
+  QAction* contents_ = nullptr;
+  QAction* scaleColumns_ = nullptr;
+  QAction* scaleRows_ = nullptr;
+};
+
+}  // namespace corvane

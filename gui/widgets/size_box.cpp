@@ -1,0 +1,66 @@
+#include "gui/widgets/size_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <cmath>
+
+namespace corvane {
+namespace {
+
+constexpr int kLargestTypedSize = 32767;
+constexpr int kMaxDigits = 4;
+
+bool IsAcceptedKey(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Backspace) return true;
+  const QString typed = key.text();
+  // Keys that type nothing (arrows, Tab, Home) keep their usual meaning.
+  return typed.isEmpty() || !typed.at(0).isPrint() || typed.at(0).isDigit();
+}
+
+}  // namespace
+
+int LeadingSize(const QString& text) {
+  const QString trimmed = text.trimmed();
+  qsizetype end = 0;
+  while (end < trimmed.size() && (trimmed.at(end).isDigit() || trimmed.at(end) == '.')) ++end;
+  bool ok = false;
+  const double number = trimmed.left(end).toDouble(&ok);
+  if (!ok) return 0;
+  return static_cast<int>(std::lround(std::min(number, double{kLargestTypedSize})));
+}
+
+SizeBox::SizeBox(QWidget* parent, const QString& textName, const QString& barName, int initial)
+    : QObject(parent), text_(new QLineEdit(parent)), bar_(new QScrollBar(Qt::Horizontal, parent)) {
+  text_->setObjectName(textName);
+  bar_->setObjectName(barName);
+  text_->setMaxLength(kMaxDigits);
+  bar_->setRange(1, 1024);
+  bar_->setPageStep(10);
+  bar_->setValue(initial);
+  text_->setText(QString::number(initial));
+  text_->installEventFilter(this);
+  connect(text_, &QLineEdit::textChanged, this, &SizeBox::TextChanged);
+  connect(bar_, &QScrollBar::valueChanged, this, &SizeBox::ShowValue);
+}
+
+bool SizeBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::KeyPress &&
+      !IsAcceptedKey(*static_cast<QKeyEvent*>(event))) {
+    QApplication::beep();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void SizeBox::TextChanged(const QString& text) {
+  const int limited = std::clamp(LeadingSize(text), bar_->minimum(), bar_->maximum());
+  if (bar_->value() != limited) bar_->setValue(limited);
+  ShowValue(limited);
+}
+
+void SizeBox::ShowValue(int value) {
+  const QString shown = QString::number(value);
+  if (text_->text() != shown) text_->setText(shown);
+}
+
+}  // namespace corvane

@@ -1,0 +1,94 @@
+#include "gui/shell/corvane_shell.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QtTest>
+#include <filesystem>
+
+#include "gui/shell/about_box.h"
+#include "gui/shell/centre_window.h"
+#include "tests/support/test_context.h"
+
+namespace {
+
+using corvane::testing::RecordingMessages;
+using corvane::testing::TempFolder;
+
+QAction* Entry(corvane::IoWindow& window, const QString& caption) {
+  for (QMenu* menu : window.Menus()) {
+    for (QAction* action : menu->actions()) {
+      if (action->text() == caption) return action;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class CorvaneShellTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aMissingHelpFileIsReportedOnceAndItsContentsAreNotOffered() {
+    TempFolder folder;
+    RecordingMessages messages;
+    corvane::CorvaneShell shell(&messages);
+    shell.Start({folder.File("bin"), folder.path().string(), ""});
+    QCOMPARE(messages.shown.size(), size_t{1});
+    const std::string& text = messages.shown[0].text;
+    QVERIFY(text.starts_with("Cannot find file "));
+    QVERIFY2(text.ends_with("/SHARE/CORVANE/HELP/CORVANE.HTML"), text.c_str());
+    QCOMPARE(messages.shown[0].title, std::string("Corvane"));
+    QCOMPARE(messages.shown[0].icon, corvane::MessageIcon::Information);
+    QVERIFY(!shell.helpFound());
+    QVERIFY(!Entry(*shell.main(), "&Contents")->isVisible());
+  }
+
+  void theStartLeavesTheMainWindowReadyInTheFrame() {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "share/corvane/help");
+    corvane::testing::WriteFileBytes(folder.File("share/corvane/help/corvane.html"),
+                                     "<h1>Help</h1>");
+    RecordingMessages messages;
+    corvane::CorvaneShell shell(&messages);
+    shell.Start({folder.File("bin"), folder.path().string(), ""});
+    QVERIFY(messages.shown.empty());
+    QVERIFY(shell.helpFound());
+    QVERIFY(Entry(*shell.main(), "&Contents")->isVisible());
+    QCOMPARE(shell.frame().windowTitle(), QString("Corvane"));
+    QCOMPARE(shell.main()->windowTitle(), QString("Corvane"));
+    QCOMPARE(shell.state().errorTitle, std::string("Corvane Error"));
+    QVERIFY(shell.state().initialised);
+    QCOMPARE(shell.state().inputFolder, folder.path().string() + "/");
+    QCOMPARE(shell.frame().mdiArea()->subWindowList().size(), 1);
+    QVERIFY(Entry(*shell.main(), QString("A") + QChar(0xEA)) != nullptr);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(QApplication::topLevelWidgets().size() > 0);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      QVERIFY(window->objectName() != "Intro" || !window->isVisible());
+    }
+    shell.help()->ShowContents();
+    QVERIFY(shell.help()->browser()->toPlainText().contains("Help"));
+  }
+
+  void theAboutBoxShowsTheVersionAndALiteralAmpersand() {
+    corvane::ProgramIdentity identity;
+    identity.title = "Input & Output";
+    identity.major = 2;
+    identity.minor = 10;
+    corvane::AboutBox about(identity, QPixmap(16, 16));
+    QCOMPARE(about.windowTitle(), QString("About Input & Output"));
+    QCOMPARE(about.findChild<QLabel*>("Label1")->text(), QString("Input && Output"));
+    QCOMPARE(about.findChild<QLabel*>("Label2")->text(), QString("Version 2.10"));
+    QVERIFY(about.findChild<QLabel*>("Label4")->wordWrap());
+  }
+
+  void centringDividesTheFreeSpaceAsWholeNumbers() {
+    QCOMPARE(corvane::CentredOffset(1024, 301, 2), 361);
+    QCOMPARE(corvane::CentredOffset(1024, 301, 3), 241);
+    QCOMPARE(corvane::CentredOffset(300, 400, 2), -50);
+  }
+};
+
+QTEST_MAIN(CorvaneShellTest)
+#include "corvane_shell_test.moc"
