@@ -266,11 +266,14 @@ IOProjectionRequest IOProjectionRequest::From(const AccountSelection& s, bool al
   return q;
 }
 
+bool RefuseOneSector(const AccountSelection& selection, RunContext& context) {
+  if (selection.first(kSectorList) < selection.last(kSectorList)) return false;
+  context.Show("A one sector model is not accepted.", MessageIcon::Warning);
+  return true;
+}
+
 std::optional<int> CheckIOProjection(AccountSelection& selection, int columns, RunContext& context) {
-  if (selection.first(kSectorList) >= selection.last(kSectorList)) {
-    context.Show("A one sector model is not accepted.", MessageIcon::Warning);
-    return -1;
-  }
+  if (RefuseOneSector(selection, context)) return -1;
   const bool multipliersOnly = context.state.multipliersOnly;
   if (multipliersOnly && selection.last(kExogenousList) == 0) {
     selection.SetBlock(kExogenousList, selection.first(kExogenousList), static_cast<int16_t>(columns));
