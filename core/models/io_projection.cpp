@@ -74,6 +74,9 @@ class Projection {
   Projection(RunContext& context, const LabeledMatrix& m, const IOProjectionRequest& q)
       : context_(context), m_(m), q_(q), n_(q.s2 - q.s1 + 1), v_(q.e2 - q.e1 + 1) {}
 
+  // The reports written by a solved run, for its closing message.
+  const std::string& filedIn() const { return filedIn_; }
+
   IOProjectionOutcome Run() {
     Progress& progress = context_.progress;
     ProgramState& state = context_.state;
@@ -229,10 +232,7 @@ class Projection {
       context_.state.errorFlag = 0;
       return {};
     }
-    context_.messages.Show({"Corvane has arrived at a solution.\rThe solution is filed in:\r" +
-                                report.FileList(),
-                            "IO Projection Model - Solution", MessageIcon::Information,
-                            MessageButtons::Ok});
+    filedIn_ = report.FileList();
     return {true, report.LastName()};
   }
 
@@ -248,6 +248,7 @@ class Projection {
   std::vector<std::string> resultLabels_;
   std::vector<std::string> primaryNames_;
   WorkingArrays a_;
+  std::string filedIn_;
 };
 
 }  // namespace
@@ -296,8 +297,19 @@ std::optional<int> CheckIOProjection(AccountSelection& selection, int columns, R
 
 IOProjectionOutcome RunIOProjection(RunContext& context, const LabeledMatrix& workspace,
                                     const IOProjectionRequest& request) {
-  RunScope scope(context.progress);
-  IOProjectionOutcome outcome = Projection(context, workspace, request).Run();
+  Projection projection(context, workspace, request);
+  IOProjectionOutcome outcome;
+  {
+    // The closing message waits until the caption and the pointer are back.
+    RunScope scope(context.progress);
+    outcome = projection.Run();
+  }
+  if (outcome.solved && !projection.filedIn().empty()) {
+    context.messages.Show({"Corvane has arrived at a solution.\rThe solution is filed in:\r" +
+                               projection.filedIn(),
+                           "IO Projection Model - Solution", MessageIcon::Information,
+                           MessageButtons::Ok});
+  }
   context.state.errorFlag = 0;
   return outcome;
 }

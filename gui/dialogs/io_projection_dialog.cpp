@@ -24,7 +24,7 @@ constexpr const char* kErrorTitle = "Projections Error";
 constexpr int kProjectionHelp = 21;
 constexpr int kUseMatrixHelp = 22;
 
-constexpr int kListLines = 14;
+constexpr int kListLines = 16;
 
 }  // namespace
 
@@ -47,12 +47,13 @@ IOProjectionDialog::IOProjectionDialog(ProgramState& state, Messages& messages,
   label4_->setObjectName("Label4");
   lists_ = new SelectionLists(selection_, 4, this);
   label4_->setBuddy(lists_->list(0));
-  // Wide enough for a whole label of wide letters beside the scroll bar.
+  // Wide enough for a whole label of capitals beside the scroll bar.
   const QFontMetrics metrics(font());
-  const int width = metrics.horizontalAdvance(QString(kLabelLength, QChar('X'))) +
+  const int width = metrics.horizontalAdvance(QString(kLabelLength, QChar('N'))) +
                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + metrics.averageCharWidth();
   for (int i = 0; i < lists_->count(); ++i) {
-    lists_->list(i)->setMinimumSize(width, metrics.lineSpacing() * kListLines);
+    lists_->list(i)->setFixedWidth(width);
+    lists_->list(i)->setMinimumHeight(metrics.lineSpacing() * kListLines);
   }
   progressBar1_->setObjectName("ProgressBar1");
   QSizePolicy keepPlace = progressBar1_->sizePolicy();
@@ -67,9 +68,9 @@ IOProjectionDialog::IOProjectionDialog(ProgramState& state, Messages& messages,
   auto* bottom = new QHBoxLayout;
   bottom->addLayout(BuildOptions());
   bottom->addStretch();
+  bottom->addWidget(progressBar1_);
   bottom->addLayout(BuildButtons());
   layout->addLayout(bottom);
-  layout->addWidget(progressBar1_);
   BuildMenu();
   layout->setMenuBar(mnuFile_->parentWidget());
 
@@ -218,9 +219,10 @@ void IOProjectionDialog::Project() {
     if (*focus >= 0) lists_->list(*focus)->setFocus();
     return;
   }
+  // The run restores the caption it finds.
+  setWindowTitle(kLoadedCaption);
   const IOProjectionOutcome outcome = RunIOProjection(
       context_, *workspace_, IOProjectionRequest::From(selection_, option1_->isChecked()));
-  setWindowTitle(kLoadedCaption);
   if (state_.multipliersOnly) {
     reject();
     return;

@@ -41,7 +41,9 @@ LabeledMatrix TwoSectorTable() {
 
 // The dialog as the program loads it, over a frame that holds its results windows.
 struct Loaded {
-  Loaded() {
+  // Messages go to `watcher` when one is given.
+  explicit Loaded(corvane::Messages* watcher = nullptr)
+      : dialog(state, watcher ? *watcher : messages, &results, &frame) {
     state.taskCode = corvane::task::kIoActivities;
     state.outputOptions = {false, true, false, false, folder.File("PROJ.OUT")};
     state.inputFileLists[0].names[0] = "TABLE.TXT";
@@ -90,7 +92,7 @@ struct Loaded {
   RecordingMessages messages;
   corvane::FrameWindow frame;
   corvane::ResultsTable results{frame, state, messages};
-  IOProjectionDialog dialog{state, messages, &results, &frame};
+  IOProjectionDialog dialog;
   LabeledMatrix table = TwoSectorTable();
 };
 
@@ -221,6 +223,27 @@ class IOProjectionDialogTest : public QObject {
     QCOMPARE(t.messages.shown[0].icon, MessageIcon::Information);
     QCOMPARE(t.state.errorFlag, int16_t{0});
     QCOMPARE(t.results.count(), -1);  // no screen output was asked for
+  }
+
+  void theClosingMessageComesWithTheCaptionAndPointerRestored() {
+    // What the user sees behind each message.
+    struct Watcher final : corvane::Messages {
+      corvane::MessageAnswer Show(const corvane::Message& message) override {
+        seen.push_back(message.title + " over " + dialog->windowTitle().toStdString() +
+                       (QApplication::overrideCursor() ? ", busy" : ""));
+        return corvane::MessageAnswer::Ok;
+      }
+      const QWidget* dialog = nullptr;
+      std::vector<std::string> seen;
+    } watcher;
+    Loaded t(&watcher);
+    watcher.dialog = &t.dialog;
+    t.WhileShown([&] {
+      t.Mark(0, {0, 1});
+      t.dialog.okButton()->click();
+    });
+    QCOMPARE(watcher.seen, std::vector<std::string>{std::string(kSolution) +
+                                                    " over IO Activity Projection Model"});
   }
 
   void withTheScreenOptionAResultsWindowShowsTheReport() {
