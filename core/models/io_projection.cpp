@@ -82,8 +82,8 @@ class Projection {
     ProgramState& state = context_.state;
     progress.SetCaption("Searching Value Added ...");
     if (!HasValueAdded(m_, q_)) {
-      context_.messages.Show({"There is no value added.", "Corvane - Data Error", MessageIcon::Error,
-                              MessageButtons::Ok});
+      context_.messages.Show({"There is no value added.", "Corvane - Data Error",
+                              MessageIcon::Error, MessageButtons::Ok});
       return {};
     }
     if (state.leakagesOn) {
@@ -108,7 +108,8 @@ class Projection {
       context_.Show("Singular matrix", MessageIcon::Warning);
       return {};
     }
-    progress.SetCaption(multipliersOnly_ ? "Solving for multipliers ..." : "Solving for gross output ...");
+    progress.SetCaption(multipliersOnly_ ? "Solving for multipliers ..."
+                                         : "Solving for gross output ...");
     if (!Solve(n_, m_columns_, a_.f, a_.b, context_)) return {};
     if (multipliersOnly_) return SaveInverse();
     progress.SetCaption("Computing coefficients ...");
@@ -273,11 +274,13 @@ bool RefuseOneSector(const AccountSelection& selection, RunContext& context) {
   return true;
 }
 
-std::optional<int> CheckIOProjection(AccountSelection& selection, int columns, RunContext& context) {
+std::optional<int> CheckIOProjection(AccountSelection& selection, int columns,
+                                     RunContext& context) {
   if (RefuseOneSector(selection, context)) return -1;
   const bool multipliersOnly = context.state.multipliersOnly;
   if (multipliersOnly && selection.last(kExogenousList) == 0) {
-    selection.SetBlock(kExogenousList, selection.first(kExogenousList), static_cast<int16_t>(columns));
+    selection.SetBlock(kExogenousList, selection.first(kExogenousList),
+                       static_cast<int16_t>(columns));
   }
   std::vector<ValidityRule> validity = {{kSectorList, "Select sectors."},
                                         {kFinalDemandList, "Select final demand columns."},
@@ -289,8 +292,9 @@ std::optional<int> CheckIOProjection(AccountSelection& selection, int columns, R
        "Overlapping, inconsistent selection of sectors and value added rows."}};
   if (!multipliersOnly) {
     validity.push_back({kExogenousList, "Select exogenous demand columns."});
-    order.push_back({kSectorList, kExogenousList, kSectorList,
-                     "Overlapping, inconsistent selection of sectors and exogenous expenditure columns."});
+    order.push_back(
+        {kSectorList, kExogenousList, kSectorList,
+         "Overlapping, inconsistent selection of sectors and exogenous expenditure columns."});
   }
   return CheckSelection(selection, validity, order, context.messages, context.state.errorTitle);
 }
@@ -305,18 +309,17 @@ IOProjectionOutcome RunIOProjection(RunContext& context, const LabeledMatrix& wo
     outcome = projection.Run();
   }
   if (outcome.solved && !projection.filedIn().empty()) {
-    context.messages.Show({"Corvane has arrived at a solution.\rThe solution is filed in:\r" +
-                               projection.filedIn(),
-                           "IO Projection Model - Solution", MessageIcon::Information,
-                           MessageButtons::Ok});
+    context.messages.Show(
+        {"Corvane has arrived at a solution.\rThe solution is filed in:\r" + projection.filedIn(),
+         "IO Projection Model - Solution", MessageIcon::Information, MessageButtons::Ok});
   }
   context.state.errorFlag = 0;
   return outcome;
 }
 
 std::string IOProjectionTitle(bool leakagesOn) {
-  return std::string("Input-output gross-output determination model with") + (leakagesOn ? "" : "out") +
-         " final demand leakages";
+  return std::string("Input-output gross-output determination model with") +
+         (leakagesOn ? "" : "out") + " final demand leakages";
 }
 
 }  // namespace corvane

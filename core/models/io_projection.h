@@ -9,7 +9,12 @@
 namespace corvane {
 
 // The lists of the projection dialog, in the order of its frames.
-enum IOProjectionList { kSectorList = 0, kFinalDemandList = 1, kValueAddedList = 2, kExogenousList = 3 };
+enum IOProjectionList {
+  kSectorList = 0,
+  kFinalDemandList = 1,
+  kValueAddedList = 2,
+  kExogenousList = 3
+};
 
 // What the user chose in the projection dialog: the blocks (workspace
 // numbers from 1) and whether primary inputs are projected too.

@@ -5,13 +5,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <new>
 
-#include "core/files/check_file.h"
 #include "core/files/fill_input_list.h"
 #include "core/matrix/label_text.h"
 #include "core/matrix/matrix_reader.h"
-#include "core/report/strip_extension.h"
+#include "core/models/model_request.h"
 #include "core/system/problem_size.h"
 #include "core/system/task_code.h"
 #include "gui/shell/program_icon.h"
@@ -20,9 +18,6 @@ namespace corvane {
 namespace {
 
 constexpr const char* kCaption = "Corvane";
-constexpr const char* kSizeErrorTitle = "Corvane - Size Error";
-constexpr const char* kFileErrorTitle = "Corvane - File Error";
-constexpr const char* kMemoryMessage = "The problem is too large for the available memory.";
 
 QGroupBox* Frame(const QString& caption, const QString& name, QWidget* parent) {
   auto* frame = new QGroupBox(caption, parent);
@@ -271,6 +266,25 @@ bool IoWindow::ShowError(const std::string& text, const std::string& title, Mess
   return false;
 }
 
+bool IoWindow::Refuse(const RequestRefusal& refusal) {
+  QWidget* focus = nullptr;
+  switch (refusal.field) {
+    case RequestField::Rows:
+      focus = rows_->text();
+      break;
+    case RequestField::Columns:
+      focus = columns_->text();
+      break;
+    case RequestField::OutputType:
+      focus = check1_;
+      break;
+    case RequestField::OutputName:
+      focus = output_->box();
+      break;
+  }
+  return ShowError(refusal.text, refusal.title, refusal.icon, focus);
+}
+
 void IoWindow::RunRequest() {
   state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
@@ -281,64 +295,34 @@ void IoWindow::RunRequest() {
   if (results_) results_->ScreenCheck();
   const int rows = rows_->value();
   const int columns = columns_->value();
-  if (!CheckSize(rows, columns)) return;
+  if (const auto refusal = CheckStatedSize(rows, columns)) {
+    Refuse(*refusal);
+    return;
+  }
   if (!FillInputList(context_, fileBoxes_, 0)) return;
   if (!CheckOutputs()) return;
   ReadAndShowModel(rows, columns);
-}
-
-bool IoWindow::CheckSize(int rows, int columns) {
-  if (rows <= 2) {
-    return ShowError("Not enough rows.", kSizeErrorTitle, MessageIcon::Warning, rows_->text());
-  }
-  if (columns <= 2) {
-    return ShowError("Not enough columns.", kSizeErrorTitle, MessageIcon::Warning,
-                     columns_->text());
-  }
-  return true;
 }
 
 bool IoWindow::CheckOutputs() {
   OutputOptions& output = state_.outputOptions;
   output.text = check1_->isChecked();
   output.print = check2_->isChecked();
-  if (!output.text && !output.print) {
-    return ShowError("Choose output file type.", kFileErrorTitle, MessageIcon::Warning, check1_);
-  }
   const std::string name = TrimBlanks(output_->box()->text().toStdString());
-  if (name.empty()) {
-    return ShowError("Enter an output-file name.", kFileErrorTitle, MessageIcon::Warning,
-                     output_->box());
-  }
-  for (const auto& [chosen, extension] : {std::pair{output.print, ".prn"}, {output.text, ".txt"}}) {
-    if (!chosen) continue;
-    output.name = StripExtension(name) + extension;
-    if (!CheckFile(context_, fileBoxes_, FileBoxes::kOutputBox)) return false;
-  }
-  state_.reportPath = output.name;
-  return true;
+  if (const auto refusal = CheckOutputChoice(output, name)) return Refuse(*refusal);
+  return CheckOutputNames(context_, fileBoxes_, name);
 }
 
 void IoWindow::ReadAndShowModel(int rows, int columns) {
-  if (rows > rows_->bar()->maximum() || columns > columns_->bar()->maximum()) {
-    ShowError(kMemoryMessage, kSizeErrorTitle, MessageIcon::Error, rows_->text());
-    return;
-  }
   LabeledMatrix workspace;
-  try {
-    workspace.Allocate(rows, columns);
-  } catch (const std::bad_alloc&) {
-    workspace.Release();
-    ShowError(kMemoryMessage, kSizeErrorTitle, MessageIcon::Error, rows_->text());
-    return;
-  }
-  progress_.LetEventsRun();
-  state_.currentInputList = 0;
-  const FoundSize found = ReadMatrix(context_, workspace);
-  if (state_.errorFlag != 0) {
+  FoundSize found;
+  if (ReadWorkspace(context_, workspace, rows, columns, found)) {
+    ShowModelDialog(workspace);
+  } else if (workspace.IsAllocated()) {
     OfferFoundSize(found.rows, found.columns, columns);
   } else {
-    ShowModelDialog(workspace);
+    rows_->text()->setFocus();
+    rows_->text()->selectAll();
   }
   workspace.Release();
 }
@@ -358,7 +342,7 @@ void IoWindow::ShowModelDialog(LabeledMatrix& workspace) {
   ModelDialog* dialog = dialogs_.Model(state_.taskCode);
   if (dialog == nullptr) return;
   const NumberFormat remembered = state_.numberFormat;
-  if (state_.multipliersOnly) state_.numberFormat.Set("F6", 9);
+  state_.numberFormat = ModelNumberFormat(state_);
   dialog->ShowModal(workspace);
   state_.numberFormat = remembered;
 }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "core/matrix/labeled_matrix.h"
+#include "core/models/model_request.h"
 #include "core/ports/run_context.h"
 #include "gui/ports/qt_progress.h"
 #include "gui/results/results_table.h"
@@ -72,11 +73,11 @@ class IoWindow : public QWidget, public MenuSource {
   FileDialogRequest SaveOutputRequest() const;
 
   // Steps of the OK sequence; each returns false after reporting why it stopped.
-  bool CheckSize(int rows, int columns);
   bool CheckOutputs();
   void ReadAndShowModel(int rows, int columns);
   void OfferFoundSize(int foundRows, int foundColumns, int statedColumns);
   void ShowModelDialog(LabeledMatrix& workspace);
+  bool Refuse(const RequestRefusal& refusal);
   bool ShowError(const std::string& text, const std::string& title, MessageIcon icon,
                  QWidget* focus);
 

@@ -55,7 +55,8 @@ class IOProjectionTest : public ::testing::Test {
 };
 
 TEST_F(IOProjectionTest, SolvesTheTwoSectorExample) {
-  const IOProjectionOutcome outcome = RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest());
+  const IOProjectionOutcome outcome =
+      RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest());
   ASSERT_TRUE(outcome.solved);
   const std::string text = TextReport();
   EXPECT_TRUE(text.starts_with(
@@ -73,8 +74,9 @@ TEST_F(IOProjectionTest, SolvesTheTwoSectorExample) {
       "\"GROSS OUTPUT PROJECTIONS:\"\r\n"));
   EXPECT_NE(print.find(" 208.333333333333 ,"), std::string::npos) << print;
   ASSERT_EQ(t.messages.shown.size(), 1u);
-  EXPECT_EQ(t.messages.shown[0].text, "Corvane has arrived at a solution.\rThe solution is filed in:\r" +
-                                          folder.File("PROJ.txt") + "\r" + folder.File("PROJ.prn"));
+  EXPECT_EQ(t.messages.shown[0].text,
+            "Corvane has arrived at a solution.\rThe solution is filed in:\r" +
+                folder.File("PROJ.txt") + "\r" + folder.File("PROJ.prn"));
   EXPECT_EQ(t.messages.shown[0].title, "IO Projection Model - Solution");
   EXPECT_EQ(outcome.lastReport, folder.File("PROJ.prn"));
   EXPECT_EQ(t.state.errorFlag, 0);
@@ -99,7 +101,8 @@ TEST_F(IOProjectionTest, NegativeFinalDemandsBecomeLeakages) {
   ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(200, -20), q).solved);
   EXPECT_TRUE(t.state.leakagesOn);
   const std::string text = TextReport();
-  EXPECT_TRUE(text.starts_with("Input-output gross-output determination model with final demand leakages\r\n"));
+  EXPECT_TRUE(text.starts_with(
+      "Input-output gross-output determination model with final demand leakages\r\n"));
   // Sector 2's gross input is 20 + 40 + 40 + 20 = 120; the negative entry is no demand.
   EXPECT_NE(text.find("EXPORTS          PROJECTIONS:"), std::string::npos) << text;
 }
@@ -108,7 +111,8 @@ TEST_F(IOProjectionTest, LeakagesWithoutNegativeEntriesAreSwitchedOff) {
   t.state.leakagesOn = true;
   ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest()).solved);
   EXPECT_FALSE(t.state.leakagesOn);
-  EXPECT_TRUE(TextReport().starts_with("Input-output gross-output determination model without final"));
+  EXPECT_TRUE(
+      TextReport().starts_with("Input-output gross-output determination model without final"));
 }
 
 TEST_F(IOProjectionTest, MultipliersOnlySavesTheLeontiefInverse) {
@@ -131,7 +135,7 @@ TEST_F(IOProjectionTest, MultipliersOnlySavesTheLeontiefInverse) {
 TEST_F(IOProjectionTest, AnEmptySectorGivesAUnitColumn) {
   LabeledMatrix m = TwoSectorTable();
   for (int r = 1; r <= 3; ++r) m.at(r, 2) = 0;  // sector 2 buys nothing
-  m.at(2, 1) = 0;                                // and sells nothing to sector 1
+  m.at(2, 1) = 0;                               // and sells nothing to sector 1
   ASSERT_TRUE(RunIOProjection(t.context, m, TwoSectorRequest()).solved);
   // Sector 2's gross output is its own demand; sector 1 needs 100 / (1 - 10 / 70).
   const std::string text = TextReport();
@@ -171,8 +175,10 @@ TEST(IOProjectionChecks, ShowTheFirstBrokenRule) {
   };
   const Case cases[] = {
       {3, 3, 5, 6, 9, 9, 7, 7, "A one sector model is not accepted.", -1},
-      {1, 5, 5, 8, 9, 9, 7, 7, "Overlapping, inconsistent selection of sectors and final demands.", 0},
-      {1, 4, 5, 8, 4, 9, 7, 7, "Overlapping, inconsistent selection of sectors and value added rows.", 0},
+      {1, 5, 5, 8, 9, 9, 7, 7, "Overlapping, inconsistent selection of sectors and final demands.",
+       0},
+      {1, 4, 5, 8, 4, 9, 7, 7,
+       "Overlapping, inconsistent selection of sectors and value added rows.", 0},
       {1, 4, 5, 8, 9, 9, 2, 7,
        "Overlapping, inconsistent selection of sectors and exogenous expenditure columns.", 0},
       {1, 4, 6, 5, 9, 9, 7, 7, "Select final demand columns.", 1},

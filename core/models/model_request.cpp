@@ -1,0 +1,80 @@
+#include "core/models/model_request.h"
+
+#include <new>
+#include <utility>
+
+#include "core/files/check_file.h"
+#include "core/report/strip_extension.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kSizeErrorTitle = "Corvane - Size Error";
+constexpr const char* kFileErrorTitle = "Corvane - File Error";
+constexpr const char* kMemoryMessage = "The problem is too large for the available memory.";
+
+}  // namespace
+
+std::optional<RequestRefusal> CheckStatedSize(int rows, int columns) {
+  if (rows <= 2)
+    return RequestRefusal{"Not enough rows.", kSizeErrorTitle, MessageIcon::Warning,
+                          RequestField::Rows};
+  if (columns <= 2) {
+    return RequestRefusal{"Not enough columns.", kSizeErrorTitle, MessageIcon::Warning,
+                          RequestField::Columns};
+  }
+  return std::nullopt;
+}
+
+std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
+                                                const std::string& typedName) {
+  if (!output.text && !output.print) {
+    return RequestRefusal{"Choose output file type.", kFileErrorTitle, MessageIcon::Warning,
+                          RequestField::OutputType};
+  }
+  if (typedName.empty()) {
+    return RequestRefusal{"Enter an output-file name.", kFileErrorTitle, MessageIcon::Warning,
+                          RequestField::OutputName};
+  }
+  return std::nullopt;
+}
+
+bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
+  OutputOptions& output = context.state.outputOptions;
+  for (const auto& [chosen, extension] : {std::pair{output.print, ".prn"}, {output.text, ".txt"}}) {
+    if (!chosen) continue;
+    output.name = StripExtension(typedName) + extension;
+    if (!CheckFile(context, boxes, FileBoxes::kOutputBox)) return false;
+  }
+  context.state.reportPath = output.name;
+  return true;
+}
+
+bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
+                   FoundSize& found) {
+  found = {};
+  const bool tooLarge = rows > LabeledMatrix::kMaxSize || columns > LabeledMatrix::kMaxSize;
+  try {
+    if (!tooLarge) workspace.Allocate(rows, columns);
+  } catch (const std::bad_alloc&) {
+    workspace.Release();
+  }
+  if (tooLarge || !workspace.IsAllocated()) {
+    context.state.errorFlag = -1;
+    context.messages.Show(
+        {kMemoryMessage, kSizeErrorTitle, MessageIcon::Error, MessageButtons::Ok});
+    return false;
+  }
+  context.progress.LetEventsRun();
+  context.state.currentInputList = 0;
+  found = ReadMatrix(context, workspace);
+  return context.state.errorFlag == 0;
+}
+
+NumberFormat ModelNumberFormat(const ProgramState& state) {
+  NumberFormat format = state.numberFormat;
+  if (state.multipliersOnly) format.Set("F6", 9);
+  return format;
+}
+
+}  // namespace corvane

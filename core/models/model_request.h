@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "core/matrix/labeled_matrix.h"
+#include "core/matrix/matrix_reader.h"
+#include "core/ports/file_boxes.h"
+#include "core/ports/run_context.h"
+
+namespace corvane {
+
+// The checks that the model launcher makes at OK before it reads the table,
+// shared by the main window and the batch command line.
+
+enum class RequestField { Rows, Columns, OutputType, OutputName };
+
+// A refused request: what to say and which field takes the focus.
+struct RequestRefusal {
+  std::string text;
+  std::string title;
+  MessageIcon icon;
+  RequestField field;
+};
+
+// The models need three rows and three columns at least.
+std::optional<RequestRefusal> CheckStatedSize(int rows, int columns);
+
+// At least one report type and a name for the output.
+std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
+                                                const std::string& typedName);
+
+// Each chosen report (".prn", then ".txt") under the typed name must be a
+// valid name that may be written (an existing file only after the user
+// agreed). The report that a results window will show becomes ReportPath.
+bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName);
+
+// Allocates the workspace for the stated size and reads the current input
+// list into it. False after a reported failure (errorFlag -1); `found` then
+// holds the size the reader found, when it found one.
+bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
+                   FoundSize& found);
+
+// The number format a model dialog runs with: multipliers are written with
+// six decimals in a field of nine.
+NumberFormat ModelNumberFormat(const ProgramState& state);
+
+}  // namespace corvane

@@ -1,0 +1,126 @@
+#include "app/cli/io_activities_command.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "app/cli/command_line.h"
+#include "tests/support/test_context.h"
+
+namespace corvane::cli {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::TempFolder;
+using testing::WriteFileBytes;
+
+constexpr const char* kTwoSectors =
+    " 1 , 0 ,Farms\r\n 2 , 0 ,Mills\r\n 3 , 0 ,Wages\r\n 0 , 1 ,Farms\r\n 0 , 2 ,Mills\r\n"
+    " 0 , 3 ,Exports\r\n 0 , 4 "
+    ",Plan\r\n1,1,10\r\n2,1,30\r\n3,1,60\r\n1,2,20\r\n2,2,40\r\n3,2,40\r\n"
+    "1,3,7\r\n2,3,5\r\n1,4,100\r\n2,4,200\r\n";
+
+class IoActivitiesCommandTest : public ::testing::Test {
+ protected:
+  IoActivitiesCommandTest() { WriteFileBytes(folder.File("T.TXT"), kTwoSectors); }
+
+  // Runs with the two-sector table's options, some replaced, and the switches given.
+  int Run(const std::vector<std::string>& switches,
+          const std::map<std::string, std::string>& replaced = {}) {
+    std::map<std::string, std::string> options = {{"--input", folder.File("T.TXT")},
+                                                  {"--rows", "3"},
+                                                  {"--columns", "4"},
+                                                  {"--sectors", "1:2"},
+                                                  {"--final-demands", "3"},
+                                                  {"--value-added", "3"},
+                                                  {"--output", folder.File("OUT.DAT")}};
+    for (const auto& [name, value] : replaced) options[name] = value;
+    std::vector<std::string> arguments = switches;
+    for (const auto& [name, value] : options) arguments.insert(arguments.end(), {name, value});
+    out.str("");
+    err.str("");
+    return RunIoActivities(arguments, out, err);
+  }
+
+  TempFolder folder;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(IoActivitiesCommandTest, SolvesAndSaysSoOnStandardOutput) {
+  EXPECT_EQ(Run({"--text", "--print", "--all"}), 0);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(out.str(),
+            "IO Projection Model - Solution: Corvane has arrived at a solution.\n"
+            "The solution is filed in:\n" +
+                folder.File("OUT.txt") + "\n" + folder.File("OUT.prn") + "\n");
+  const std::string text = ReadFileBytes(folder.File("OUT.txt"));
+  EXPECT_NE(text.find(" 1 Farms                         208.33333333333\r\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("WAGES            PROJECTIONS:"), std::string::npos);
+}
+
+TEST_F(IoActivitiesCommandTest, RefusesAnExistingOutputUnlessToldToReplaceIt) {
+  WriteFileBytes(folder.File("OUT.txt"), "keep me");
+  EXPECT_EQ(Run({"--text"}), 1);
+  EXPECT_EQ(err.str(),
+            "File Confirm: File " + folder.File("OUT.txt") + " exists.\nReplace existing file?\n");
+  EXPECT_EQ(ReadFileBytes(folder.File("OUT.txt")), "keep me");
+  EXPECT_EQ(Run({"--text", "--replace"}), 0);
+  EXPECT_NE(ReadFileBytes(folder.File("OUT.txt")), "keep me");
+}
+
+TEST_F(IoActivitiesCommandTest, PrintsTheWindowsRefusals) {
+  struct Case {
+    std::vector<std::string> switches;
+    std::map<std::string, std::string> replaced;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--text"},
+       {{"--sectors", "2"}},
+       "Projections Error: A one sector model is not accepted.\n"},
+      {{"--text"},
+       {{"--sectors", "1:3"}},
+       "Projections Error: Overlapping, inconsistent selection of sectors and final demands.\n"},
+      {{}, {}, "Corvane - File Error: Choose output file type.\n"},
+      {{"--text"}, {{"--rows", "2"}}, "Corvane - Size Error: Not enough rows.\n"},
+      {{"--text"},
+       {{"--rows", "5"}},
+       "Corvane Error: Data are inconsistent with the indicated number of rows.\n Found 3 "
+       "rows.\n\n"},
+      {{"--text"},
+       {{"--input", folder.File("NONE.TXT")}},
+       "Corvane Error: File: " + folder.File("NONE.TXT") + " does not exist.\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.switches, c.replaced), 1) << c.message;
+    EXPECT_EQ(err.str(), c.message);
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+TEST_F(IoActivitiesCommandTest, MultipliersOnlyWritesTheInverseAsAMatrix) {
+  EXPECT_EQ(Run({"--multipliers-only", "--text"}), 0);
+  EXPECT_EQ(out.str().substr(0, 42), "Corvane - Solution: Corvane has arrived at");
+  const std::string inverse = ReadFileBytes(folder.File("OUT.txt"));
+  EXPECT_NE(inverse.find("1,1,1.25\r\n"), std::string::npos) << inverse;  // .6 / .48
+}
+
+TEST(CommandLine, RefusesMistakesInTheWords) {
+  const std::vector<std::vector<std::string>> mistakes = {
+      {"--rows"}, {"--colour", "red"}, {"--rows", "3", "--rows", "4"}};
+  for (const auto& words : mistakes) {
+    EXPECT_THROW(CommandLine(words, {"--rows"}, {}).Optional("--rows"), UsageError);
+  }
+  EXPECT_THROW(ParseRange("--sectors", "0:3", 1024), UsageError);
+  EXPECT_THROW(ParseRange("--sectors", "2:x", 1024), UsageError);
+  EXPECT_THROW(ParseNumber("--rows", "1025", 1, 1024), UsageError);
+  const IndexRange single = ParseRange("--sectors", "7", 1024);
+  EXPECT_EQ(single.first, 7);
+  EXPECT_EQ(single.last, 7);
+}
+
+}  // namespace
+}  // namespace corvane::cli
