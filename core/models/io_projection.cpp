@@ -74,6 +74,9 @@ class Projection {
   Projection(RunContext& context, const LabeledMatrix& m, const IOProjectionRequest& q)
       : context_(context), m_(m), q_(q), n_(q.s2 - q.s1 + 1), v_(q.e2 - q.e1 + 1) {}
 
+  // The reports written by a solved run, for its closing message.
+  const std::string& filedIn() const { return filedIn_; }
+
   IOProjectionOutcome Run() {
     Progress& progress = context_.progress;
     ProgramState& state = context_.state;
@@ -230,9 +233,7 @@ class Projection {
       context_.state.errorFlag = 0;
       return {};
     }
-    context_.messages.Show(
-        {"Corvane has arrived at a solution.\rThe solution is filed in:\r" + report.FileList(),
-         "IO Projection Model - Solution", MessageIcon::Information, MessageButtons::Ok});
+    filedIn_ = report.FileList();
     return {true, report.LastName()};
   }
 
@@ -248,6 +249,7 @@ class Projection {
   std::vector<std::string> resultLabels_;
   std::vector<std::string> primaryNames_;
   WorkingArrays a_;
+  std::string filedIn_;
 };
 
 }  // namespace
@@ -266,12 +268,15 @@ IOProjectionRequest IOProjectionRequest::From(const AccountSelection& s, bool al
   return q;
 }
 
+bool RefuseOneSector(const AccountSelection& selection, RunContext& context) {
+  if (selection.first(kSectorList) < selection.last(kSectorList)) return false;
+  context.Show("A one sector model is not accepted.", MessageIcon::Warning);
+  return true;
+}
+
 std::optional<int> CheckIOProjection(AccountSelection& selection, int columns,
                                      RunContext& context) {
-  if (selection.first(kSectorList) >= selection.last(kSectorList)) {
-    context.Show("A one sector model is not accepted.", MessageIcon::Warning);
-    return -1;
-  }
+  if (RefuseOneSector(selection, context)) return -1;
   const bool multipliersOnly = context.state.multipliersOnly;
   if (multipliersOnly && selection.last(kExogenousList) == 0) {
     selection.SetBlock(kExogenousList, selection.first(kExogenousList),
@@ -296,8 +301,18 @@ std::optional<int> CheckIOProjection(AccountSelection& selection, int columns,
 
 IOProjectionOutcome RunIOProjection(RunContext& context, const LabeledMatrix& workspace,
                                     const IOProjectionRequest& request) {
-  RunScope scope(context.progress);
-  IOProjectionOutcome outcome = Projection(context, workspace, request).Run();
+  Projection projection(context, workspace, request);
+  IOProjectionOutcome outcome;
+  {
+    // The closing message waits until the caption and the pointer are back.
+    RunScope scope(context.progress);
+    outcome = projection.Run();
+  }
+  if (outcome.solved && !projection.filedIn().empty()) {
+    context.messages.Show(
+        {"Corvane has arrived at a solution.\rThe solution is filed in:\r" + projection.filedIn(),
+         "IO Projection Model - Solution", MessageIcon::Information, MessageButtons::Ok});
+  }
   context.state.errorFlag = 0;
   return outcome;
 }

@@ -34,6 +34,10 @@ struct IOProjectionRequest {
 // multipliers-only mode an unset exogenous block ends at the last column.
 std::optional<int> CheckIOProjection(AccountSelection& selection, int columns, RunContext& context);
 
+// The first check of every dialog that names a sector block: a block of a
+// single sector is refused (shown with the dialog's title). True when refused.
+bool RefuseOneSector(const AccountSelection& selection, RunContext& context);
+
 struct IOProjectionOutcome {
   bool solved = false;
   // The name of the last report written, for the results window's caption.

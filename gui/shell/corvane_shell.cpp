@@ -5,6 +5,7 @@
 
 #include "core/system/global_initialisation.h"
 #include "core/system/program_files.h"
+#include "core/system/task_code.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
@@ -32,6 +33,7 @@ void CorvaneShell::Start(const StartupPlaces& places) {
   SplashWindow splash(identity_, ProgramPicture(kPictureSize));
   splash.show();
   QApplication::processEvents();
+  LoadModelDialogs();
   GlobalInitialisation(state_, places.workingFolder);
   LookForProgramFiles(places, splash);
   CreateMainWindow();
@@ -40,6 +42,12 @@ void CorvaneShell::Start(const StartupPlaces& places) {
   if (ToolDialog* sheet = dialogs_.Tool(ToolWindow::NewSheet)) sheet->Open();
   splash.close();
   QApplication::restoreOverrideCursor();
+}
+
+void CorvaneShell::LoadModelDialogs() {
+  ioProjection_ = new IOProjectionDialog(state_, messages_, results_.get(), frame_.get());
+  dialogs_.models[task::kIoActivities] = ioProjection_;
+  connect(ioProjection_, &IOProjectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
 }
 
 void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow& splash) {
@@ -52,9 +60,7 @@ void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow
   helpFound_ = help.found;
   calculator_ = FindCalculator(places.searchPath);
   help_ = std::make_unique<HelpWindow>(helpFound_ ? QString::fromStdString(helpFile_) : QString());
-  connect(results_.get(), &ResultsTable::helpRequested, help_.get(), [this](const QString& topic) {
-    if (helpFound_) help_->ShowTopic(topic);
-  });
+  connect(results_.get(), &ResultsTable::helpRequested, this, &CorvaneShell::ShowHelpTopic);
 }
 
 void CorvaneShell::CreateMainWindow() {
@@ -80,6 +86,10 @@ void CorvaneShell::CreateMainWindow() {
   window->adjustSize();
   CentreWindow(*window, 2);
   main_->Activate();
+}
+
+void CorvaneShell::ShowHelpTopic(const QString& topic) {
+  if (helpFound_ && help_) help_->ShowTopic(topic);
 }
 
 void CorvaneShell::ShowAbout() {

@@ -6,6 +6,7 @@
 
 #include "core/matrix/program_state.h"
 #include "core/system/program_identity.h"
+#include "gui/dialogs/io_projection_dialog.h"
 #include "gui/ports/qt_messages.h"
 #include "gui/results/results_table.h"
 #include "gui/shell/dialog_registry.h"
@@ -42,11 +43,16 @@ class CorvaneShell : public QObject {
   const std::string& helpFile() const { return helpFile_; }
   bool helpFound() const { return helpFound_; }
   const std::string& calculator() const { return calculator_; }
+  // The model dialogs, loaded by Start and hidden between uses.
+  IOProjectionDialog* ioProjection() const { return ioProjection_; }
 
   void Start(const StartupPlaces& places);
   void ShowAbout();
+  // F1 in a window: its topic of the help file, when there is one.
+  void ShowHelpTopic(const QString& topic);
 
  private:
+  void LoadModelDialogs();
   void LookForProgramFiles(const StartupPlaces& places, class SplashWindow& splash);
   void CreateMainWindow();
 
@@ -58,6 +64,7 @@ class CorvaneShell : public QObject {
   std::unique_ptr<FrameWindow> frame_;
   std::unique_ptr<ResultsTable> results_;
   QPointer<IoWindow> main_;
+  QPointer<IOProjectionDialog> ioProjection_;  // a child of the frame
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;
   bool helpFound_ = false;

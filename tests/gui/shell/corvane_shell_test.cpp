@@ -1,10 +1,15 @@
 #include "gui/shell/corvane_shell.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
+#include "core/system/task_code.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/centre_window.h"
 #include "tests/support/test_context.h"
@@ -69,6 +74,51 @@ class CorvaneShellTest : public QObject {
     }
     shell.help()->ShowContents();
     QVERIFY(shell.help()->browser()->toPlainText().contains("Help"));
+  }
+
+  void theActivitiesModelRunsFromTheMainWindowThroughItsDialog() {
+    TempFolder folder;
+    RecordingMessages messages;
+    corvane::CorvaneShell shell(&messages);
+    shell.Start({folder.File("bin"), folder.path().string(), ""});
+    messages.shown.clear();  // the missing help file
+    corvane::IOProjectionDialog* dialog = shell.ioProjection();
+    QVERIFY(shell.dialogs().Model(corvane::task::kIoActivities) == dialog);
+    QVERIFY(!dialog->isVisible());
+    corvane::IoWindow& main = *shell.main();
+    QVERIFY(main.findChild<QPushButton*>("butOK")->isEnabled());
+    main.findChild<QLineEdit*>("txtInput0")
+        ->setText(CORVANE_SOURCE_DIR "/data/samples/japan2011.txt");
+    main.rows().setValue(19);
+    main.columns().setValue(23);
+    main.findChild<QLineEdit*>("txtOutput")
+        ->setText(QString::fromStdString(folder.File("exports")));
+    main.findChild<QCheckBox*>("Check3")->setChecked(true);
+    // The main window lets events run while it reads, so act once the dialog is up.
+    QTimer poll;
+    poll.callOnTimeout(dialog, [dialog, &poll] {
+      if (!dialog->isVisible()) return;
+      poll.stop();
+      // Sectors 1..13; the defaults name the last column and the last row.
+      corvane::SelectionLists& lists = dialog->lists();
+      for (int row = 0; row <= 12; ++row) lists.list(0)->item(row)->setSelected(true);
+      lists.list(1)->item(13)->setSelected(true);
+      lists.list(2)->item(13)->setSelected(true);
+      lists.list(3)->item(22)->setSelected(false);
+      lists.list(3)->item(19)->setSelected(true);
+      dialog->okButton()->click();
+      dialog->reject();
+    });
+    poll.start(10);
+    main.RunRequest();
+    QVERIFY(!poll.isActive());
+    QCOMPARE(messages.Texts().size(), size_t{1});
+    QCOMPARE(messages.shown[0].title, std::string("IO Projection Model - Solution"));
+    const std::string report = corvane::testing::ReadFileBytes(folder.File("exports.txt"));
+    QVERIFY(report.find("Exports") != std::string::npos);
+    QCOMPARE(shell.results().count(), 0);
+    QCOMPARE(shell.results().window(0)->windowTitle(),
+             QString::fromStdString("IO Projections in " + folder.File("exports.txt")));
   }
 
   void theAboutBoxShowsTheVersionAndALiteralAmpersand() {

@@ -1,0 +1,372 @@
+#include "gui/dialogs/io_projection_dialog.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+
+#include "core/models/use_matrix_description.h"
+#include "core/system/task_code.h"
+#include "gui/shell/frame_window.h"
+#include "tests/support/test_context.h"
+
+namespace {
+
+using corvane::IOProjectionDialog;
+using corvane::LabeledMatrix;
+using corvane::MessageIcon;
+using corvane::testing::ReadFileBytes;
+using corvane::testing::RecordingMessages;
+using corvane::testing::TempFolder;
+
+constexpr const char* kSolution = "IO Projection Model - Solution";
+
+// Two sectors with flows [[10, 20], [30, 40]] and value added [60, 40];
+// column 3 is a final demand column, column 4 the exogenous demand [100, 200].
+LabeledMatrix TwoSectorTable() {
+  LabeledMatrix m(3, 4);
+  const double cells[3][4] = {{10, 20, 7, 100}, {30, 40, 5, 200}, {60, 40, 0, 0}};
+  const char* rows[] = {"Farms", "Mills", "Wages and salaries"};
+  const char* columns[] = {"Farms", "Mills", "Exports", "Plan"};
+  for (int r = 1; r <= 3; ++r) {
+    m.setRowLabel(r, rows[r - 1]);
+    for (int c = 1; c <= 4; ++c) m.at(r, c) = cells[r - 1][c - 1];
+  }
+  for (int c = 1; c <= 4; ++c) m.setColumnLabel(c, columns[c - 1]);
+  return m;
+}
+
+// The dialog as the program loads it, over a frame that holds its results windows.
+struct Loaded {
+  // Messages go to `watcher` when one is given.
+  explicit Loaded(corvane::Messages* watcher = nullptr)
+      : dialog(state, watcher ? *watcher : messages, &results, &frame) {
+    state.taskCode = corvane::task::kIoActivities;
+    state.outputOptions = {false, true, false, false, folder.File("PROJ.OUT")};
+    state.inputFileLists[0].names[0] = "TABLE.TXT";
+    state.inputFileLists[0].last = 0;
+    frame.resize(900, 700);
+    frame.show();
+  }
+
+  // Shows the dialog modally and runs `steps` while it is up; whatever is
+  // still open afterwards is cancelled.
+  void WhileShown(const std::function<void()>& steps) {
+    QTimer::singleShot(0, &dialog, [this, steps] {
+      dialog.activateWindow();
+      if (QTest::qWaitForWindowActive(&dialog)) steps();
+      if (dialog.isVisible()) dialog.reject();
+    });
+    dialog.ShowModal(table);
+  }
+
+  // Marks the items (from 0) of a list as a user does: click, then Ctrl+click.
+  void Mark(int list, std::initializer_list<int> rows) {
+    QListWidget* widget = dialog.lists().list(list);
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    for (int row : rows) {
+      const QRect place = widget->visualItemRect(widget->item(row));
+      QTest::mouseClick(widget->viewport(), Qt::LeftButton, modifiers, place.center());
+      modifiers = Qt::ControlModifier;
+    }
+  }
+
+  std::pair<int, int> Block(int list) const {
+    return {dialog.selection().first(list), dialog.selection().last(list)};
+  }
+  QString Labels(int list) {
+    corvane::SelectionLists& lists = dialog.lists();
+    return lists.label1(list)->text() + "|" + lists.label2(list)->text() + "|" +
+           lists.label3(list)->text();
+  }
+  template <typename T>
+  T* Find(const char* name) {
+    return dialog.findChild<T*>(name);
+  }
+
+  TempFolder folder;
+  corvane::ProgramState state;
+  RecordingMessages messages;
+  corvane::FrameWindow frame;
+  corvane::ResultsTable results{frame, state, messages};
+  IOProjectionDialog dialog;
+  LabeledMatrix table = TwoSectorTable();
+};
+
+}  // namespace
+
+class IOProjectionDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theLoadedDialogHasItsControls() {
+    Loaded t;
+    IOProjectionDialog& dialog = t.dialog;
+    QCOMPARE(dialog.windowTitle(), QString("IO Activity Projection Model"));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(t.Find<QLabel>("Label4")->text(),
+             QString("&Make selections to exclude such things as totals and sub-totals on file"));
+    QCOMPARE(t.Find<QLabel>("Label5")->text(), QString("Projection results:"));
+    auto* all = t.Find<QRadioButton>("Option1");
+    QCOMPARE(all->text(), QString("&All"));
+    QCOMPARE(all->toolTip(), QString("Select All to project outputs and primary factor inputs."));
+    QVERIFY(!all->isChecked());
+    QCOMPARE(t.Find<QRadioButton>("Option2")->text(), QString("Out&put only"));
+    QVERIFY(t.Find<QRadioButton>("Option2")->isChecked());
+    QCOMPARE(dialog.okButton()->text(), QString("&OK"));
+    QVERIFY(dialog.okButton()->isDefault());
+    QCOMPARE(t.Find<QPushButton>("butCancel")->text(), QString("&Cancel"));
+    QCOMPARE(t.Find<QMenu>("mnuFile")->title(), QString("&File"));
+    QCOMPARE(dialog.cancelEntry()->text(), QString("&Cancel"));
+    QCOMPARE(dialog.cancelEntry()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QVERIFY(t.Find<QProgressBar>("ProgressBar1")->isHidden());
+    QCOMPARE(dialog.lists().count(), 4);
+  }
+
+  void theProjectionModeRefillsWithTheLastItemsAsDefaults() {
+    for (const bool multipliersOnly : {false, true}) {
+      Loaded t;
+      t.state.multipliersOnly = multipliersOnly;
+      t.WhileShown([&] {
+        IOProjectionDialog& dialog = t.dialog;
+        corvane::SelectionLists& lists = dialog.lists();
+        QCOMPARE(dialog.windowTitle(), QString("Describe the symmetric Use matrix"));
+        const QStringList captions = {"Select Sectors", "Final Demands", "Value Added",
+                                      "Exogenous"};
+        const int contexts[] = {105, 107, 106, 119};
+        for (int i = 0; i < 4; ++i) {
+          QCOMPARE(lists.frame(i)->title(), captions[i]);
+          QCOMPARE(lists.list(i)->property(IOProjectionDialog::kHelpContextProperty).toInt(),
+                   contexts[i]);
+          QCOMPARE(t.Labels(i), QString("||"));
+        }
+        QCOMPARE(dialog.property(IOProjectionDialog::kHelpContextProperty).toInt(), 21);
+        QCOMPARE(lists.list(0)->count(), 4);
+        QCOMPARE(lists.list(2)->item(2)->text(), QString("Wages and salari"));
+        QCOMPARE(t.Block(0), std::make_pair(1, 1));
+        QCOMPARE(t.Block(1), std::make_pair(4, 4));
+        QCOMPARE(t.Block(2), std::make_pair(3, 3));
+        QCOMPARE(t.Block(3), std::make_pair(4, 4));
+        QVERIFY(lists.list(3)->item(3)->isSelected());
+        QCOMPARE(lists.frame(3)->isEnabled(), !multipliersOnly);
+        QCOMPARE(t.Find<QRadioButton>("Option1")->isVisible(), !multipliersOnly);
+        QCOMPARE(t.Find<QLabel>("Label5")->isVisible(), !multipliersOnly);
+        QCOMPARE(t.state.errorTitle, std::string("Projections Error"));
+        QVERIFY(!t.state.refillLists);
+      });
+    }
+  }
+
+  void aSecondShowWithoutARefillKeepsTheMarks() {
+    Loaded t;
+    t.WhileShown([&] { t.Mark(0, {0, 1}); });
+    QCOMPARE(t.Labels(0), QString("Farms        | 2 of 4|Mills        "));
+    t.WhileShown([&] {
+      QCOMPARE(t.Block(0), std::make_pair(1, 2));
+      QCOMPARE(t.Labels(0), QString("Farms        | 2 of 4|Mills        "));
+    });
+    t.state.refillLists = true;
+    t.WhileShown([&] { QCOMPARE(t.Block(0), std::make_pair(1, 1)); });
+  }
+
+  void refusedSelectionsAreShownAndFocusTheirList() {
+    struct Case {
+      std::initializer_list<int> sectors;
+      const char* message;
+      int focus;  // -1: the focus stays on OK
+    };
+    const Case cases[] = {
+        {{1}, "A one sector model is not accepted.", -1},
+        // Sectors 1..4 run into the final demands (the last column).
+        {{0, 3}, "Overlapping, inconsistent selection of sectors and final demands.", 0},
+    };
+    for (const Case& c : cases) {
+      Loaded t;
+      t.WhileShown([&] {
+        t.Mark(0, c.sectors);
+        t.dialog.okButton()->setFocus();
+        t.dialog.okButton()->click();
+        QCOMPARE(t.messages.shown.size(), size_t{1});
+        QCOMPARE(t.messages.shown[0].text, std::string(c.message));
+        QCOMPARE(t.messages.shown[0].title, std::string("Projections Error"));
+        QCOMPARE(t.messages.shown[0].icon, MessageIcon::Warning);
+        QWidget* focused = c.focus < 0 ? static_cast<QWidget*>(t.dialog.okButton())
+                                       : t.dialog.lists().list(c.focus);
+        QVERIFY(focused->hasFocus());
+        QVERIFY(t.dialog.isVisible());
+      });
+      QVERIFY(!std::filesystem::exists(t.folder.File("PROJ.txt")));
+    }
+  }
+
+  void aRunWritesTheReportsAndTheDialogStaysOpen() {
+    Loaded t;
+    t.state.outputOptions.print = true;
+    t.WhileShown([&] {
+      t.Mark(0, {0, 1});
+      t.Find<QRadioButton>("Option1")->click();
+      t.dialog.okButton()->click();
+      QVERIFY(t.dialog.isVisible());
+      QCOMPARE(t.dialog.windowTitle(), QString("IO Activity Projection Model"));
+    });
+    const std::string text = ReadFileBytes(t.folder.File("PROJ.txt"));
+    for (const char* figure : {"208.33333333333", "437.5", "645.83333333333", "WAGES AND SALARI"}) {
+      QVERIFY2(text.find(figure) != std::string::npos, figure);
+    }
+    QVERIFY(std::filesystem::exists(t.folder.File("PROJ.prn")));
+    QCOMPARE(t.messages.shown.size(), size_t{1});
+    QCOMPARE(t.messages.shown[0].title, std::string(kSolution));
+    QCOMPARE(t.messages.shown[0].icon, MessageIcon::Information);
+    QCOMPARE(t.state.errorFlag, int16_t{0});
+    QCOMPARE(t.results.count(), -1);  // no screen output was asked for
+  }
+
+  void theClosingMessageComesWithTheCaptionAndPointerRestored() {
+    // What the user sees behind each message.
+    struct Watcher final : corvane::Messages {
+      corvane::MessageAnswer Show(const corvane::Message& message) override {
+        seen.push_back(message.title + " over " + dialog->windowTitle().toStdString() +
+                       (QApplication::overrideCursor() ? ", busy" : ""));
+        return corvane::MessageAnswer::Ok;
+      }
+      const QWidget* dialog = nullptr;
+      std::vector<std::string> seen;
+    } watcher;
+    Loaded t(&watcher);
+    watcher.dialog = &t.dialog;
+    t.WhileShown([&] {
+      t.Mark(0, {0, 1});
+      t.dialog.okButton()->click();
+    });
+    QCOMPARE(watcher.seen, std::vector<std::string>{std::string(kSolution) +
+                                                    " over IO Activity Projection Model"});
+  }
+
+  void withTheScreenOptionAResultsWindowShowsTheReport() {
+    Loaded t;
+    t.state.outputOptions.screen = true;
+    t.WhileShown([&] {
+      t.Mark(0, {0, 1});
+      t.dialog.okButton()->click();
+      t.dialog.okButton()->click();  // a second run opens a second window
+    });
+    QCOMPARE(t.results.count(), 1);
+    const QString caption =
+        QString::fromStdString("IO Projections in " + t.folder.File("PROJ.txt"));
+    QCOMPARE(t.results.window(0)->windowTitle(), caption);
+    QCOMPARE(t.results.window(1)->windowTitle(), caption);
+  }
+
+  void aMultipliersOnlyRunSavesTheInverseAndCloses() {
+    Loaded t;
+    t.state.multipliersOnly = true;
+    t.state.numberFormat.Set("F6", 9);
+    bool open = true;
+    t.WhileShown([&] {
+      t.Mark(0, {0, 1});
+      t.dialog.okButton()->click();
+      open = t.dialog.isVisible();
+    });
+    QVERIFY(!open);
+    QVERIFY(t.state.dialogCancelled);
+    QVERIFY(std::filesystem::exists(t.folder.File("PROJ.txt")));
+    for (const corvane::Message& shown : t.messages.shown) QVERIFY(shown.title != kSolution);
+    // The example's Leontief inverse is [[1.25, 0.41666...], [0.625, 1.875]].
+    const std::string inverse = ReadFileBytes(t.folder.File("PROJ.txt"));
+    for (const char* cell : {"1,1,1.25\r\n", "2,1,.625\r\n", "1,2,.416666666666667\r\n",
+                             "2,2,1.875\r\n", " 0 , 2 ,Mills"}) {
+      QVERIFY2(inverse.find(cell) != std::string::npos, inverse.c_str());
+    }
+  }
+
+  void cancelHidesTheDialogAndKeepsTheSelection() {
+    for (const bool byMenu : {false, true}) {
+      Loaded t;
+      bool open = true;
+      t.WhileShown([&] {
+        t.Mark(0, {0, 1});
+        if (byMenu) {
+          QTest::keyClick(t.dialog.lists().list(0), Qt::Key_C, Qt::ControlModifier);
+        } else {
+          t.Find<QPushButton>("butCancel")->click();
+        }
+        open = t.dialog.isVisible();
+      });
+      QVERIFY(!open);
+      QVERIFY(t.state.dialogCancelled);
+      QCOMPARE(t.Block(0), std::make_pair(1, 2));
+      QVERIFY(t.messages.shown.empty());
+    }
+  }
+
+  void helpAsksForTheTopicOfTheFocusedList() {
+    Loaded t;
+    QSignalSpy topics(&t.dialog, &IOProjectionDialog::helpRequested);
+    t.WhileShown([&] {
+      t.dialog.lists().list(1)->setFocus();
+      QTest::keyClick(t.dialog.lists().list(1), Qt::Key_F1);
+      t.dialog.okButton()->setFocus();
+      QTest::keyClick(t.dialog.okButton(), Qt::Key_F1);
+    });
+    QCOMPARE(topics.size(), 2);
+    QCOMPARE(topics[0][0].toString(), QString("table-layout"));
+    QCOMPARE(topics[1][0].toString(), QString("io-activity-model"));
+  }
+
+  void theUseMatrixModeDescribesTheTableForItsCaller() {
+    Loaded t;
+    t.state.taskCode = corvane::task::kUseMatrixDescription;
+    t.state.errorTitle = "Production Technology Error";
+    bool open = true;
+    t.WhileShown([&] {
+      IOProjectionDialog& dialog = t.dialog;
+      corvane::SelectionLists& lists = dialog.lists();
+      QCOMPARE(dialog.windowTitle(), QString("Describe the commodity \u00d7 industry Use matrix"));
+      const QStringList captions = {"Select Industries", "Commodities", "Value Added",
+                                    "Final Demands"};
+      const int contexts[] = {105, 104, 106, 107};
+      for (int i = 0; i < 4; ++i) {
+        QCOMPARE(lists.frame(i)->title(), captions[i]);
+        QCOMPARE(lists.list(i)->property(IOProjectionDialog::kHelpContextProperty).toInt(),
+                 contexts[i]);
+      }
+      QCOMPARE(dialog.property(IOProjectionDialog::kHelpContextProperty).toInt(), 22);
+      QCOMPARE(lists.list(1)->item(2)->text(), QString("Wages and salari"));
+      // The defaults show in the labels at once.
+      QCOMPARE(t.Labels(2), QString("Wages and sal| 1 of 3|Wages and sal"));
+      QCOMPARE(t.Labels(3), QString("Plan         | 1 of 4|Plan         "));
+      QCOMPARE(t.Labels(0), QString("||"));
+      QVERIFY(!t.Find<QRadioButton>("Option1")->isVisible());
+      QVERIFY(lists.frame(3)->isEnabled());
+      QCOMPARE(t.state.errorTitle, std::string("Production Technology Error"));
+
+      t.Mark(0, {0, 1});
+      t.Mark(1, {0, 2});  // commodities run into the primary inputs
+      dialog.okButton()->click();
+      QCOMPARE(t.messages.Texts(),
+               std::vector<std::string>{
+                   "Overlapping, inconsistent selection of commodities and primary input rows."});
+      QCOMPARE(t.messages.shown[0].title, std::string("Production Technology Error"));
+      QVERIFY(lists.list(1)->hasFocus());
+      QVERIFY(dialog.isVisible());
+
+      t.Mark(1, {0, 1});
+      dialog.okButton()->click();
+      open = dialog.isVisible();
+    });
+    QVERIFY(!open);
+    QVERIFY(!t.state.dialogCancelled);
+    QCOMPARE(t.messages.shown.size(), size_t{1});
+    QCOMPARE(t.Block(corvane::kIndustryList), std::make_pair(1, 2));
+    QCOMPARE(t.Block(corvane::kCommodityList), std::make_pair(1, 2));
+    QCOMPARE(t.Block(corvane::kPrimaryInputList), std::make_pair(3, 3));
+    QCOMPARE(t.Block(corvane::kUseFinalDemandList), std::make_pair(4, 4));
+  }
+};
+
+QTEST_MAIN(IOProjectionDialogTest)
+#include "io_projection_dialog_test.moc"
