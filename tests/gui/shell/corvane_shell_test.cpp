@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
+#include <sstream>
 
+#include "app/cli/io_activities_command.h"
 #include "core/system/task_code.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/centre_window.h"
@@ -94,6 +96,7 @@ class CorvaneShellTest : public QObject {
     main.findChild<QLineEdit*>("txtOutput")
         ->setText(QString::fromStdString(folder.File("exports")));
     main.findChild<QCheckBox*>("Check3")->setChecked(true);
+    main.findChild<QCheckBox*>("Check2")->setChecked(true);
     // The main window lets events run while it reads, so act once the dialog is up.
     QTimer poll;
     poll.callOnTimeout(dialog, [dialog, &poll] {
@@ -118,7 +121,28 @@ class CorvaneShellTest : public QObject {
     QVERIFY(report.find("Exports") != std::string::npos);
     QCOMPARE(shell.results().count(), 0);
     QCOMPARE(shell.results().window(0)->windowTitle(),
-             QString::fromStdString("IO Projections in " + folder.File("exports.txt")));
+             QString::fromStdString("IO Projections in " + folder.File("exports.prn")));
+
+    // The same run as a batch writes the same reports, but for the name and time on the last line.
+    std::filesystem::create_directory(folder.File("batch"));
+    std::ostringstream out, err;
+    const int status = corvane::cli::RunIoActivities(
+        {"--input", CORVANE_SOURCE_DIR "/data/samples/japan2011.txt", "--rows", "19", "--columns",
+         "23", "--sectors", "1:13", "--final-demands", "14:23", "--value-added", "14:19",
+         "--exogenous", "20", "--text", "--print", "--output", folder.File("batch/exports")},
+        out, err);
+    QCOMPARE(status, 0);
+    QCOMPARE(err.str(), std::string());
+    for (const char* name : {"exports.txt", "exports.prn"}) {
+      const std::string window = corvane::testing::ReadFileBytes(folder.File(name));
+      const std::string batch =
+          corvane::testing::ReadFileBytes(folder.File(std::string("batch/") + name));
+      const auto withoutLastLine = [](const std::string& text) {
+        return text.substr(0, text.rfind("\r\n", text.size() - 3));
+      };
+      QVERIFY(window.find("GROSS OUTPUT PROJECTIONS:") != std::string::npos);
+      QCOMPARE(withoutLastLine(batch), withoutLastLine(window));
+    }
   }
 
   void theAboutBoxShowsTheVersionAndALiteralAmpersand() {
