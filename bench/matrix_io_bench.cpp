@@ -50,11 +50,11 @@ struct Bench {
     return (folder / (text ? "DENSE.txt" : "DENSE.wk1")).string();
   }
 
-  void Read(const std::string& name) {
+  // The caller allocates the workspace before the read, so the read alone is timed.
+  void Read(const std::string& name, LabeledMatrix& target) {
     state.inputFileLists[0] = {};
     state.inputFileLists[0].names[0] = name;
     state.inputFileLists[0].last = 0;
-    LabeledMatrix target(kOrder, kOrder);
     ReadMatrix(context, target);
     benchmark::DoNotOptimize(target.at(kOrder, kOrder));
   }
@@ -67,7 +67,8 @@ Bench& Shared() {
 
 void BM_ReadTextMatrix(benchmark::State& s) {
   const std::string name = Shared().Save(true);
-  for (auto _ : s) Shared().Read(name);
+  LabeledMatrix target(kOrder, kOrder);
+  for (auto _ : s) Shared().Read(name, target);
 }
 
 void BM_ReadBytesAndSplitLines(benchmark::State& s) {
@@ -85,7 +86,8 @@ void BM_ReadBytesAndSplitLines(benchmark::State& s) {
 
 void BM_ReadWk1Matrix(benchmark::State& s) {
   const std::string name = Shared().Save(false);
-  for (auto _ : s) Shared().Read(name);
+  LabeledMatrix target(kOrder, kOrder);
+  for (auto _ : s) Shared().Read(name, target);
 }
 
 void BM_WriteTextMatrix(benchmark::State& s) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace corvane {
 namespace {
@@ -65,6 +66,15 @@ size_t DecodeUtf8(std::string_view bytes, size_t i, char32_t& cp) {
 
 bool IsValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
+    // Most files are plain ASCII: pass eight such bytes at a time.
+    if (bytes.size() - i >= 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + i, sizeof word);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     char32_t cp = 0;
     const size_t length = DecodeUtf8(bytes, i, cp);
     if (length == 0) return false;

@@ -42,20 +42,24 @@ class ReadProgressBar {
   ReadProgressBar(Progress& progress, uint64_t totalBytes)
       : progress_(progress), total_(totalBytes) {}
 
+  // Called after every line: the byte threshold keeps the common case to one comparison.
   void Report(uint64_t bytesRead) {
-    if (total_ == 0) return;
+    if (bytesRead < nextCheck_ || total_ == 0) return;
     const auto percent = static_cast<int>(
         std::lround(100.0 * static_cast<double>(bytesRead) / static_cast<double>(total_)));
     if (percent > lastShown_) {
       progress_.SetBar(std::min(percent, 100));
       lastShown_ = percent + 3;
     }
+    // Below this many bytes the percentage cannot round above lastShown_.
+    nextCheck_ = static_cast<uint64_t>((lastShown_ + 0.5) * static_cast<double>(total_) / 100.0);
   }
 
  private:
   Progress& progress_;
   uint64_t total_;
   int lastShown_ = 0;
+  uint64_t nextCheck_ = 0;
 };
 
 FormatReadResult ReadOneFile(FileType type, const std::string& bytes, CellStore& cells,
