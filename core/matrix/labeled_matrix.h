@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/matrix/matrix.h"
+
 namespace corvane {
 
 // The workspace: values indexed [0..R+1][0..C+1] with data in rows 1..R and
@@ -21,17 +23,19 @@ class LabeledMatrix {
   // Throws std::bad_alloc when the memory cannot be had (callers report it).
   void Allocate(int rows, int columns);
   void Release();
-  bool IsAllocated() const { return !values_.empty(); }
+  bool IsAllocated() const { return values_.IsAllocated(); }
 
-  int rows() const { return rows_; }
-  int columns() const { return columns_; }
+  int rows() const { return values_.rows(); }
+  int columns() const { return values_.columns(); }
   // Distance between the starts of two consecutive rows (columns + 2).
-  int stride() const { return columns_ + 2; }
+  int stride() const { return values_.stride(); }
 
-  double& at(int r, int c) { return values_[Offset(r, c)]; }
-  double at(int r, int c) const { return values_[Offset(r, c)]; }
-  double* row(int r) { return values_.data() + Offset(r, 0); }
-  const double* row(int r) const { return values_.data() + Offset(r, 0); }
+  double& at(int r, int c) { return values_.at(r, c); }
+  double at(int r, int c) const { return values_.at(r, c); }
+  double* row(int r) { return values_.row(r); }
+  const double* row(int r) const { return values_.row(r); }
+  MatrixView view() { return values_.view(); }
+  ConstMatrixView view() const { return values_.view(); }
 
   const std::string& rowLabel(int r) const { return rowLabels_[static_cast<size_t>(r)]; }
   const std::string& columnLabel(int c) const { return columnLabels_[static_cast<size_t>(c)]; }
@@ -40,15 +44,13 @@ class LabeledMatrix {
   void setColumnLabel(int c, std::string_view text);
 
  private:
-  size_t Offset(int r, int c) const {
-    return static_cast<size_t>(r) * static_cast<size_t>(stride()) + static_cast<size_t>(c);
-  }
-
-  int rows_ = 0;
-  int columns_ = 0;
-  std::vector<double> values_;
+  Matrix values_;
   std::vector<std::string> rowLabels_;
   std::vector<std::string> columnLabels_;
 };
+
+// The workspace's values as a view for the numerical routines.
+inline MatrixView ViewOf(LabeledMatrix& m) { return m.view(); }
+inline ConstMatrixView ViewOf(const LabeledMatrix& m) { return m.view(); }
 
 }  // namespace corvane

@@ -8,7 +8,7 @@
 #include "core/models/selection_checks.h"
 #include "core/numeric/coefficients.h"
 #include "core/numeric/lu_decomposition.h"
-#include "core/numeric/matrix.h"
+#include "core/matrix/matrix.h"
 #include "core/report/closing_lines.h"
 #include "core/report/comma_table.h"
 #include "core/report/report_table.h"

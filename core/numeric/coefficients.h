@@ -1,5 +1,5 @@
 #pragma once
-#include "core/numeric/matrix_view.h"
+#include "core/matrix/matrix_view.h"
 
 namespace corvane {
 

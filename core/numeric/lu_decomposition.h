@@ -1,5 +1,5 @@
 #pragma once
-#include "core/numeric/matrix.h"
+#include "core/matrix/matrix.h"
 #include "core/ports/run_context.h"
 
 namespace corvane {

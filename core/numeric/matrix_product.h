@@ -1,5 +1,5 @@
 #pragma once
-#include "core/numeric/matrix.h"
+#include "core/matrix/matrix.h"
 
 namespace corvane {
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/matrix/labeled_matrix.h"
 #include "tests/core/numeric/numeric_fixtures.h"
 #include "tests/support/test_context.h"
 

@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <random>
 
-#include "core/numeric/matrix.h"
+#include "core/matrix/matrix.h"
 
 namespace corvane::testing {
 

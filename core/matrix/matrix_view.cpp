@@ -1,4 +1,4 @@
-#include "core/numeric/matrix_view.h"
+#include "core/matrix/matrix_view.h"
 
 #include <functional>
 

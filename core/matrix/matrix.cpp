@@ -1,4 +1,4 @@
-#include "core/numeric/matrix.h"
+#include "core/matrix/matrix.h"
 
 namespace corvane {
 

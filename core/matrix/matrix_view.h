@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "core/matrix/labeled_matrix.h"
-
 namespace corvane {
 
 // A window on a contiguous row-major block of doubles that keeps the
@@ -44,13 +42,6 @@ class BasicMatrixView {
 
 using MatrixView = BasicMatrixView<double>;
 using ConstMatrixView = BasicMatrixView<const double>;
-
-inline MatrixView ViewOf(LabeledMatrix& m) {
-  return MatrixView(m.row(0), m.rows(), m.columns(), m.stride());
-}
-inline ConstMatrixView ViewOf(const LabeledMatrix& m) {
-  return ConstMatrixView(m.row(0), m.rows(), m.columns(), m.stride());
-}
 
 // Refuses, as a programming error, an index range that would reach past the
 // scratch slots of a view: no routine may read or write outside its matrix.
