@@ -7,6 +7,7 @@
 #include "core/matrix/matrix_reader.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/test_context.h"
+#include "tests/support/two_sector_table.h"
 
 namespace corvane {
 namespace {
@@ -14,21 +15,7 @@ namespace {
 using testing::ReadFileBytes;
 using testing::TempFolder;
 using testing::TestContext;
-
-// Two sectors with flows [[10, 20], [30, 40]] and value added [60, 40];
-// column 3 is a final demand column, column 4 the exogenous demand.
-LabeledMatrix TwoSectorTable(double demand2 = 200, double finalDemand2 = 5) {
-  LabeledMatrix m(3, 4);
-  const double cells[3][4] = {{10, 20, 7, 100}, {30, 40, finalDemand2, demand2}, {60, 40, 0, 0}};
-  const char* rows[] = {"Farms", "Mills", "Wages"};
-  const char* columns[] = {"Farms", "Mills", "Exports", "Plan"};
-  for (int r = 1; r <= 3; ++r) {
-    m.setRowLabel(r, rows[r - 1]);
-    for (int c = 1; c <= 4; ++c) m.at(r, c) = cells[r - 1][c - 1];
-  }
-  for (int c = 1; c <= 4; ++c) m.setColumnLabel(c, columns[c - 1]);
-  return m;
-}
+using testing::TwoSectorTable;
 
 IOProjectionRequest TwoSectorRequest(bool all = false) {
   IOProjectionRequest q;

@@ -12,6 +12,7 @@
 #include "core/system/task_code.h"
 #include "gui/shell/frame_window.h"
 #include "tests/support/test_context.h"
+#include "tests/support/two_sector_table.h"
 
 namespace {
 
@@ -21,23 +22,9 @@ using corvane::MessageIcon;
 using corvane::testing::ReadFileBytes;
 using corvane::testing::RecordingMessages;
 using corvane::testing::TempFolder;
+using corvane::testing::TwoSectorTable;
 
 constexpr const char* kSolution = "IO Projection Model - Solution";
-
-// Two sectors with flows [[10, 20], [30, 40]] and value added [60, 40];
-// column 3 is a final demand column, column 4 the exogenous demand [100, 200].
-LabeledMatrix TwoSectorTable() {
-  LabeledMatrix m(3, 4);
-  const double cells[3][4] = {{10, 20, 7, 100}, {30, 40, 5, 200}, {60, 40, 0, 0}};
-  const char* rows[] = {"Farms", "Mills", "Wages and salaries"};
-  const char* columns[] = {"Farms", "Mills", "Exports", "Plan"};
-  for (int r = 1; r <= 3; ++r) {
-    m.setRowLabel(r, rows[r - 1]);
-    for (int c = 1; c <= 4; ++c) m.at(r, c) = cells[r - 1][c - 1];
-  }
-  for (int c = 1; c <= 4; ++c) m.setColumnLabel(c, columns[c - 1]);
-  return m;
-}
 
 // The dialog as the program loads it, over a frame that holds its results windows.
 struct Loaded {
@@ -93,7 +80,7 @@ struct Loaded {
   corvane::FrameWindow frame;
   corvane::ResultsTable results{frame, state, messages};
   IOProjectionDialog dialog;
-  LabeledMatrix table = TwoSectorTable();
+  LabeledMatrix table = TwoSectorTable(200, 5, "Wages and salaries");
 };
 
 }  // namespace
