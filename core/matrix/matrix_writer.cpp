@@ -110,7 +110,10 @@ bool WriteSetWithRecovery(RunContext& context, const LabeledMatrix& matrix, SetK
 
 std::string NumberedFileName(const std::string& stem, int k, const std::string& extension) {
   if (k == 1 || stem.empty()) return stem + extension;
-  return stem.substr(0, stem.size() - 1) + static_cast<char>('0' + k) + extension;
+  const char digit = static_cast<char>('0' + k);
+  // A stem already ending in the digit would give file k the first file's name and overwrite it.
+  if (stem.back() == digit) return stem + digit + extension;
+  return stem.substr(0, stem.size() - 1) + digit + extension;
 }
 
 void WriteMatrix(RunContext& context, const LabeledMatrix& matrix) {

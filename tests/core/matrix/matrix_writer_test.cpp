@@ -169,6 +169,8 @@ TEST(NumberedFileName, ReplacesTheLastCharacterOfTheStem) {
   EXPECT_EQ(NumberedFileName("RESULT", 1, ".wk1"), "RESULT.wk1");
   EXPECT_EQ(NumberedFileName("RESULT", 2, ".wk1"), "RESUL2.wk1");
   EXPECT_EQ(NumberedFileName("/d/R", 9, ".txt"), "/d/9.txt");
+  EXPECT_EQ(NumberedFileName("ZEP00012", 2, ".wk1"), "ZEP000122.wk1");  // never file 1's name
+  EXPECT_EQ(NumberedFileName("ZEP00012", 3, ".wk1"), "ZEP00013.wk1");
 }
 
 }  // namespace
