@@ -70,15 +70,18 @@ FormatReadResult ReadOneFile(FileType type, const std::string& bytes, CellStore&
   }
   // Text and DIF files are UTF-8 when valid, else Windows-1252; positions
   // are reported in the file's own bytes, so keep the lengths comparable.
-  const std::string text = IsValidUtf8(bytes) ? bytes : Windows1252ToUtf8(bytes);
+  std::string converted;
+  if (!IsValidUtf8(bytes)) converted = Windows1252ToUtf8(bytes);
+  const std::string_view text = converted.empty() ? std::string_view(bytes) : converted;
   const double scale =
       text.empty() ? 1.0 : static_cast<double>(bytes.size()) / static_cast<double>(text.size());
   const ReadProgress scaled = [&](size_t position) {
     progress(static_cast<size_t>(static_cast<double>(position) * scale));
   };
+  const ReadProgress& report = converted.empty() ? progress : scaled;
   ByteReader reader(text);
-  return type == FileType::Text ? ReadTextMatrix(reader, cells, scaled)
-                                : ReadDifMatrix(reader, cells, scaled);
+  return type == FileType::Text ? ReadTextMatrix(reader, cells, report)
+                                : ReadDifMatrix(reader, cells, report);
 }
 
 void ReportFormatFailure(RunContext& context, FileType type, const std::string& name) {
