@@ -8,6 +8,7 @@
 #include "core/files/recover_output_error.h"
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
+#include "core/matrix/label_text.h"
 #include "core/report/strip_extension.h"
 
 namespace corvane {
@@ -113,7 +114,7 @@ std::string NumberedFileName(const std::string& stem, int k, const std::string& 
   const char digit = static_cast<char>('0' + k);
   // A stem already ending in the digit would give file k the first file's name and overwrite it.
   if (stem.back() == digit) return stem + digit + extension;
-  return stem.substr(0, stem.size() - 1) + digit + extension;
+  return LeftCharacters(stem, CharacterCount(stem) - 1) + digit + extension;
 }
 
 void WriteMatrix(RunContext& context, const LabeledMatrix& matrix) {

@@ -116,6 +116,39 @@ TEST_F(MatrixReaderTest, FormatFailuresEndTheReadWithTheirOwnTitles) {
   }
 }
 
+TEST_F(MatrixReaderTest, InputErrorsEndTheReadBeforeTheNextFile) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      // A worksheet whose bytes stop after its first record.
+      {"CUT.WK1", std::string("\x00\x00\x02\x00\x06\x04", 6), "Input past end of file"},
+      {"ITEM.DIF",
+       "TABLE\r\n0,1\r\n\"x\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,2\r\n\"\"\r\nDATA\r\n0,"
+       "0\r\n\"\"\r\n-1,0\r\nBOT\r\n0,x\r\nV\r\nEOD\r\n",
+       "Type mismatch"},
+  };
+  const std::string next = File("NEXT.TXT", "1,1,1\r\n");
+  for (const Case& c : cases) {
+    t.messages.shown.clear();
+    t.progress.captions.clear();
+    t.state.errorFlag = 0;
+    const FoundSize found = Read({File(c.name, c.bytes), next}, 1, 1);
+    EXPECT_EQ(t.state.errorFlag, -1) << c.name;
+    EXPECT_EQ(found.rows, 0);
+    EXPECT_EQ(found.columns, 0);
+    ASSERT_EQ(t.messages.shown.size(), 1u) << c.name;
+    EXPECT_EQ(t.messages.shown[0].text, c.text);
+    EXPECT_EQ(t.messages.shown[0].title, "Corvane Error");
+    EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
+    for (const std::string& caption : t.progress.captions) {
+      EXPECT_EQ(caption.find("NEXT.TXT"), std::string::npos) << c.name;
+    }
+  }
+}
+
 TEST_F(MatrixReaderTest, ShowsItsProgressAndRestoresTheWindow) {
   t.progress.caption = "IO Model";
   std::string bytes;

@@ -171,6 +171,7 @@ TEST(NumberedFileName, ReplacesTheLastCharacterOfTheStem) {
   EXPECT_EQ(NumberedFileName("/d/R", 9, ".txt"), "/d/9.txt");
   EXPECT_EQ(NumberedFileName("ZEP00012", 2, ".wk1"), "ZEP000122.wk1");  // never file 1's name
   EXPECT_EQ(NumberedFileName("ZEP00012", 3, ".wk1"), "ZEP00013.wk1");
+  EXPECT_EQ(NumberedFileName("Ergebnis\u00e4", 2, ".wk1"), "Ergebnis2.wk1");  // a whole character
 }
 
 }  // namespace
