@@ -30,7 +30,12 @@ NewDriveDialog::NewDriveDialog(DriveChange& change, QWidget* parent)
   layout->addWidget(label1_);
   layout->addWidget(command1_, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(drive1_, &QListWidget::currentRowChanged, this, &NewDriveDialog::ChooseDrive);
+  // The selection, not the current row: the list makes its first row current
+  // when it takes the focus, and that must not choose a drive for the user.
+  connect(drive1_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> picked = drive1_->selectedItems();
+    if (!picked.isEmpty()) ChooseDrive(drive1_->row(picked.first()));
+  });
   connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

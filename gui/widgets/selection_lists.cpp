@@ -39,6 +39,11 @@ SelectionLists::Part SelectionLists::makePart(int i) {
   connect(made.list, &QListWidget::itemSelectionChanged, this, [this, i] {
     if (!filling_) click(i);
   });
+  // A click on the item a default already marked changes no selection, yet
+  // it must bring back the labels that were cleared after the default.
+  connect(made.list, &QListWidget::itemClicked, this, [this, i] {
+    if (part(i).label1->text().isEmpty()) click(i);
+  });
   return made;
 }
 

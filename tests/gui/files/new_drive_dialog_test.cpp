@@ -60,6 +60,25 @@ class NewDriveDialogTest : public QObject {
     chooser.ChooseNewDrive(change);
     QCOMPARE(change.OutputName(), std::string("/home/ann/out.txt"));
   }
+
+  void okWithoutChoosingKeepsTheOldName() {
+    DriveChange change("data/out.txt", "/home/ann", "/home/ann/data/out.txt",
+                       {"/home/ann", "/", "/mnt/usb"});
+    bool noteHidden = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<NewDriveDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->driveList()->hasFocus()) return;
+      poll.stop();
+      noteHidden = dialog->note()->isHidden();
+      dialog->okButton()->click();
+    });
+    poll.start(10);
+    QtDriveChooser chooser;
+    chooser.ChooseNewDrive(change);
+    QVERIFY(noteHidden);
+    QCOMPARE(change.OutputName(), std::string("/home/ann/data/out.txt"));
+  }
 };
 
 QTEST_MAIN(NewDriveDialogTest)

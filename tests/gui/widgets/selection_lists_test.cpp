@@ -117,6 +117,8 @@ class SelectionListsTest : public QObject {
     QCOMPARE(f.selection.last(1), int16_t{25});
     QCOMPARE(f.lists.list(1)->currentRow(), 24);
     QCOMPARE(f.lists.label2(1)->text(), label2);
+    ClickItem(f.lists.list(1), 24);  // the user's first click, on the default itself
+    QCOMPARE(f.lists.label2(1)->text(), QString(" 1 of 25"));
   }
 
   void countedListsShowTheMarkedItemsAndKeepTheirFlags() {
