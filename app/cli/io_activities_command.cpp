@@ -1,5 +1,7 @@
 #include "app/cli/io_activities_command.h"
 
+#include <algorithm>
+
 #include "app/cli/command_line.h"
 #include "app/cli/console_ports.h"
 #include "core/files/fill_input_list.h"
@@ -75,6 +77,22 @@ Request ParseRequest(const CommandLine& line) {
   return request;
 }
 
+// The model indexes the workspace by the blocks, so none may reach past the stated table.
+void CheckBlocksInside(const Request& request) {
+  const auto check = [](const char* option, IndexRange range, int limit, const char* what) {
+    if (std::max(range.first, range.last) > limit) {
+      throw UsageError(std::string(option) + " reaches beyond the " + what + " (" +
+                       std::to_string(limit) + ")");
+    }
+  };
+  check("--sectors", request.sectors, std::min(request.rows, request.columns),
+        "stated rows or columns");
+  check("--final-demands", request.finalDemands, request.columns, "stated columns");
+  check("--value-added", request.valueAdded, request.rows, "stated rows");
+  if (request.exogenous)
+    check("--exogenous", *request.exogenous, request.columns, "stated columns");
+}
+
 AccountSelection SelectionOf(const Request& request) {
   AccountSelection selection;
   const auto set = [&selection](int list, IndexRange range) {
@@ -114,6 +132,7 @@ int RunIoActivities(const std::vector<std::string>& arguments, std::ostream& out
     messages.Show({refusal->text, refusal->title, refusal->icon, MessageButtons::Ok});
     return 1;
   }
+  CheckBlocksInside(request);
   for (size_t i = 0; i < request.inputs.size(); ++i)
     boxes.SetText(static_cast<int>(i), request.inputs[i]);
   if (!FillInputList(context, boxes, 0)) return 1;

@@ -101,6 +101,16 @@ TEST_F(IoActivitiesCommandTest, PrintsTheWindowsRefusals) {
   }
 }
 
+TEST_F(IoActivitiesCommandTest, RefusesBlocksBeyondTheStatedTable) {
+  const std::map<std::string, std::string> beyond[] = {{{"--sectors", "1:4"}},
+                                                       {{"--final-demands", "3:5"}},
+                                                       {{"--value-added", "3:4"}},
+                                                       {{"--exogenous", "4:40"}}};
+  for (const auto& replaced : beyond) {
+    EXPECT_THROW(Run({"--text"}, replaced), UsageError) << replaced.begin()->first;
+  }
+}
+
 TEST_F(IoActivitiesCommandTest, MultipliersOnlyWritesTheInverseAsAMatrix) {
   EXPECT_EQ(Run({"--multipliers-only", "--text"}), 0);
   EXPECT_EQ(out.str().substr(0, 42), "Corvane - Solution: Corvane has arrived at");
