@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 namespace corvane {
 
@@ -15,9 +14,5 @@ struct ProgramIdentity {
 
 // "Version " + major + "." + minor, the numbers written without padding.
 std::string VersionText(int major, int minor);
-
-// The title with every "&" doubled, so that a label shows it literally
-// instead of underlining the next letter.
-std::string LiteralAmpersands(std::string_view title);
 
 }  // namespace corvane

@@ -28,8 +28,9 @@ AboutBox::AboutBox(const ProgramIdentity& identity, const QPixmap& picture, QWid
   setWindowTitle(QString::fromStdString("About " + identity.title));
   auto* image = NamedLabel({}, "Image1", this);
   image->setPixmap(picture);
-  auto* title =
-      NamedLabel(QString::fromStdString(LiteralAmpersands(identity.title)), "Label1", this);
+  // A label without a buddy draws "&" as it stands: the title needs no doubling.
+  auto* title = NamedLabel(QString::fromStdString(identity.title), "Label1", this);
+  title->setTextFormat(Qt::PlainText);
   QFont titleFont = title->font();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
   titleFont.setBold(true);

@@ -69,6 +69,11 @@ void CorvaneShell::CreateMainWindow() {
   main_->ShowContentsEntry(helpFound_);
   main_->SetResultsTable(results_.get());
   connect(main_, &IoWindow::ExitRequested, frame_.get(), &QWidget::close);
+  // The help window is a window of its own and would keep the program alive.
+  connect(frame_.get(), &FrameWindow::Closed, this, [this] {
+    help_->close();
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  });
   connect(main_, &IoWindow::AboutRequested, this, &CorvaneShell::ShowAbout);
   connect(main_, &IoWindow::HelpOnHelpRequested, help_.get(), &HelpWindow::ShowHelpOnHelp);
   connect(main_, &IoWindow::ContentsRequested, help_.get(), [this] {

@@ -52,6 +52,7 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
     }
   }
   event->accept();
+  emit Closed();
 }
 
 }  // namespace corvane

@@ -22,6 +22,8 @@ class FrameWindow : public QMainWindow {
 
  signals:
   void ChildActivated(QWidget* child);
+  // The frame accepted its close: the program ends.
+  void Closed();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

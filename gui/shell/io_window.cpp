@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "core/files/fill_input_list.h"
@@ -345,6 +346,16 @@ void IoWindow::ShowModelDialog(LabeledMatrix& workspace) {
   state_.numberFormat = ModelNumberFormat(state_);
   dialog->ShowModal(workspace);
   state_.numberFormat = remembered;
+}
+
+void IoWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  auto* focused = qobject_cast<QPushButton*>(focusWidget());
+  QPushButton* pressed = focused ? focused : butOK_;
+  if (pressed->isEnabled()) pressed->click();
 }
 
 }  // namespace corvane

@@ -57,6 +57,10 @@ class IoWindow : public QWidget, public MenuSource {
   void ContentsRequested();
   void AboutRequested();
 
+ protected:
+  // A plain widget has no default button: Enter presses the focused button, else "O&K".
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QWidget* BuildModelFrames();
   QWidget* BuildInputFrame();

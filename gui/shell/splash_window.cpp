@@ -19,7 +19,7 @@ SplashWindow::SplashWindow(const ProgramIdentity& identity, const QPixmap& pictu
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
       image_(new QLabel(this)),
-      title_(new QLabel(QString::fromStdString(LiteralAmpersands(identity.title)), this)),
+      title_(new QLabel(QString::fromStdString(identity.title), this)),
       version_(
           new QLabel(QString::fromStdString(VersionText(identity.major, identity.minor)), this)),
       notice_(new QLabel(QString::fromStdString(identity.legalNotice), this)) {
@@ -30,6 +30,7 @@ SplashWindow::SplashWindow(const ProgramIdentity& identity, const QPixmap& pictu
   image_->setObjectName("Image1");
   image_->setPixmap(picture);
   title_->setObjectName("Label1");
+  title_->setTextFormat(Qt::PlainText);  // no buddy, so "&" shows as it stands
   version_->setObjectName("Label2");
   notice_->setObjectName("Label3");
   QFont titleFont = title_->font();

@@ -11,10 +11,22 @@ constexpr int kLargestTypedSize = 32767;
 constexpr int kMaxDigits = 4;
 
 bool IsAcceptedKey(const QKeyEvent& key) {
-  if (key.key() == Qt::Key_Backspace) return true;
+  switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+      return true;
+    default:
+      break;
+  }
   const QString typed = key.text();
-  // Keys that type nothing (arrows, Tab, Home) keep their usual meaning.
-  return typed.isEmpty() || !typed.at(0).isPrint() || typed.at(0).isDigit();
+  // Keys that type nothing (arrows, Home) keep their usual meaning; control
+  // characters (Ctrl+V pasting letters) are dropped like any other character.
+  return typed.isEmpty() || typed.at(0).isDigit();
 }
 
 }  // namespace

@@ -10,11 +10,5 @@ TEST(ProgramIdentity, VersionNumbersAreWrittenWithoutPadding) {
   EXPECT_EQ(VersionText(2, 10), "Version 2.10");
 }
 
-TEST(ProgramIdentity, AmpersandsAreDoubledToShowLiterally) {
-  EXPECT_EQ(LiteralAmpersands("Input & Output"), "Input && Output");
-  EXPECT_EQ(LiteralAmpersands("&&"), "&&&&");
-  EXPECT_EQ(LiteralAmpersands("Corvane"), "Corvane");
-}
-
 }  // namespace
 }  // namespace corvane

@@ -76,6 +76,10 @@ class CorvaneShellTest : public QObject {
     }
     shell.help()->ShowContents();
     QVERIFY(shell.help()->browser()->toPlainText().contains("Help"));
+
+    Entry(*shell.main(), "E&xit")->trigger();  // ends the program, help window and all
+    QVERIFY(!shell.frame().isVisible());
+    QVERIFY(!shell.help()->isVisible());
   }
 
   void theActivitiesModelRunsFromTheMainWindowThroughItsDialog() {
@@ -152,7 +156,10 @@ class CorvaneShellTest : public QObject {
     identity.minor = 10;
     corvane::AboutBox about(identity, QPixmap(16, 16));
     QCOMPARE(about.windowTitle(), QString("About Input & Output"));
-    QCOMPARE(about.findChild<QLabel*>("Label1")->text(), QString("Input && Output"));
+    const QLabel* title = about.findChild<QLabel*>("Label1");
+    QCOMPARE(title->text(), QString("Input & Output"));  // drawn as it stands: no buddy
+    QVERIFY(title->buddy() == nullptr);
+    QCOMPARE(title->textFormat(), Qt::PlainText);
     QCOMPARE(about.findChild<QLabel*>("Label2")->text(), QString("Version 2.10"));
     QVERIFY(about.findChild<QLabel*>("Label4")->wordWrap());
   }

@@ -89,6 +89,14 @@ class IoWindowTest : public QObject {
     QCOMPARE(launcher.state.errorFlag, int16_t{-1});
   }
 
+  void enterInABoxPressesOk() {
+    Launcher launcher;
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window));
+    launcher.box("txtRows")->setFocus();
+    QTest::keyClick(launcher.box("txtRows"), Qt::Key_Return);
+    QCOMPARE(launcher.messages.Texts(), std::vector<std::string>{"Enter input-file name(s)."});
+  }
+
   void inputBoxesCloseTheirGaps() {
     Launcher launcher;
     const std::string a = WriteTable(launcher.folder, "a.txt", 3, 2);

@@ -1,5 +1,6 @@
 #include "gui/widgets/size_box.h"
 
+#include <QClipboard>
 #include <QtTest>
 
 class SizeBoxTest : public QObject {
@@ -27,6 +28,11 @@ class SizeBoxTest : public QObject {
     QTest::keyClick(box.text(), Qt::Key_Backspace);
     QCOMPARE(box.text()->text(), QString("12"));
     QCOMPARE(box.value(), 12);
+    QApplication::clipboard()->setText("9x");
+    // Ctrl+V as the keyboard delivers it: with its control character as text.
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QApplication::sendEvent(box.text(), &paste);
+    QCOMPARE(box.text()->text(), QString("12"));
   }
 
   void anEmptiedOrOversizedBoxShowsTheLimit() {
