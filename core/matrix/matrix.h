@@ -29,14 +29,15 @@ class Matrix {
   double* row(int r) { return values_.data() + Offset(r, 0); }
   const double* row(int r) const { return values_.data() + Offset(r, 0); }
 
-  MatrixView view() { return MatrixView(values_.data(), rows_, columns_, stride()); }
-  ConstMatrixView view() const {
-    return ConstMatrixView(values_.data(), rows_, columns_, stride());
-  }
+  // A matrix without storage gives a view without storage, which every routine refuses.
+  MatrixView view() { return MatrixView(storage(), rows_, columns_, stride()); }
+  ConstMatrixView view() const { return ConstMatrixView(storage(), rows_, columns_, stride()); }
   operator MatrixView() { return view(); }             // NOLINT: a matrix is usable as a view
   operator ConstMatrixView() const { return view(); }  // NOLINT
 
  private:
+  double* storage() { return IsAllocated() ? values_.data() : nullptr; }
+  const double* storage() const { return IsAllocated() ? values_.data() : nullptr; }
   size_t Offset(int r, int c) const {
     return static_cast<size_t>(r) * static_cast<size_t>(stride()) + static_cast<size_t>(c);
   }

@@ -44,10 +44,13 @@ using MatrixView = BasicMatrixView<double>;
 using ConstMatrixView = BasicMatrixView<const double>;
 
 // Refuses, as a programming error, an index range that would reach past the
-// scratch slots of a view: no routine may read or write outside its matrix.
+// scratch slots of a view, below its first slot, or into a matrix without
+// storage: no routine may read or write outside its matrix.
 template <typename Value>
-void RequireReach(const BasicMatrixView<Value>& m, int highestRow, int highestColumn) {
-  if (highestRow > m.rows() + 1 || highestColumn > m.columns() + 1) {
+void RequireReach(const BasicMatrixView<Value>& m, int highestRow, int highestColumn,
+                  int lowestIndex = 0) {
+  if (m.begin() == nullptr || lowestIndex < 0 || highestRow > m.rows() + 1 ||
+      highestColumn > m.columns() + 1) {
     throw std::out_of_range("matrix index beyond the matrix bounds");
   }
 }

@@ -13,7 +13,7 @@ namespace corvane {
 // and a target row inside the summed range sees only the old values.
 void ColumnSums(int r1, int r2, int c1, int c2, int t, MatrixView m) {
   if (c1 > c2) return;
-  RequireReach(m, std::max({r1, r2, t}), c2);
+  RequireReach(m, std::max({r1, r2, t}), c2, std::min({r1, c1, t}));
   std::vector<double> sums(static_cast<size_t>(c2 - c1 + 1), 0.0);
   for (int r = r1; r <= r2; ++r) {
     const double* row = &m.at(r, c1);
@@ -24,7 +24,7 @@ void ColumnSums(int r1, int r2, int c1, int c2, int t, MatrixView m) {
 
 void RowSums(int r1, int r2, int c1, int c2, int t, MatrixView m) {
   if (r1 > r2) return;
-  RequireReach(m, r2, std::max({c1, c2, t}));
+  RequireReach(m, r2, std::max({c1, c2, t}), std::min({r1, c1, t}));
   for (int r = r1; r <= r2; ++r) {
     double sum = 0.0;
     for (int c = c1; c <= c2; ++c) sum += m.at(r, c);

@@ -93,6 +93,8 @@ TEST(Factorise, FailsOnAnyZeroPivotIncludingTheLast) {
   for (auto [name, a] : cases) {
     EXPECT_FALSE(Factorise(a.rows(), a)) << name;
   }
+  Matrix unallocated;
+  EXPECT_THROW(Factorise(1, unallocated), std::out_of_range);
 }
 
 TEST(Factorise, TakesTheStrictlyLargerPivotAndKeepsTheUpperRowOnATie) {

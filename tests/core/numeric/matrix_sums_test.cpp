@@ -65,6 +65,9 @@ TEST(MatrixSums, RefuseRangesBeyondTheMatrix) {
   EXPECT_THROW(RowSums(1, 2, 1, 2, 4, m), std::out_of_range);
   const std::vector<double> shortVector = {0, 1};
   EXPECT_THROW(RowVectorProduct(2, 2, 2, shortVector, m), std::out_of_range);
+  EXPECT_THROW(ColumnSums(-1, 2, 1, 2, 0, m), std::out_of_range);
+  EXPECT_THROW(RowSums(1, 2, -3, 2, 0, m), std::out_of_range);
+  EXPECT_THROW(ColumnSums(1, 1, 1, 1, 0, Matrix()), std::out_of_range);  // no storage at all
 }
 
 }  // namespace
