@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
+
+#include "core/formats/leading_number.h"
+#include "core/numeric/scalar_helpers.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kLargestTypedSize = 32767;
 constexpr int kMaxDigits = 4;
 
 bool IsAcceptedKey(const QKeyEvent& key) {
@@ -32,13 +35,9 @@ bool IsAcceptedKey(const QKeyEvent& key) {
 }  // namespace
 
 int LeadingSize(const QString& text) {
-  const QString trimmed = text.trimmed();
-  qsizetype end = 0;
-  while (end < trimmed.size() && (trimmed.at(end).isDigit() || trimmed.at(end) == '.')) ++end;
-  bool ok = false;
-  const double number = trimmed.left(end).toDouble(&ok);
-  if (!ok) return 0;
-  return static_cast<int>(std::lround(std::min(number, double{kLargestTypedSize})));
+  // Only digits can be typed, but a pasted "-1E400" must not reach lround.
+  const double leading = std::clamp(LeadingNumber(LimitText(text.toStdString())), 0.0, 32767.0);
+  return static_cast<int>(std::lround(leading));
 }
 
 SizeBox::SizeBox(QWidget* parent, const QString& textName, const QString& barName, int initial)
@@ -65,7 +64,10 @@ bool SizeBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SizeBox::TextChanged(const QString& text) {
-  const int limited = std::clamp(LeadingSize(text), bar_->minimum(), bar_->maximum());
+  const auto typed = static_cast<int16_t>(LeadingSize(text));
+  const auto minimum = static_cast<int16_t>(bar_->minimum());
+  const auto maximum = static_cast<int16_t>(bar_->maximum());
+  const int limited = ClampHigh(ClampLow(typed, minimum), maximum);
   if (bar_->value() != limited) bar_->setValue(limited);
   ShowValue(limited);
 }

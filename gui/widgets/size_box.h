@@ -34,7 +34,7 @@ class SizeBox : public QObject {
 };
 
 // The leading number of a text, rounded to a whole number, above 32767
-// read as 32767; 0 when the text starts with no number.
+// read as 32767; 0 when the text starts with no number or a negative one.
 int LeadingSize(const QString& text);
 
 }  // namespace corvane

@@ -61,6 +61,8 @@ class SizeBoxTest : public QObject {
     QCOMPARE(corvane::LeadingSize("abc"), 0);
     QCOMPARE(corvane::LeadingSize("99999"), 32767);
     QCOMPARE(corvane::LeadingSize("2.5"), 3);
+    QCOMPARE(corvane::LeadingSize("1E400"), 32767);
+    QCOMPARE(corvane::LeadingSize("-1E400"), 0);
   }
 };
 
