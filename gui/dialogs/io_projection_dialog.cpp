@@ -127,6 +127,8 @@ void IOProjectionDialog::BuildMenu() {
 void IOProjectionDialog::ShowModal(LabeledMatrix& workspace) {
   workspace_ = &workspace;
   Activate();
+  // Modal to the frame only: the help window that F1 opens stays usable.
+  setWindowModality(Qt::WindowModal);
   exec();
   workspace_ = nullptr;
 }

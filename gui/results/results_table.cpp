@@ -42,7 +42,7 @@ int ResultsTable::AllocateResultsSlot() {
 ResultsWindow* ResultsTable::Open(int slot, const std::string& caption) {
   Slot& held = slots_.at(static_cast<size_t>(slot));
   QMdiArea* area = frame_.mdiArea();
-  auto* window = new ResultsWindow(slot, area, print_, state_, messages_);
+  auto* window = new ResultsWindow(slot, print_, state_, messages_);
   window->setWindowTitle(QString::fromStdString(caption));
   if (!window->load(state_.reportPath)) {
     delete window;

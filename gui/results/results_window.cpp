@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QPrintDialog>
 #include <QVBoxLayout>
 
@@ -17,7 +16,7 @@
 #include "core/formats/text_encoding.h"
 #include "gui/results/report_printer.h"
 #include "gui/results/results_text.h"
-#include "gui/results/window_menu.h"
+#include "gui/shell/program_icon.h"
 
 namespace corvane {
 namespace {
@@ -71,9 +70,14 @@ void ShortcutsInWindow(QWidget* window, const QList<QAction*>& actions) {
   }
 }
 
+bool IsClipboardKey(const QKeyEvent& key) {
+  return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) ||
+         key.matches(QKeySequence::Paste);
+}
+
 }  // namespace
 
-ResultsWindow::ResultsWindow(int slot, QMdiArea* area, PrintSettings& print, ProgramState& state,
+ResultsWindow::ResultsWindow(int slot, PrintSettings& print, ProgramState& state,
                              Messages& messages, QWidget* parent)
     : QWidget(parent),
       slot_(slot),
@@ -84,11 +88,14 @@ ResultsWindow::ResultsWindow(int slot, QMdiArea* area, PrintSettings& print, Pro
       closeButton_(new QPushButton(tr("&Close"))),
       printButton_(new QPushButton(tr(kPrintCaption))),
       notice_(new QLabel),
-      escape_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
+      escape_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
+      fileMenu_(new QMenu(tr("&File"), this)),
+      editMenu_(new QMenu(tr("&Edit"), this)),
+      helpMenu_(new QMenu(tr("&Help"), this)) {
   setObjectName(QStringLiteral("Results0"));
   setAttribute(Qt::WA_DeleteOnClose);
   buildBody();
-  buildMenus(area);
+  buildMenus();
 
   escape_->setContext(Qt::WidgetWithChildrenShortcut);
   escape_->setEnabled(false);
@@ -116,7 +123,7 @@ void ResultsWindow::buildBody() {
   notice_->hide();
   auto* picture = new QLabel;
   picture->setObjectName(QStringLiteral("Image1"));
-  picture->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  picture->setPixmap(ProgramPicture(32));
 
   auto* bottom = new QGridLayout;
   bottom->addWidget(notice_, 0, 0);
@@ -130,25 +137,21 @@ void ResultsWindow::buildBody() {
   layout->addLayout(bottom);
 }
 
-void ResultsWindow::buildMenus(QMdiArea* area) {
-  auto* bar = new QMenuBar(this);
-  QMenu* file = bar->addMenu(tr("&File"));
+void ResultsWindow::buildMenus() {
+  QMenu* file = fileMenu_;
   QMenu* setup = file->addMenu(tr("Printer &Setup"));
   setup->addAction(tr("Select &Printer"), this, &ResultsWindow::selectPrinter);
   setup->addAction(tr("Select &Font"), this, &ResultsWindow::selectFont);
   file->addAction(tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), this, &ResultsWindow::print);
   file->addAction(tr("&Close"), this, &ResultsWindow::closeWindow);
   file->addAction(tr("E&xit"), this, &ResultsWindow::exitRequested);
-  QMenu* edit = bar->addMenu(tr("&Edit"));
+  QMenu* edit = editMenu_;
   edit->addAction(tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this, &ResultsWindow::copy);
   edit->addAction(tr("&Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &ResultsWindow::cut);
   edit->addAction(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this, &ResultsWindow::paste);
-  bar->addMenu(MakeWindowMenu(area, this));
-  QMenu* helpMenu = bar->addMenu(tr("&Help"));
-  helpMenu->addAction(tr("&Results"), this, [this] { emit helpRequested(kHelpTopic); });
-  helpMenu->addAction(tr("&About"), this, &ResultsWindow::aboutRequested);
-  layout()->setMenuBar(bar);
-  ShortcutsInWindow(this, bar->actions());
+  helpMenu_->addAction(tr("&Results"), this, [this] { emit helpRequested(kHelpTopic); });
+  helpMenu_->addAction(tr("&About"), this, &ResultsWindow::aboutRequested);
+  ShortcutsInWindow(this, {file->menuAction(), edit->menuAction()});
 }
 
 bool ResultsWindow::load(const std::string& path) {
@@ -253,6 +256,12 @@ void ResultsWindow::paste() {
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == resultsBox_ && event->type() == QEvent::KeyPress &&
       IsSwallowed(static_cast<const QKeyEvent&>(*event))) {
+    return true;
+  }
+  // The text box would copy, cut and paste by itself and, without a
+  // selection, leave the clipboard as it was; the menu's commands clear it.
+  if (watched == resultsBox_ && event->type() == QEvent::ShortcutOverride &&
+      IsClipboardKey(static_cast<const QKeyEvent&>(*event))) {
     return true;
   }
   return QWidget::eventFilter(watched, event);

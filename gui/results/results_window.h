@@ -1,6 +1,6 @@
 #pragma once
 #include <QLabel>
-#include <QMdiArea>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -10,6 +10,7 @@
 #include "core/matrix/program_state.h"
 #include "core/ports/messages.h"
 #include "gui/results/print_settings.h"
+#include "gui/widgets/menu_source.h"
 
 namespace corvane {
 
@@ -17,13 +18,17 @@ namespace corvane {
 // that takes no letters or digits from the keyboard, with buttons to close
 // the window and to print the whole report file, the clipboard commands,
 // and the choice of printer and font for printing. It lives in the frame as
-// the widget of an MDI child window; its caption is the window title.
-class ResultsWindow : public QWidget {
+// the widget of an MDI child window; its caption is the window title, and
+// while it is active the frame's menu bar shows its menus.
+class ResultsWindow : public QWidget, public MenuSource {
   Q_OBJECT
 
  public:
-  ResultsWindow(int slot, QMdiArea* area, PrintSettings& print, ProgramState& state,
-                Messages& messages, QWidget* parent = nullptr);
+  ResultsWindow(int slot, PrintSettings& print, ProgramState& state, Messages& messages,
+                QWidget* parent = nullptr);
+
+  // File, Edit and Help; the frame puts its Window menu before Help.
+  QList<QMenu*> Menus() const override { return {fileMenu_, editMenu_, helpMenu_}; }
 
   // Shows the start of the report file at `path` and remembers the file for
   // printing. Says why and returns false when the file cannot be read.
@@ -60,7 +65,7 @@ class ResultsWindow : public QWidget {
 
  private:
   void buildBody();
-  void buildMenus(QMdiArea* area);
+  void buildMenus();
   void setPrinting(bool on);
   void printFile();
   void failPrint(const std::string& text);
@@ -75,6 +80,9 @@ class ResultsWindow : public QWidget {
   QPushButton* printButton_;
   QLabel* notice_;
   QShortcut* escape_;
+  QMenu* fileMenu_;
+  QMenu* editMenu_;
+  QMenu* helpMenu_;
   bool printing_ = false;
   bool abort_ = false;
 };

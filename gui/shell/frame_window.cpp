@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "gui/results/window_menu.h"
-#include "gui/shell/menu_source.h"
+#include "gui/widgets/menu_source.h"
 
 namespace corvane {
 

@@ -14,7 +14,7 @@
 #include "gui/ports/qt_progress.h"
 #include "gui/results/results_table.h"
 #include "gui/shell/dialog_registry.h"
-#include "gui/shell/menu_source.h"
+#include "gui/widgets/menu_source.h"
 #include "gui/widgets/dialog_file_boxes.h"
 #include "gui/widgets/input_file_boxes.h"
 #include "gui/widgets/output_file_box.h"

@@ -1,6 +1,9 @@
 #include "gui/results/results_table.h"
 
+#include <QClipboard>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QtTest>
 
 #include "tests/gui/results/results_fixture.h"
@@ -109,6 +112,19 @@ class ResultsTableTest : public QObject {
     QTest::keyClick(older->resultsBox(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(PdfTitleIs(f.pdf, "SAM projections in first.txt"));
     QCOMPARE(PdfPageCount(f.pdf), 2);
+
+    // The frame shows the active window's menus, so no key belongs to two menus.
+    QStringList titles;
+    for (QAction* menu : f.frame.menuBar()->actions()) titles << menu->text();
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Window", "&Help"}));
+    QApplication::clipboard()->setText("OLD");
+    QTest::keyClick(older->resultsBox(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString());  // nothing selected: emptied
+    QMdiSubWindow* child = qobject_cast<QMdiSubWindow*>(older->parentWidget());
+    child->move(300, 200);
+    QTest::keyClick(older->resultsBox(), Qt::Key_F5, Qt::ShiftModifier);  // "&Cascade"
+    QVERIFY(child->pos() != QPoint(300, 200));
+    QVERIFY(!older->findChild<QLabel*>("Image1")->pixmap().isNull());
   }
 };
 

@@ -30,6 +30,30 @@ QAction* Entry(corvane::IoWindow& window, const QString& caption) {
   return nullptr;
 }
 
+void InstallHelpFile(const TempFolder& folder, const std::string& html) {
+  std::filesystem::create_directories(folder.path() / "share/corvane/help");
+  corvane::testing::WriteFileBytes(folder.File("share/corvane/help/corvane.html"), html);
+}
+
+// The bundled 19 x 23 sample table as input, with the given output name.
+void NameTheSampleTable(corvane::IoWindow& main, const std::string& output) {
+  main.findChild<QLineEdit*>("txtInput0")
+      ->setText(CORVANE_SOURCE_DIR "/data/samples/japan2011.txt");
+  main.rows().setValue(19);
+  main.columns().setValue(23);
+  main.findChild<QLineEdit*>("txtOutput")->setText(QString::fromStdString(output));
+}
+
+// Notes whether a modal window ever blocked the watched window.
+class WindowBlockWatch : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) blocked = true;
+    return false;
+  }
+  bool blocked = false;
+};
+
 }  // namespace
 
 class CorvaneShellTest : public QObject {
@@ -53,9 +77,7 @@ class CorvaneShellTest : public QObject {
 
   void theStartLeavesTheMainWindowReadyInTheFrame() {
     TempFolder folder;
-    std::filesystem::create_directories(folder.path() / "share/corvane/help");
-    corvane::testing::WriteFileBytes(folder.File("share/corvane/help/corvane.html"),
-                                     "<h1>Help</h1>");
+    InstallHelpFile(folder, "<h1>Help</h1>");
     RecordingMessages messages;
     corvane::CorvaneShell shell(&messages);
     shell.Start({folder.File("bin"), folder.path().string(), ""});
@@ -93,12 +115,7 @@ class CorvaneShellTest : public QObject {
     QVERIFY(!dialog->isVisible());
     corvane::IoWindow& main = *shell.main();
     QVERIFY(main.findChild<QPushButton*>("butOK")->isEnabled());
-    main.findChild<QLineEdit*>("txtInput0")
-        ->setText(CORVANE_SOURCE_DIR "/data/samples/japan2011.txt");
-    main.rows().setValue(19);
-    main.columns().setValue(23);
-    main.findChild<QLineEdit*>("txtOutput")
-        ->setText(QString::fromStdString(folder.File("exports")));
+    NameTheSampleTable(main, folder.File("exports"));
     main.findChild<QCheckBox*>("Check3")->setChecked(true);
     main.findChild<QCheckBox*>("Check2")->setChecked(true);
     // The main window lets events run while it reads, so act once the dialog is up.
@@ -147,6 +164,33 @@ class CorvaneShellTest : public QObject {
       QVERIFY(window.find("GROSS OUTPUT PROJECTIONS:") != std::string::npos);
       QCOMPARE(withoutLastLine(batch), withoutLastLine(window));
     }
+  }
+
+  void helpFromTheModelDialogCanBeUsedWhileTheDialogIsOpen() {
+    TempFolder folder;
+    InstallHelpFile(folder, "<h1 id=\"io-activity-model\">Help</h1>");
+    RecordingMessages messages;
+    corvane::CorvaneShell shell(&messages);
+    shell.Start({folder.File("bin"), folder.path().string(), ""});
+    corvane::IoWindow& main = *shell.main();
+    NameTheSampleTable(main, folder.File("exports"));
+    WindowBlockWatch watch;
+    shell.help()->installEventFilter(&watch);
+    corvane::IOProjectionDialog* dialog = shell.ioProjection();
+    bool helpShown = false;
+    QTimer poll;
+    poll.callOnTimeout(dialog, [&] {
+      if (!dialog->isVisible()) return;
+      poll.stop();
+      dialog->okButton()->setFocus();
+      QTest::keyClick(dialog->okButton(), Qt::Key_F1);
+      helpShown = shell.help()->isVisible();
+      dialog->reject();
+    });
+    poll.start(10);
+    main.RunRequest();
+    QVERIFY(helpShown);
+    QVERIFY(!watch.blocked);
   }
 
   void theAboutBoxShowsTheVersionAndALiteralAmpersand() {
