@@ -12,6 +12,7 @@
 #include "core/system/task_code.h"
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
+#include "gui/widgets/chosen_option_focus.h"
 
 namespace corvane {
 namespace {
@@ -90,6 +91,7 @@ QLayout* IOProjectionDialog::BuildOptions() {
   option2_ = new QRadioButton("Out&put only");
   option2_->setObjectName("Option2");
   option2_->setChecked(true);
+  for (QRadioButton* option : {option1_, option2_}) TabToChosenOption(option);
   auto* row = new QHBoxLayout;
   row->addWidget(label5_);
   row->addWidget(option1_);

@@ -1,6 +1,7 @@
 #include "gui/dialogs/io_projection_dialog.h"
 
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -288,6 +289,28 @@ class IOProjectionDialogTest : public QObject {
       QCOMPARE(t.Block(0), std::make_pair(1, 2));
       QVERIFY(t.messages.shown.empty());
     }
+  }
+
+  void tabEntersTheProjectionChoiceOnTheChosenOption() {
+    Loaded t;
+    QStringList reached;
+    QString backFromOk, afterArrow;
+    t.WhileShown([&] {
+      t.dialog.okButton()->setFocus();
+      for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+      }
+      t.dialog.okButton()->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      backFromOk = QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+      afterArrow = QApplication::focusWidget()->objectName();
+    });
+    QCOMPARE(backFromOk, QString("Option2"));
+    QVERIFY2(reached.contains("Option2"), qPrintable(reached.join(",")));
+    QVERIFY2(!reached.contains("Option1"), qPrintable(reached.join(",")));
+    QCOMPARE(afterArrow, QString("Option1"));
   }
 
   void helpAsksForTheTopicOfTheFocusedList() {
