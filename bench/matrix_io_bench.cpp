@@ -10,8 +10,8 @@
 
 #include "core/files/output_file.h"
 #include "core/formats/byte_reader.h"
-#include "core/matrix/matrix_reader.h"
-#include "core/matrix/matrix_writer.h"
+#include "core/matrix_files/matrix_reader.h"
+#include "core/matrix_files/matrix_writer.h"
 #include "core/ports/run_context.h"
 
 namespace corvane {

@@ -6,8 +6,8 @@
 #include "core/formats/byte_reader.h"
 #include "core/formats/cell_store.h"
 #include "core/formats/text_matrix_format.h"
-#include "core/matrix/labeled_matrix.h"
-#include "core/report/general_number.h"
+#include "core/values/general_number.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane {
 namespace {

@@ -5,9 +5,9 @@
 #include "app/cli/command_line.h"
 #include "app/cli/console_ports.h"
 #include "core/files/fill_input_list.h"
-#include "core/matrix/label_text.h"
 #include "core/models/io_projection.h"
 #include "core/models/model_request.h"
+#include "core/values/label_text.h"
 
 namespace corvane::cli {
 

@@ -10,7 +10,7 @@
 #include "core/files/file_error.h"
 #include "core/files/focus_file_box.h"
 #include "core/files/report_file_error.h"
-#include "core/matrix/label_text.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {

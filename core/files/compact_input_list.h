@@ -1,5 +1,5 @@
 #pragma once
-#include "core/matrix/input_file_list.h"
+#include "core/values/input_file_list.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include "core/files/compact_input_list.h"
 #include "core/files/file_name_parts.h"
 #include "core/files/focus_file_box.h"
-#include "core/matrix/label_text.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {

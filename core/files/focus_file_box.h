@@ -1,6 +1,6 @@
 #pragma once
-#include "core/matrix/program_state.h"
 #include "core/ports/file_boxes.h"
+#include "core/values/program_state.h"
 
 namespace corvane {
 

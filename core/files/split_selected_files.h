@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/matrix/program_state.h"
+#include "core/values/program_state.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #include "core/formats/cell_store.h"
 
-#include "core/matrix/label_text.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "core/matrix/labeled_matrix.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane {
 

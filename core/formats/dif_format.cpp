@@ -8,7 +8,7 @@
 #include "core/formats/dif_item_reader.h"
 #include "core/formats/leading_number.h"
 #include "core/formats/text_lines.h"
-#include "core/report/general_number.h"
+#include "core/values/general_number.h"
 
 namespace corvane {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/formats/text_lines.h"
-#include "core/matrix/label_text.h"
-#include "core/report/general_number.h"
+#include "core/values/general_number.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {

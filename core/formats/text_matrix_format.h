@@ -7,7 +7,7 @@
 #include "core/formats/cell_store.h"
 #include "core/formats/format_read_result.h"
 #include "core/formats/leading_number.h"
-#include "core/matrix/labeled_matrix.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane {
 

@@ -6,8 +6,8 @@
 #include "core/formats/cell_store.h"
 #include "core/formats/format_read_result.h"
 #include "core/formats/wk1_record_writer.h"
-#include "core/matrix/labeled_matrix.h"
-#include "core/report/number_format.h"
+#include "core/values/labeled_matrix.h"
+#include "core/values/number_format.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/formats/text_encoding.h"
-#include "core/matrix/label_text.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/files/output_file.h"
-#include "core/report/number_format.h"
+#include "core/values/number_format.h"
 
 namespace corvane {
 

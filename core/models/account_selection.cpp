@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/report/general_number.h"
+#include "core/values/general_number.h"
 
 namespace corvane {
 

@@ -3,17 +3,17 @@
 #include <new>
 #include <vector>
 
-#include "core/matrix/label_text.h"
-#include "core/matrix/matrix_writer.h"
+#include "core/matrix_files/matrix_writer.h"
 #include "core/models/selection_checks.h"
 #include "core/numeric/coefficients.h"
 #include "core/numeric/lu_decomposition.h"
-#include "core/matrix/matrix.h"
 #include "core/report/closing_lines.h"
 #include "core/report/comma_table.h"
 #include "core/report/report_table.h"
 #include "core/report/result_report.h"
 #include "core/report/text_table.h"
+#include "core/values/label_text.h"
+#include "core/values/matrix.h"
 
 namespace corvane {
 namespace {

@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "core/matrix/labeled_matrix.h"
 #include "core/models/account_selection.h"
 #include "core/ports/run_context.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/files/check_file.h"
-#include "core/report/strip_extension.h"
+#include "core/files/strip_extension.h"
 
 namespace corvane {
 namespace {

@@ -2,10 +2,10 @@
 #include <optional>
 #include <string>
 
-#include "core/matrix/labeled_matrix.h"
-#include "core/matrix/matrix_reader.h"
+#include "core/matrix_files/matrix_reader.h"
 #include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane {
 

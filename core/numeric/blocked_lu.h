@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/matrix/matrix_view.h"
+#include "core/values/matrix_view.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/matrix/matrix.h"
 #include "core/ports/run_context.h"
+#include "core/values/matrix.h"
 
 namespace corvane {
 

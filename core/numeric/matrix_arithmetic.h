@@ -1,5 +1,5 @@
 #pragma once
-#include "core/matrix/matrix_view.h"
+#include "core/values/matrix_view.h"
 
 namespace corvane {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/matrix/matrix.h"
+#include "core/values/matrix.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "core/matrix/matrix_view.h"
+#include "core/values/matrix_view.h"
 
 namespace corvane {
 

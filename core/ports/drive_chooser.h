@@ -1,7 +1,8 @@
 #pragma once
-#include "core/files/drive_change.h"
 
 namespace corvane {
+
+class DriveChange;
 
 // The "Drive change" dialog: after a full disk the user picks another drive
 // for the output. The dialog shows `change` and reports each pick to it; it

@@ -1,9 +1,9 @@
 #pragma once
-#include "core/matrix/program_state.h"
 #include "core/ports/clock.h"
 #include "core/ports/drive_chooser.h"
 #include "core/ports/messages.h"
 #include "core/ports/progress.h"
+#include "core/values/program_state.h"
 
 namespace corvane {
 

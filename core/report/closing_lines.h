@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "core/matrix/input_file_list.h"
 #include "core/ports/clock.h"
 #include "core/report/report_file.h"
+#include "core/values/input_file_list.h"
 
 namespace corvane {
 

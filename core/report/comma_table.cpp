@@ -1,7 +1,7 @@
 #include "core/report/comma_table.h"
 
-#include "core/matrix/label_text.h"
 #include "core/report/report_layout.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {

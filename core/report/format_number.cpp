@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/report/decimal_digits.h"
-#include "core/report/general_number.h"
+#include "core/values/decimal_digits.h"
+#include "core/values/general_number.h"
 
 namespace corvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/matrix/label_text.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/matrix/labeled_matrix.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/files/recover_output_error.h"
+#include "core/files/strip_extension.h"
 #include "core/report/closing_lines.h"
-#include "core/report/strip_extension.h"
 
 namespace corvane {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/matrix/label_text.h"
 #include "core/report/format_number.h"
-#include "core/report/general_number.h"
 #include "core/report/report_layout.h"
+#include "core/values/general_number.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/matrix/program_state.h"
+#include "core/values/program_state.h"
 
 namespace corvane {
 

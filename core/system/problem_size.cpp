@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <new>
 
-#include "core/matrix/labeled_matrix.h"
 #include "core/system/system_info.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane {
 namespace {

@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/matrix/label_text.h"
 #include "core/models/io_projection.h"
 #include "core/models/use_matrix_description.h"
-#include "core/system/task_code.h"
+#include "core/values/label_text.h"
+#include "core/values/task_code.h"
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/chosen_option_focus.h"

@@ -10,9 +10,9 @@
 #include <array>
 #include <string>
 
-#include "core/matrix/labeled_matrix.h"
 #include "core/models/account_selection.h"
 #include "core/ports/run_context.h"
+#include "core/values/labeled_matrix.h"
 #include "gui/files/new_drive_dialog.h"
 #include "gui/ports/qt_progress.h"
 #include "gui/results/results_table.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/matrix/program_state.h"
 #include "core/ports/messages.h"
+#include "core/values/program_state.h"
 #include "gui/files/common_file_dialog.h"
 
 namespace corvane {

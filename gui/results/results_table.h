@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/matrix/program_state.h"
 #include "core/ports/messages.h"
+#include "core/values/program_state.h"
 #include "gui/results/print_settings.h"
 #include "gui/results/results_window.h"
 #include "gui/shell/frame_window.h"

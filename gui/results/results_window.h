@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <string>
 
-#include "core/matrix/program_state.h"
 #include "core/ports/messages.h"
+#include "core/values/program_state.h"
 #include "gui/results/print_settings.h"
 #include "gui/widgets/menu_source.h"
 

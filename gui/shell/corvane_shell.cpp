@@ -5,7 +5,7 @@
 
 #include "core/system/global_initialisation.h"
 #include "core/system/program_files.h"
-#include "core/system/task_code.h"
+#include "core/values/task_code.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/matrix/program_state.h"
 #include "core/system/program_identity.h"
+#include "core/values/program_state.h"
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/ports/qt_messages.h"
 #include "gui/results/results_table.h"

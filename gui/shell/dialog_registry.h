@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <map>
 
-#include "core/matrix/labeled_matrix.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane {
 

@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "core/files/fill_input_list.h"
-#include "core/matrix/label_text.h"
-#include "core/matrix/matrix_reader.h"
+#include "core/matrix_files/matrix_reader.h"
 #include "core/models/model_request.h"
 #include "core/system/problem_size.h"
-#include "core/system/task_code.h"
+#include "core/values/label_text.h"
+#include "core/values/task_code.h"
 #include "gui/shell/program_icon.h"
 
 namespace corvane {

@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/matrix/labeled_matrix.h"
 #include "core/models/model_request.h"
 #include "core/ports/run_context.h"
+#include "core/values/labeled_matrix.h"
 #include "gui/ports/qt_progress.h"
 #include "gui/results/results_table.h"
 #include "gui/shell/dialog_registry.h"
-#include "gui/widgets/menu_source.h"
 #include "gui/widgets/dialog_file_boxes.h"
 #include "gui/widgets/input_file_boxes.h"
+#include "gui/widgets/menu_source.h"
 #include "gui/widgets/output_file_box.h"
 #include "gui/widgets/size_box.h"
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
-#include "core/matrix/program_state.h"
 #include "core/ports/messages.h"
+#include "core/values/program_state.h"
 #include "gui/widgets/file_number_label.h"
 
 namespace corvane {

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/matrix/program_state.h"
 #include "core/ports/messages.h"
+#include "core/values/program_state.h"
 #include "gui/files/common_file_dialog.h"
 
 namespace corvane {

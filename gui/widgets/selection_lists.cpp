@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/matrix/label_text.h"
-#include "core/report/general_number.h"
+#include "core/values/general_number.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/matrix/labeled_matrix.h"
 #include "core/models/account_selection.h"
 #include "core/models/selection_checks.h"
 #include "core/ports/messages.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane {
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/files/drive_change.h"
 #include "core/files/output_file.h"
 #include "core/report/result_report.h"
 #include "tests/support/locked_folder.h"

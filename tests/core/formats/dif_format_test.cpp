@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/files/file_error.h"
-#include "core/matrix/label_text.h"
+#include "core/values/label_text.h"
 #include "tests/core/formats/read_bytes.h"
 #include "tests/support/test_context.h"
 

@@ -5,7 +5,7 @@
 #include "core/formats/byte_reader.h"
 #include "core/formats/cell_store.h"
 #include "core/formats/format_read_result.h"
-#include "core/matrix/labeled_matrix.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane::testing {
 

@@ -9,7 +9,7 @@
 
 #include "core/files/file_error.h"
 #include "core/formats/wk1_record_reader.h"
-#include "core/matrix/label_text.h"
+#include "core/values/label_text.h"
 #include "tests/core/formats/read_bytes.h"
 #include "tests/support/test_context.h"
 

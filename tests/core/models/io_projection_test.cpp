@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/matrix/matrix_reader.h"
+#include "core/matrix_files/matrix_reader.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/test_context.h"
 #include "tests/support/two_sector_table.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/matrix/labeled_matrix.h"
+#include "core/values/labeled_matrix.h"
 #include "tests/core/numeric/numeric_fixtures.h"
 #include "tests/support/test_context.h"
 

@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <random>
 
-#include "core/matrix/matrix.h"
+#include "core/values/matrix.h"
 
 namespace corvane::testing {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "core/report/general_number.h"
+#include "core/values/general_number.h"
 
 namespace corvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/system/task_code.h"
+#include "core/values/task_code.h"
 
 namespace corvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/matrix/matrix_reader.h"
+#include "core/matrix_files/matrix_reader.h"
 #include "tests/support/test_context.h"
 
 namespace corvane {

@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "core/models/use_matrix_description.h"
-#include "core/system/task_code.h"
+#include "core/values/task_code.h"
 #include "gui/shell/frame_window.h"
 #include "tests/support/test_context.h"
 #include "tests/support/two_sector_table.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/cli/io_activities_command.h"
-#include "core/system/task_code.h"
+#include "core/values/task_code.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/centre_window.h"
 #include "tests/support/test_context.h"

@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "core/system/task_code.h"
+#include "core/values/task_code.h"
 #include "tests/support/test_context.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/matrix/matrix.h"
+#include "core/values/matrix.h"
 
 namespace corvane {
 

@@ -1,9 +1,9 @@
-#include "core/report/general_number.h"
+#include "core/values/general_number.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "core/report/decimal_digits.h"
+#include "core/values/decimal_digits.h"
 
 namespace corvane {
 

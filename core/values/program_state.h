@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/matrix/input_file_list.h"
-#include "core/report/number_format.h"
+#include "core/values/input_file_list.h"
+#include "core/values/number_format.h"
 
 namespace corvane {
 

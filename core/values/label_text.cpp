@@ -1,4 +1,4 @@
-#include "core/matrix/label_text.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {
@@ -43,7 +43,8 @@ std::string UpperCase(std::string_view text) {
     } else if (byte == 0xC3 && i + 1 < upper.size()) {
       // U+00E0..U+00FE are C3 A0..C3 BE; their capitals are C3 80..C3 9E.
       const auto next = static_cast<unsigned char>(upper[i + 1]);
-      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) upper[i + 1] = static_cast<char>(next - 0x20);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
+        upper[i + 1] = static_cast<char>(next - 0x20);
       ++i;
     }
   }

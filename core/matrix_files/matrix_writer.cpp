@@ -1,4 +1,4 @@
-#include "core/matrix/matrix_writer.h"
+#include "core/matrix_files/matrix_writer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 
 #include "core/files/output_file.h"
 #include "core/files/recover_output_error.h"
+#include "core/files/strip_extension.h"
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
-#include "core/matrix/label_text.h"
-#include "core/report/strip_extension.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {

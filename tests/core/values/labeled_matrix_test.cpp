@@ -1,8 +1,8 @@
-#include "core/matrix/labeled_matrix.h"
+#include "core/values/labeled_matrix.h"
 
 #include <gtest/gtest.h>
 
-#include "core/matrix/label_text.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {

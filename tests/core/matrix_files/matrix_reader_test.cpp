@@ -1,4 +1,4 @@
-#include "core/matrix/matrix_reader.h"
+#include "core/matrix_files/matrix_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/matrix/matrix_reader.h"
+#include "core/matrix_files/matrix_reader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "core/formats/text_encoding.h"
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
-#include "core/matrix/label_text.h"
+#include "core/values/label_text.h"
 
 namespace corvane {
 namespace {

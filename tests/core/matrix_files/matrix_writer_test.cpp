@@ -1,4 +1,4 @@
-#include "core/matrix/matrix_writer.h"
+#include "core/matrix_files/matrix_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "core/matrix/matrix_reader.h"
+#include "core/matrix_files/matrix_reader.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/test_context.h"
 

@@ -1,4 +1,4 @@
-#include "core/matrix/matrix_view.h"
+#include "core/values/matrix_view.h"
 
 #include <functional>
 

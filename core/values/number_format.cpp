@@ -1,9 +1,9 @@
-#include "core/report/number_format.h"
+#include "core/values/number_format.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "core/report/general_number.h"
+#include "core/values/general_number.h"
 
 namespace corvane {
 

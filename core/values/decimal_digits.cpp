@@ -1,4 +1,4 @@
-#include "core/report/decimal_digits.h"
+#include "core/values/decimal_digits.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "core/report/strip_extension.h"
+#include "core/files/strip_extension.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/matrix/labeled_matrix.h"
 #include "core/ports/run_context.h"
+#include "core/values/labeled_matrix.h"
 
 namespace corvane {
 

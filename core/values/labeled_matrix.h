@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/matrix/matrix.h"
+#include "core/values/matrix.h"
 
 namespace corvane {
 

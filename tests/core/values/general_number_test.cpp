@@ -1,11 +1,11 @@
-#include "core/report/general_number.h"
+#include "core/values/general_number.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <random>
 
-#include "core/report/number_format.h"
+#include "core/values/number_format.h"
 
 namespace corvane {
 namespace {
