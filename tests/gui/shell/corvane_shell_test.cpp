@@ -128,8 +128,7 @@ class CorvaneShellTest : public QObject {
       for (int row = 0; row <= 12; ++row) lists.list(0)->item(row)->setSelected(true);
       lists.list(1)->item(13)->setSelected(true);
       lists.list(2)->item(13)->setSelected(true);
-      lists.list(3)->item(22)->setSelected(false);
-      lists.list(3)->item(19)->setSelected(true);
+      lists.list(3)->setCurrentRow(19, QItemSelectionModel::ClearAndSelect);  // a plain click
       dialog->okButton()->click();
       dialog->reject();
     });
