@@ -40,9 +40,13 @@ void TileHorizontally(QMdiArea* area) {
   if (windows.isEmpty()) return;
   const QRect room = area->viewport()->rect();
   const int height = room.height() / static_cast<int>(windows.size());
-  for (int i = 0; i < windows.size(); ++i) {
-    windows[i]->showNormal();
-    windows[i]->setGeometry(0, i * height, room.width(), height);
+  // A window kept at its least size pushes the next one down rather than
+  // covering it.
+  int top = 0;
+  for (QMdiSubWindow* window : windows) {
+    window->showNormal();
+    window->setGeometry(0, top, room.width(), height);
+    top += window->height();
   }
 }
 
