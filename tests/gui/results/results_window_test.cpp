@@ -252,7 +252,16 @@ class ResultsWindowTest : public QObject {
     QVERIFY(f.messages.shown.empty());
   }
 
-  void withoutAPrinterPrintAsksWhereToPrintAndPrintsThere() {
+  void withoutAPrinterPrintAsksWhereToPrint_data() {
+    QTest::addColumn<bool>("fileChosen");
+    QTest::addColumn<int>("pages");  // -1: no file written
+    QTest::newRow("a file chosen") << true << 1;
+    QTest::newRow("choice cancelled") << false << -1;
+  }
+
+  void withoutAPrinterPrintAsksWhereToPrint() {
+    QFETCH(bool, fileChosen);
+    QFETCH(int, pages);
     ResultsFixture f;
     PrintSettings& settings = f.table.printSettings();
     settings.systemHasPrinter = [] { return false; };
@@ -262,35 +271,15 @@ class ResultsWindowTest : public QObject {
     QTimer::singleShot(0, window, [&] {
       auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
-      auto* printers = dialog->findChild<QComboBox*>("printers");
-      QVERIFY(printers);
-      offered = printers->currentText();
+      offered = dialog->findChild<QComboBox*>("printers")->currentText();
       dialog->findChild<QLineEdit*>("filename")->setText(f.pdf);
-      dialog->accept();
+      fileChosen ? dialog->accept() : dialog->reject();
     });
     window->print();
     QCOMPARE(offered, QString("Print to File (PDF)"));
-    QCOMPARE(PdfPageCount(f.pdf), 1);
+    QCOMPARE(PdfPageCount(f.pdf), pages);
     QVERIFY(f.messages.shown.empty());
     QVERIFY(!window->isPrinting());
-  }
-
-  void withoutAPrinterACancelledChoicePrintsNothingAndSaysNothing() {
-    ResultsFixture f;
-    PrintSettings& settings = f.table.printSettings();
-    settings.systemHasPrinter = [] { return false; };
-    settings.printer.setOutputFileName(QString());  // no file chosen yet
-    ResultsWindow* window = f.Show("r.txt", NumberedReport(3));
-    bool asked = false;
-    QTimer::singleShot(0, window, [&] {
-      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-      asked = dialog != nullptr;
-      if (dialog) dialog->reject();
-    });
-    window->print();
-    QVERIFY(asked);
-    QVERIFY(!QFile::exists(f.pdf));
-    QVERIFY(f.messages.shown.empty());
     QCOMPARE(window->printButton()->text(), QString("&Print"));
   }
 
