@@ -179,7 +179,9 @@ class CorvaneShellTest : public QObject {
     bool helpShown = false;
     QTimer poll;
     poll.callOnTimeout(dialog, [&] {
-      if (!dialog->isVisible()) return;
+      // A key reaches the shortcuts of the active window only, and a shown
+      // dialog becomes active a turn of the event loop later.
+      if (!dialog->isActiveWindow()) return;
       poll.stop();
       dialog->okButton()->setFocus();
       QTest::keyClick(dialog->okButton(), Qt::Key_F1);
