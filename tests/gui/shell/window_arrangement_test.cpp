@@ -1,4 +1,5 @@
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "gui/results/results_table.h"
@@ -60,6 +61,13 @@ class WindowArrangementTest : public QObject {
       const QString name = window->widget()->objectName();
       QVERIFY2(HoldsItsLayout(*window), qPrintable(name));
       QVERIFY2(HoldsItsLayout(*window->widget()), qPrintable(name));
+    }
+    // Stacked past the frame's bottom, the windows are reached by scrolling.
+    QMdiArea* area = shell.frame().mdiArea();
+    if (arrangement.endsWith("&Tile")) {
+      QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+      QVERIFY(!area->horizontalScrollBar()->isVisible());
+      QCOMPARE(windows.last()->width(), area->viewport()->width());
     }
   }
 
