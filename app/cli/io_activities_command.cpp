@@ -147,9 +147,8 @@ int RunIoActivities(const std::vector<std::string>& arguments, std::ostream& out
   LabeledMatrix workspace;
   FoundSize found;
   if (!ReadWorkspace(context, workspace, request.rows, request.columns, found)) {
-    if (workspace.IsAllocated()) {
+    if (found.differs)
       CheckFoundSize(messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
-    }
     return 1;
   }
   state.numberFormat = ModelNumberFormat(state);
