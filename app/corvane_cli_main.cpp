@@ -4,6 +4,7 @@
 
 #include "app/cli/command_line.h"
 #include "app/cli/io_activities_command.h"
+#include "app/cli/ras_command.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ void PrintUsage(std::ostream& stream) {
             "\n"
             "Commands:\n"
             "\n"
-         << corvane::cli::kIoActivitiesUsage
+         << corvane::cli::kIoActivitiesUsage << "\n"
+         << corvane::cli::kRasUsage
          << "\n"
             "corvane-cli --help shows this text.\n";
 }
@@ -31,6 +33,9 @@ int main(int argc, char* argv[]) {
   try {
     if (!words.empty() && words[0] == "io-activities") {
       return corvane::cli::RunIoActivities({words.begin() + 1, words.end()}, std::cout, std::cerr);
+    }
+    if (!words.empty() && words[0] == "ras") {
+      return corvane::cli::RunRasCommand({words.begin() + 1, words.end()}, std::cout, std::cerr);
     }
     throw corvane::cli::UsageError(words.empty() ? "no command given"
                                                  : "unknown command " + words[0]);

@@ -39,14 +39,21 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
   return std::nullopt;
 }
 
-bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
+bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& typedName,
+                      const char* printExtension) {
   OutputOptions& output = context.state.outputOptions;
-  for (const auto& [chosen, extension] : {std::pair{output.print, ".prn"}, {output.text, ".txt"}}) {
+  for (const auto& [chosen, extension] :
+       {std::pair{output.print, printExtension}, {output.text, ".txt"}}) {
     if (!chosen) continue;
     output.name = StripExtension(typedName) + extension;
     if (!CheckFile(context, boxes, FileBoxes::kOutputBox)) return false;
   }
-  context.state.reportPath = output.name;
+  return true;
+}
+
+bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
+  if (!CheckOutputFiles(context, boxes, typedName, ".prn")) return false;
+  context.state.reportPath = context.state.outputOptions.name;
   return true;
 }
 

@@ -29,9 +29,15 @@ std::optional<RequestRefusal> CheckStatedSize(int rows, int columns);
 std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
                                                 const std::string& typedName);
 
-// Each chosen report (".prn", then ".txt") under the typed name must be a
+// Each chosen output under the typed name, the print choice with
+// `printExtension` first and then the text choice with ".txt", must be a
 // valid name that may be written (an existing file only after the user
-// agreed). The report that a results window will show becomes ReportPath.
+// agreed). The output name is left at the last name checked.
+bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& typedName,
+                      const char* printExtension);
+
+// CheckOutputFiles for the reports (".prn", then ".txt"); the report that a
+// results window will show becomes ReportPath.
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName);
 
 // Allocates the workspace for the stated size and reads the current input

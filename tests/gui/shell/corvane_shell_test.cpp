@@ -166,6 +166,31 @@ class CorvaneShellTest : public QObject {
     }
   }
 
+  void theDataMenuOpensTheRasDialogAndLeavesTheTaskCode() {
+    TempFolder folder;
+    RecordingMessages messages;
+    corvane::CorvaneShell shell(&messages);
+    shell.Start({folder.File("bin"), folder.path().string(), ""});
+    QAction* entry = Entry(*shell.main(), "&RAS adjustment");
+    QVERIFY(entry != nullptr);
+    QVERIFY(entry->isEnabled());
+    corvane::RasDialog* dialog = shell.ras();
+    QVERIFY(shell.dialogs().Tool(corvane::ToolWindow::Ras) == dialog);
+    const int16_t taskCode = shell.state().taskCode;
+    bool shown = false;
+    std::string title;
+    QTimer::singleShot(0, dialog, [&] {
+      shown = dialog->isVisible();
+      title = shell.state().errorTitle;
+      dialog->reject();
+    });
+    entry->trigger();
+    QVERIFY(shown);
+    QCOMPARE(title, std::string("RAS Adjustment"));
+    QCOMPARE(shell.state().taskCode, taskCode);
+    QVERIFY(!dialog->isVisible());
+  }
+
   void helpFromTheModelDialogCanBeUsedWhileTheDialogIsOpen() {
     TempFolder folder;
     InstallHelpFile(folder, "<h1 id=\"io-activity-model\">Help</h1>");
