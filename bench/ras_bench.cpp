@@ -19,7 +19,8 @@ namespace {
 constexpr int kSize = 1024;
 constexpr double kTolerance = 1e-6;
 
-// A positive prior with a fifth of its cells 0, and consistent targets.
+// A skewed non-negative prior with a fifth of its cells 0, and consistent
+// targets far from its own sums.
 struct Problem {
   Matrix prior{kSize, kSize};
   std::vector<double> rowTargets = std::vector<double>(kSize + 1, 0.0);
@@ -29,12 +30,12 @@ struct Problem {
     std::mt19937_64 random(kSize);
     std::uniform_real_distribution<double> draw(0, 1);
     for (int r = 1; r <= kSize; ++r) {
-      for (int c = 1; c <= kSize; ++c) prior.at(r, c) = draw(random) < 0.2 ? 0 : draw(random);
+      for (int c = 1; c <= kSize; ++c) prior.at(r, c) = draw(random) < 0.2 ? 0 : std::pow(draw(random), 8);
     }
     double rowSum = 0, columnSum = 0;
     for (int i = 1; i <= kSize; ++i) {
-      rowSum += rowTargets[static_cast<size_t>(i)] = 300 + 200 * draw(random);
-      columnSum += columnTargets[static_cast<size_t>(i)] = 300 + 200 * draw(random);
+      rowSum += rowTargets[static_cast<size_t>(i)] = 100 + 900 * draw(random);
+      columnSum += columnTargets[static_cast<size_t>(i)] = 100 + 900 * draw(random);
     }
     for (double& target : columnTargets) target *= rowSum / columnSum;
   }

@@ -2,46 +2,16 @@
 
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "app/cli/command_line.h"
 #include "app/cli/console_ports.h"
-#include "core/formats/leading_number.h"
-#include "core/models/ras_adjustment.h"
+#include "app/cli/option_kinds.h"
 #include "core/values/label_text.h"
 
 namespace corvane::cli {
-
-const char* const kRasUsage =
-    "corvane-cli ras --old FILE [--old FILE]... --controls FILE [--controls FILE]...\n"
-    "    --rows R --columns C [--max-iterations N] [--tolerance E] [--text] [--wk1]\n"
-    "    --output NAME [--replace]\n"
-    "\n"
-    "  Adjusts an old matrix to new row and column totals by scaling its rows and\n"
-    "  columns in turn (RAS). Non-zero data cells of the controls are fixed cells:\n"
-    "  they keep their values, and the old values there are left out.\n"
-    "\n"
-    "  --old FILE          a file of the old matrix (.txt, .dif or .wk1); up to four\n"
-    "                      files of one type are read side by side, in the order given\n"
-    "  --controls FILE     a file of the controls: row totals in the last column,\n"
-    "                      column totals in the last row, fixed cells in the data\n"
-    "  --rows R            the rows of both matrices, the totals row included (2 to\n"
-    "                      1024)\n"
-    "  --columns C         the columns of both matrices, the totals column included\n"
-    "  --max-iterations N  the iteration limit (1 to 32766, at least 10 is run;\n"
-    "                      default 100)\n"
-    "  --tolerance E       every factor of the last iteration lies within E of 1\n"
-    "                      (1E-07 to 1; default .001)\n"
-    "  --text              write the adjusted matrix as a text matrix file NAME.txt\n"
-    "  --wk1               write it as WK1 files NAME.wk1, ...\n"
-    "  --output NAME       the output base name; its extension is replaced\n"
-    "  --replace           replace existing output files (without it they are refused)\n"
-    "\n"
-    "  The iterations are shown on standard error when it is a terminal.\n";
-
 namespace {
 
-constexpr int kMaxSize = 1024;
 constexpr int kMaxIterations = 32766;
 
 // The iterations on one line of a terminal, rewritten after each.
@@ -50,7 +20,7 @@ class ConsoleRasMonitor final : public RasMonitor {
   ConsoleRasMonitor(std::ostream& err, bool shown) : err_(err), shown_(shown) {}
 
   void ShowIterations(bool shown) override {
-    if (!shown && shown_ && written_) err_ << '\n';
+    if (!shown && written_) err_ << '\n';
   }
   void ShowIteration(const RasIterationShown& s) override {
     if (!shown_) return;
@@ -67,59 +37,52 @@ class ConsoleRasMonitor final : public RasMonitor {
   bool written_ = false;
 };
 
-std::vector<std::string> Files(const CommandLine& line, const std::string& option) {
-  std::vector<std::string> files = line.All(option);
-  if (files.empty()) throw UsageError(option + " is required");
-  if (files.size() > 4) throw UsageError("at most four " + option + " files are read side by side");
-  return files;
-}
-
-double ParseTolerance(const std::string& text) {
-  double value = 0;
-  if (!ParseWholeNumber(text, value)) {
-    throw UsageError("--tolerance takes a number, not '" + text + "'");
-  }
-  return value;
-}
-
 }  // namespace
 
-int RunRasCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  const CommandLine line(
-      arguments,
-      {"--old", "--controls", "--rows", "--columns", "--max-iterations", "--tolerance", "--output"},
-      {"--text", "--wk1", "--replace"});
-  const std::vector<std::string> old = Files(line, "--old");
-  const std::vector<std::string> controls = Files(line, "--controls");
-  RasRequest request;
-  request.rows = ParseNumber("--rows", line.Required("--rows"), 1, kMaxSize);
-  request.columns = ParseNumber("--columns", line.Required("--columns"), 1, kMaxSize);
-  if (const auto limit = line.Optional("--max-iterations")) {
-    request.maxIterations = ParseNumber("--max-iterations", *limit, 1, kMaxIterations);
-  }
-  if (const auto tolerance = line.Optional("--tolerance")) {
-    request.tolerance = ParseTolerance(*tolerance);
-  }
-  const std::string output = TrimBlanks(line.Required("--output"));
+void RasCommand::DefineOptions(CLI::App& command) {
+  AddInputFiles(command, "--old", old_,
+                "a file of the old matrix (.txt, .dif or .wk1); up to four files of one type are "
+                "read side by side, in the order given");
+  AddInputFiles(command, "--controls", controls_,
+                "a file of the controls: row totals in the last column, column totals in the last "
+                "row, and in the data the fixed cells, which keep their values");
+  AddSize(command, "--rows", request_.rows, 2,
+          "the rows of both matrices, the totals row included");
+  AddSize(command, "--columns", request_.columns, 2,
+          "the columns of both matrices, the totals column included");
+  AddCount(command, "--max-iterations", request_.maxIterations, 1, kMaxIterations,
+           "the iteration limit (at least 10 are run)");
+  AddNumber(command, "--tolerance", request_.tolerance,
+            "converged when every factor of an iteration lies within this of 1 (1E-07 to 1)");
+  AddFlag(command, "--text", text_, "write the adjusted matrix as a text matrix file NAME.txt");
+  AddFlag(command, "--wk1", wk1_, "write it as WK1 files NAME.wk1, ...");
+  AddOutput(command, output_, replace_);
+}
 
+int RasCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState state;
-  ConsoleMessages messages(out, err, line.Has("--replace"));
+  ConsoleMessages messages(out, err, {ReplaceAnswer(replace_)});
   SilentProgress progress;
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
+
   state.errorTitle = "RAS Adjustment";
-  state.outputOptions.text = line.Has("--text");
-  state.outputOptions.print = line.Has("--wk1");
-  for (size_t i = 0; i < old.size(); ++i) boxes.SetText(static_cast<int>(i), old[i]);
-  for (size_t i = 0; i < controls.size(); ++i) boxes.SetText(static_cast<int>(i) + 4, controls[i]);
+  state.outputOptions.text = text_;
+  state.outputOptions.print = wk1_;
+  for (size_t i = 0; i < old_.size(); ++i) boxes.SetText(static_cast<int>(i), old_[i]);
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    boxes.SetText(static_cast<int>(i) + 4, controls_[i]);
+  }
+  const std::string output = TrimBlanks(output_);
   boxes.SetText(FileBoxes::kOutputBox, output);
+  RasRequest request = request_;
   if (CheckRasRequest(context, boxes, request, output)) return 1;
 
   ConsoleRasMonitor monitor(err, &err == &std::cerr && isatty(STDERR_FILENO) == 1);
   const RasOutcome outcome = RunRas(context, request, monitor);
   if (outcome.result == RasOutcome::Result::ReadFailed &&
       (outcome.found.rows != 0 || outcome.found.columns != 0)) {
-    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, kMaxSize, kMaxSize);
+    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 2, 2, kMaxIndex, kMaxIndex);
   }
   return outcome.result == RasOutcome::Result::Written ? 0 : 1;
 }

@@ -1,17 +1,28 @@
 #pragma once
-#include <iosfwd>
 #include <string>
 #include <vector>
 
-namespace corvane::cli {
+#include "app/cli/batch_command.h"
+#include "core/models/ras_adjustment.h"
 
-extern const char* const kRasUsage;
+namespace corvane::cli {
 
 // The RAS adjustment as a batch run: the dialog's checks, reads and run on
 // the same core code, so that it writes the same files. The iterations are
-// shown on standard error when it is a terminal. Returns the exit status:
-// 0 after a solution, 1 after a refusal or failure (already printed);
-// throws UsageError for a mistake in the options.
-int RunRasCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// shown on standard error when it is a terminal.
+class RasCommand final : public BatchCommand {
+ public:
+  void DefineOptions(CLI::App& command) override;
+  int Run(std::ostream& out, std::ostream& err) override;
+
+ private:
+  std::vector<std::string> old_;
+  std::vector<std::string> controls_;
+  RasRequest request_;
+  bool text_ = false;
+  bool wk1_ = false;
+  std::string output_;
+  bool replace_ = false;
+};
 
 }  // namespace corvane::cli

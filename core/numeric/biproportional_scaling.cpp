@@ -22,34 +22,57 @@ Pair Load(const double* from) {
 
 void Store(double* to, Pair pair) { std::memcpy(to, &pair, sizeof pair); }
 
+// The weighted sums of two rows, which read the weights once for both.
 // Independent partial sums let the additions overlap instead of waiting on
 // each other; the order is fixed, so the result is the same on every run.
-constexpr int kLanes = 8;
+struct TwoSums {
+  double first;
+  double second;
+};
 
-double WeightedSum(const double* values, const double* weights, int count) {
+TwoSums WeightedSums(const double* first, const double* second, const double* weights, int count) {
   Pair a = {}, b = {}, c = {}, d = {};
   int i = 0;
-  for (; i + kLanes <= count; i += kLanes) {
-    a += Load(values + i) * Load(weights + i);
-    b += Load(values + i + 2) * Load(weights + i + 2);
-    c += Load(values + i + 4) * Load(weights + i + 4);
-    d += Load(values + i + 6) * Load(weights + i + 6);
+  for (; i + 4 <= count; i += 4) {
+    const Pair low = Load(weights + i);
+    const Pair high = Load(weights + i + 2);
+    a += Load(first + i) * low;
+    b += Load(first + i + 2) * high;
+    c += Load(second + i) * low;
+    d += Load(second + i + 2) * high;
   }
-  double sum = 0;
-  for (; i < count; ++i) sum += values[i] * weights[i];
-  for (const Pair lane : {a, b, c, d}) sum += lane[0] + lane[1];
-  return sum;
+  TwoSums sums{a[0] + a[1] + b[0] + b[1], c[0] + c[1] + d[0] + d[1]};
+  for (; i < count; ++i) {
+    sums.first += first[i] * weights[i];
+    sums.second += second[i] * weights[i];
+  }
+  return sums;
 }
 
-void AddScaled(double* __restrict into, const double* __restrict values, double factor, int count) {
+// into += factor x values; a factor of 0 adds nothing (not even 0 x inf).
+void AddScaled(double* __restrict into, const double* values, double factor, int count) {
+  if (factor == 0) return;
   const Pair scale = {factor, factor};
   int i = 0;
-  for (; i + kLanes <= count; i += kLanes) {
-    for (int k = 0; k < kLanes; k += 2) {
-      Store(into + i + k, Load(into + i + k) + scale * Load(values + i + k));
-    }
-  }
+  for (; i + 2 <= count; i += 2) Store(into + i, Load(into + i) + scale * Load(values + i));
   for (; i < count; ++i) into[i] += factor * values[i];
+}
+
+// The same for two rows, which reads and writes `into` once for both.
+void AddScaledPair(double* __restrict into, const double* first, double firstFactor,
+                   const double* second, double secondFactor, int count) {
+  if (firstFactor == 0 || secondFactor == 0) {
+    AddScaled(into, first, firstFactor, count);
+    AddScaled(into, second, secondFactor, count);
+    return;
+  }
+  const Pair one = {firstFactor, firstFactor};
+  const Pair two = {secondFactor, secondFactor};
+  int i = 0;
+  for (; i + 2 <= count; i += 2) {
+    Store(into + i, Load(into + i) + (one * Load(first + i) + two * Load(second + i)));
+  }
+  for (; i < count; ++i) into[i] += firstFactor * first[i] + secondFactor * second[i];
 }
 
 // The factor that brings `sum` to `target`; 0 for a sum of 0.
@@ -62,6 +85,20 @@ void NoteDeviation(WorstDeviation& worst, int index, double sum, double target) 
   if (target == 0) return;
   const double deviation = (sum - target) / target;
   if (std::abs(deviation) > std::abs(worst.deviation)) worst = {index, deviation};
+}
+
+// A row's or column's part of an iteration: `sum`, its weighted sum before
+// the factor, times the factor meets the target. Notes whether the factor
+// lay within the tolerance of 1 and how far the line stays from its target,
+// and returns the new cumulative factor.
+double ScaleLine(int index, double weightedSum, double target, double& cumulative, double tolerance,
+                 ScalingStep& step, WorstDeviation& worst) {
+  const double sum = cumulative * weightedSum;
+  const double factor = FactorFor(target, sum);
+  if (sum != 0 && !WithinTolerance(factor, tolerance)) step.converged = false;
+  cumulative *= factor;
+  NoteDeviation(worst, index, sum * factor, target);
+  return cumulative;
 }
 
 }  // namespace
@@ -85,29 +122,35 @@ BiproportionalScaling::BiproportionalScaling(ConstMatrixView prior, int m, int k
   }
 }
 
+double BiproportionalScaling::ScaleRow(int r, double weightedSum, ScalingStep& step) {
+  const auto i = static_cast<size_t>(r);
+  return ScaleLine(r, weightedSum, rowTargets_[i], rowFactors_[i], tolerance_, step, step.row);
+}
+
 ScalingStep BiproportionalScaling::Step() {
   ScalingStep step;
   step.converged = true;
   std::fill(columnSums_.begin(), columnSums_.end(), 0.0);
   const double* columnFactors = columnFactors_.data() + 1;
-  for (int r = 1; r <= m_; ++r) {
-    const double* row = prior_.row(r) + 1;
-    const auto i = static_cast<size_t>(r);
-    const double sum = rowFactors_[i] * WeightedSum(row, columnFactors, k_);
-    const double factor = FactorFor(rowTargets_[i], sum);
-    if (sum != 0 && !WithinTolerance(factor, tolerance_)) step.converged = false;
-    rowFactors_[i] *= factor;
-    NoteDeviation(step.row, r, sum * factor, rowTargets_[i]);
-    // The row is still in cache: its share of the column sums costs no second read.
-    if (rowFactors_[i] != 0) AddScaled(columnSums_.data() + 1, row, rowFactors_[i], k_);
+  double* columnSums = columnSums_.data() + 1;
+  // Rows go in pairs, each pair read once while it is in cache: its sums
+  // give its factors, then its share of the column sums.
+  for (int r = 1; r <= m_; r += 2) {
+    const int next = std::min(r + 1, m_);
+    const double* first = prior_.row(r) + 1;
+    const double* second = prior_.row(next) + 1;
+    const TwoSums sums = WeightedSums(first, second, columnFactors, k_);
+    const double firstFactor = ScaleRow(r, sums.first, step);
+    if (next == r) {
+      AddScaled(columnSums, first, firstFactor, k_);
+    } else {
+      AddScaledPair(columnSums, first, firstFactor, second, ScaleRow(next, sums.second, step), k_);
+    }
   }
   for (int c = 1; c <= k_; ++c) {
     const auto j = static_cast<size_t>(c);
-    const double sum = columnFactors_[j] * columnSums_[j];
-    const double factor = FactorFor(columnTargets_[j], sum);
-    if (sum != 0 && !WithinTolerance(factor, tolerance_)) step.converged = false;
-    columnFactors_[j] *= factor;
-    NoteDeviation(step.column, c, sum * factor, columnTargets_[j]);
+    ScaleLine(c, columnSums_[j], columnTargets_[j], columnFactors_[j], tolerance_, step,
+              step.column);
   }
   return step;
 }

@@ -43,6 +43,9 @@ class BiproportionalScaling {
   void ScaledInto(MatrixView out) const;
 
  private:
+  // Row r's part of an iteration; returns its new cumulative factor.
+  double ScaleRow(int r, double weightedSum, ScalingStep& step);
+
   ConstMatrixView prior_;
   int m_;
   int k_;

@@ -243,7 +243,13 @@ void RasDialog::Focus(RasField field) {
   if (auto* edit = qobject_cast<QLineEdit*>(focus)) edit->selectAll();
 }
 
-void RasDialog::ShowIterations(bool shown) { frame5_->setVisible(shown); }
+void RasDialog::ShowIterations(bool shown) {
+  // A new run starts without the last run's figures.
+  if (shown) {
+    for (QLineEdit* box : {text1_, text4_, text2_, text5_, text3_}) box->clear();
+  }
+  frame5_->setVisible(shown);
+}
 
 void RasDialog::ShowIteration(const RasIterationShown& shown) {
   text1_->setText(QString::number(shown.iteration));

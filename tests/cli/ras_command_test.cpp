@@ -1,12 +1,10 @@
-#include "app/cli/ras_command.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <sstream>
 
-#include "app/cli/command_line.h"
+#include "app/cli/batch_run.h"
 #include "tests/support/ras_example.h"
 #include "tests/support/test_context.h"
 
@@ -24,9 +22,10 @@ class RasCommandTest : public ::testing::Test {
   }
 
   int Run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "ras");
     out.str("");
     err.str("");
-    return RunRasCommand(arguments, out, err);
+    return RunBatch(arguments, out, err);
   }
   // The example's options, some replaced, and the switches given.
   std::vector<std::string> Example(const std::vector<std::string>& switches,
@@ -65,7 +64,6 @@ TEST_F(RasCommandTest, PrintsTheDialogsRefusalsAndFailures) {
     std::string error;
   };
   const Case cases[] = {
-      {Example({"--text"}, {{"--rows", "1"}}), "RAS Adjustment: Not enough rows\n"},
       {Example({"--text"}, {{"--tolerance", "2"}}),
        "RAS Adjustment: The Tolerance is too large.\n"},
       {Example({}), "RAS Adjustment: Choose output file type.\n"},
@@ -87,11 +85,15 @@ TEST_F(RasCommandTest, PrintsTheDialogsRefusalsAndFailures) {
 TEST_F(RasCommandTest, RefusesMistakesInTheOptions) {
   const std::vector<std::string> mistakes[] = {
       {"--old", folder.File("OLD.TXT"), "--rows", "4", "--columns", "4", "--output", "X"},
-      Example({}, {{"--tolerance", "small"}}),
-      Example({}, {{"--max-iterations", "40000"}}),
-      Example({"--frobnicate"}),
+      Example({"--text"}, {{"--rows", "1"}}),
+      Example({"--text"}, {{"--tolerance", "small"}}),
+      Example({"--text"}, {{"--max-iterations", "40000"}}),
+      Example({"--text", "--frobnicate"}),
   };
-  for (const auto& arguments : mistakes) EXPECT_THROW(Run(arguments), UsageError);
+  for (const auto& arguments : mistakes) {
+    EXPECT_EQ(Run(arguments), 2) << arguments[1];
+    EXPECT_TRUE(err.str().starts_with("corvane-cli: ")) << err.str();
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <functional>
 #include <sstream>
 
-#include "app/cli/ras_command.h"
+#include "app/cli/batch_run.h"
 #include "tests/gui/dialogs/dialog_buttons.h"
 #include "tests/support/ras_example.h"
 #include "tests/support/test_context.h"
@@ -267,9 +267,9 @@ class RasDialogTest : public QObject {
     });
     std::filesystem::create_directory(t.folder.File("batch"));
     std::ostringstream out, err;
-    const int status = corvane::cli::RunRasCommand(
-        {"--old", t.folder.File("OLD.TXT"), "--controls", t.folder.File("NEW.TXT"), "--rows", "4",
-         "--columns", "4", "--tolerance", "1E-06", "--text", "--wk1", "--output",
+    const int status = corvane::cli::RunBatch(
+        {"ras", "--old", t.folder.File("OLD.TXT"), "--controls", t.folder.File("NEW.TXT"), "--rows",
+         "4", "--columns", "4", "--tolerance", "1E-06", "--text", "--wk1", "--output",
          t.folder.File("batch/OUT")},
         out, err);
     QCOMPARE(status, 0);
