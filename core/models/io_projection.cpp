@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/matrix_files/matrix_writer.h"
+#include "core/models/finite_results.h"
 #include "core/models/run_scope.h"
 #include "core/models/selection_checks.h"
 #include "core/numeric/coefficients.h"
@@ -153,6 +154,7 @@ class Projection {
       inverse.setColumnLabel(i, resultLabels_[static_cast<size_t>(i - 1)]);
       for (int j = 1; j <= n_; ++j) inverse.at(i, j) = a_.f.at(i, j);
     }
+    if (!ResultsAreFinite(context_, inverse)) return {};
     WriteMatrix(context_, inverse);
     const bool saved = context_.state.errorFlag == 0;
     context_.state.errorFlag = 0;
@@ -188,6 +190,9 @@ class Projection {
     const std::vector<std::string> inputs = ListedNames(context_.state.inputFileLists[0]);
     const ReportTable outputs = OutputTable();
     const int primaries = q_.all ? v_ + leakages_ : 0;
+    std::vector<ReportTable> tables = {outputs};
+    for (int i = 1; i <= primaries; ++i) tables.push_back(InputTable(i, outputs));
+    if (!ResultsAreFinite(context_, tables)) return {};
     ResultReport report(context_);
     const bool written = report.Write(
         [&](ReportFile& text) {
@@ -197,7 +202,7 @@ class Projection {
           for (int i = 1; i <= primaries; ++i) {
             text.Line("");
             text.Line(UpperCase(PrimaryName(i)) + " PROJECTIONS:");
-            WriteTextTable(text, InputTable(i, outputs));
+            WriteTextTable(text, tables[static_cast<size_t>(i)]);
           }
           WriteClosingLines(text, inputs);
         },
@@ -208,7 +213,7 @@ class Projection {
           for (int i = 1; i <= primaries; ++i) {
             print.Record({});
             print.Record({UpperCase(PrimaryName(i)) + " PROJECTIONS:"});
-            WriteCommaTable(print, InputTable(i, outputs));
+            WriteCommaTable(print, tables[static_cast<size_t>(i)]);
           }
           WriteClosingRecords(print, inputs);
         });

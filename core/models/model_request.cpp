@@ -52,7 +52,9 @@ bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& 
 }
 
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
-  if (!CheckOutputFiles(context, boxes, typedName, ".prn")) return false;
+  // Multipliers-only runs save a matrix: the print choice writes WK1 files.
+  const char* printExtension = context.state.multipliersOnly ? ".wk1" : ".prn";
+  if (!CheckOutputFiles(context, boxes, typedName, printExtension)) return false;
   context.state.reportPath = context.state.outputOptions.name;
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "core/files/fill_input_list.h"
 #include "core/matrix_files/matrix_writer.h"
+#include "core/models/finite_results.h"
 #include "core/models/model_request.h"
 #include "core/models/run_scope.h"
 #include "core/numeric/biproportional_scaling.h"
@@ -224,6 +225,10 @@ RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, Labeled
   }
   CompleteResult(old, controls, m, k);
   CopyLabels(controls, old);
+  if (!ResultsAreFinite(context, old)) {
+    outcome.result = Result::Refused;
+    return outcome;
+  }
   Save(context, old);
   if (context.state.errorFlag != 0) outcome.result = Result::NotWritten;
   context.state.errorFlag = 0;

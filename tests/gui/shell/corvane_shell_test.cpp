@@ -148,9 +148,10 @@ class CorvaneShellTest : public QObject {
     std::filesystem::create_directory(folder.File("batch"));
     std::ostringstream out, err;
     const int status = corvane::cli::RunBatch(
-        {"io-activities", "--input", CORVANE_SOURCE_DIR "/data/samples/japan2011.txt", "--rows", "19", "--columns",
-         "23", "--sectors", "1:13", "--final-demands", "14:23", "--value-added", "14:19",
-         "--exogenous", "20", "--text", "--print", "--output", folder.File("batch/exports")},
+        {"io-activities", "--input", CORVANE_SOURCE_DIR "/data/samples/japan2011.txt", "--rows",
+         "19", "--columns", "23", "--sectors", "1:13", "--final-demands", "14:23", "--value-added",
+         "14:19", "--exogenous", "20", "--text", "--print", "--output",
+         folder.File("batch/exports")},
         out, err);
     QCOMPARE(status, 0);
     QCOMPARE(err.str(), std::string());
@@ -207,6 +208,9 @@ class CorvaneShellTest : public QObject {
     poll.callOnTimeout(dialog, [&] {
       if (!dialog->isVisible()) return;
       poll.stop();
+      // F1 is a shortcut of the dialog's window, which takes keys once it is active.
+      dialog->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(dialog));
       dialog->okButton()->setFocus();
       QTest::keyClick(dialog->okButton(), Qt::Key_F1);
       helpShown = shell.help()->isVisible();
