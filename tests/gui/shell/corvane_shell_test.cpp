@@ -128,8 +128,7 @@ class CorvaneShellTest : public QObject {
       for (int row = 0; row <= 12; ++row) lists.list(0)->item(row)->setSelected(true);
       lists.list(1)->item(13)->setSelected(true);
       lists.list(2)->item(13)->setSelected(true);
-      lists.list(3)->item(22)->setSelected(false);
-      lists.list(3)->item(19)->setSelected(true);
+      lists.list(3)->setCurrentRow(19, QItemSelectionModel::ClearAndSelect);  // a plain click
       dialog->okButton()->click();
       dialog->reject();
     });
@@ -206,7 +205,9 @@ class CorvaneShellTest : public QObject {
     bool helpShown = false;
     QTimer poll;
     poll.callOnTimeout(dialog, [&] {
-      if (!dialog->isVisible()) return;
+      // A key reaches the shortcuts of the active window only, and a shown
+      // dialog becomes active a turn of the event loop later.
+      if (!dialog->isActiveWindow()) return;
       poll.stop();
       // F1 is a shortcut of the dialog's window, which takes keys once it is active.
       dialog->activateWindow();
