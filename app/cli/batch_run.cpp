@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/cli/io_activities_command.h"
+#include "app/cli/ras_command.h"
 
 namespace corvane::cli {
 namespace {
@@ -23,6 +24,10 @@ const CommandEntry kCommands[] = {
      "Projects gross outputs x = (I - A)^-1 f for each exogenous demand column of an "
      "input-output table (the Leontief model), or saves the Leontief inverse.",
      [] { return std::make_unique<IoActivitiesCommand>(); }},
+    {"ras",
+     "Adjusts an old matrix to new row and column totals by scaling its rows and columns in "
+     "turn (RAS); non-zero data cells of the controls are fixed cells.",
+     [] { return std::make_unique<RasCommand>(); }},
 };
 
 constexpr const char* kFooter =

@@ -73,6 +73,19 @@ void AddSize(CLI::App& command, const std::string& name, int& size, int least,
       ->check(CLI::Range(least, kMaxIndex));
 }
 
+void AddCount(CLI::App& command, const std::string& name, int& count, int least, int most,
+              const std::string& description) {
+  command.add_option(name, count, description)
+      ->type_name("N")
+      ->capture_default_str()
+      ->check(CLI::Range(least, most));
+}
+
+void AddNumber(CLI::App& command, const std::string& name, double& number,
+               const std::string& description) {
+  command.add_option(name, number, description)->type_name("X")->capture_default_str();
+}
+
 void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
               const std::string& description) {
   command

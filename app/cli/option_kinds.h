@@ -33,6 +33,16 @@ void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::
 void AddSize(CLI::App& command, const std::string& name, int& size, int least,
              const std::string& description);
 
+// A whole number from `least` to `most` that may be left out (the
+// default stays and --help shows it).
+void AddCount(CLI::App& command, const std::string& name, int& count, int least, int most,
+              const std::string& description);
+
+// A number that may be left out (the default stays and --help shows it);
+// "." is the decimal point and an exponent may follow ("1E-06").
+void AddNumber(CLI::App& command, const std::string& name, double& number,
+               const std::string& description);
+
 // A block of rows or columns, required.
 void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
               const std::string& description);

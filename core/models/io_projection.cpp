@@ -5,6 +5,7 @@
 
 #include "core/matrix_files/matrix_writer.h"
 #include "core/models/finite_results.h"
+#include "core/models/run_scope.h"
 #include "core/models/selection_checks.h"
 #include "core/numeric/coefficients.h"
 #include "core/numeric/lu_decomposition.h"
@@ -20,24 +21,6 @@ namespace corvane {
 namespace {
 
 constexpr const char* kMemoryMessage = "The problem is too large for the available memory.";
-
-// Restores the dialog's caption and the pointer however the run ends.
-class RunScope {
- public:
-  explicit RunScope(Progress& progress) : progress_(progress), caption_(progress.Caption()) {
-    progress_.SetBusy(true);
-  }
-  ~RunScope() {
-    progress_.SetCaption(caption_);
-    progress_.SetBusy(false);
-  }
-  RunScope(const RunScope&) = delete;
-  RunScope& operator=(const RunScope&) = delete;
-
- private:
-  Progress& progress_;
-  std::string caption_;
-};
 
 bool HasValueAdded(const LabeledMatrix& m, const IOProjectionRequest& q) {
   for (int r = q.e1; r <= q.e2; ++r) {

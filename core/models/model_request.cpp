@@ -39,17 +39,23 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
   return std::nullopt;
 }
 
-bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
+bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& typedName,
+                      const char* printExtension) {
   OutputOptions& output = context.state.outputOptions;
-  // Multipliers-only runs save a matrix: the print choice writes WK1 files.
-  const char* printExtension = context.state.multipliersOnly ? ".wk1" : ".prn";
   for (const auto& [chosen, extension] :
        {std::pair{output.print, printExtension}, {output.text, ".txt"}}) {
     if (!chosen) continue;
     output.name = StripExtension(typedName) + extension;
     if (!CheckFile(context, boxes, FileBoxes::kOutputBox)) return false;
   }
-  context.state.reportPath = output.name;
+  return true;
+}
+
+bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
+  // Multipliers-only runs save a matrix: the print choice writes WK1 files.
+  const char* printExtension = context.state.multipliersOnly ? ".wk1" : ".prn";
+  if (!CheckOutputFiles(context, boxes, typedName, printExtension)) return false;
+  context.state.reportPath = context.state.outputOptions.name;
   return true;
 }
 

@@ -29,10 +29,17 @@ std::optional<RequestRefusal> CheckStatedSize(int rows, int columns);
 std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
                                                 const std::string& typedName);
 
-// Each chosen report (".prn", then ".txt") under the typed name must be a
+// Each chosen output under the typed name, the print choice with
+// `printExtension` first and then the text choice with ".txt", must be a
 // valid name that may be written (an existing file only after the user
-// agreed, never an input file); a multipliers-only run checks its ".wk1"
-// file in place of the ".prn". The report that a results window will show becomes ReportPath.
+// agreed, never an input file). The output name is left at the last name
+// checked.
+bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& typedName,
+                      const char* printExtension);
+
+// CheckOutputFiles for the reports (".prn", then ".txt"; a multipliers-only
+// run checks its ".wk1" file in place of the ".prn"); the report that a
+// results window will show becomes ReportPath.
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName);
 
 // Allocates the workspace for the stated size and reads the current input

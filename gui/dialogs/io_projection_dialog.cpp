@@ -1,7 +1,6 @@
 #include "gui/dialogs/io_projection_dialog.h"
 
 #include <QHBoxLayout>
-#include <QMenuBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "core/values/task_code.h"
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
+#include "gui/widgets/cancel_menu.h"
 #include "gui/widgets/chosen_option_focus.h"
 
 namespace corvane {
@@ -72,8 +72,7 @@ IOProjectionDialog::IOProjectionDialog(ProgramState& state, Messages& messages,
   bottom->addWidget(progressBar1_);
   bottom->addLayout(BuildButtons());
   layout->addLayout(bottom);
-  BuildMenu();
-  layout->setMenuBar(mnuFile_->parentWidget());
+  mnuCancel_ = AddCancelMenu(*this, *layout);
 
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, &IOProjectionDialog::AskForHelp);
@@ -111,19 +110,6 @@ QLayout* IOProjectionDialog::BuildButtons() {
   row->addWidget(butOK_);
   row->addWidget(butCancel_);
   return row;
-}
-
-void IOProjectionDialog::BuildMenu() {
-  auto* bar = new QMenuBar(this);
-  mnuFile_ = bar->addMenu("&File");
-  mnuFile_->setObjectName("mnuFile");
-  mnuCancel_ = mnuFile_->addAction("&Cancel");
-  mnuCancel_->setObjectName("mnuCancel");
-  mnuCancel_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  // The lists would take Ctrl+C as a copy; here it cancels, as the menu says.
-  mnuCancel_->setShortcutContext(Qt::WindowShortcut);
-  addAction(mnuCancel_);
-  connect(mnuCancel_, &QAction::triggered, this, &IOProjectionDialog::reject);
 }
 
 void IOProjectionDialog::ShowModal(LabeledMatrix& workspace) {

@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,7 +58,6 @@ class IOProjectionDialog : public QDialog, public ModelDialog {
  private:
   QLayout* BuildOptions();
   QLayout* BuildButtons();
-  void BuildMenu();
 
   void Activate();
   void ActivateProjection();
@@ -90,7 +88,6 @@ class IOProjectionDialog : public QDialog, public ModelDialog {
   QPushButton* butOK_;
   QPushButton* butCancel_;
   QProgressBar* progressBar1_;
-  QMenu* mnuFile_ = nullptr;
   QAction* mnuCancel_ = nullptr;
 
   QtProgress progress_;

@@ -48,6 +48,8 @@ void CorvaneShell::LoadModelDialogs() {
   ioProjection_ = new IOProjectionDialog(state_, messages_, results_.get(), frame_.get());
   dialogs_.models[task::kIoActivities] = ioProjection_;
   connect(ioProjection_, &IOProjectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
+  ras_ = new RasDialog(state_, messages_, frame_.get());
+  dialogs_.tools[ToolWindow::Ras] = ras_;
 }
 
 void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow& splash) {

@@ -137,24 +137,9 @@ QWidget* IoWindow::BuildOutputFrame() {
 }
 
 QWidget* IoWindow::BuildSizeFrame() {
-  QGroupBox* frame = Frame("Matrix Size", "Frame3", this);
-  auto* layout = new QGridLayout(frame);
-  rows_ = new SizeBox(frame, "txtRows", "hsbRows");
-  columns_ = new SizeBox(frame, "txtColumns", "hsbColumns");
-  const auto line = [frame, layout](int row, const QString& caption, const QString& name,
-                                    SizeBox& box) {
-    auto* label = Named(new QLabel(caption, frame), name);
-    label->setBuddy(box.text());
-    box.text()->setMaximumWidth(64);
-    box.bar()->setMinimumWidth(160);
-    layout->addWidget(label, row, 0);
-    layout->addWidget(box.text(), row, 1);
-    layout->addWidget(box.bar(), row, 2);
-  };
-  line(0, "&Rows:", "Label1", *rows_);
-  line(1, "&Columns:", "Label2", *columns_);
-  layout->setColumnStretch(2, 1);
-  return frame;
+  sizes_ = new SizeFrame("&Rows:", "&Columns:", this);
+  sizes_->setObjectName("Frame3");
+  return sizes_;
 }
 
 QAction* IoWindow::AddTool(QMenu& menu, const QString& caption, int16_t taskCode, ToolWindow window,
@@ -271,10 +256,10 @@ bool IoWindow::Refuse(const RequestRefusal& refusal) {
   QWidget* focus = nullptr;
   switch (refusal.field) {
     case RequestField::Rows:
-      focus = rows_->text();
+      focus = sizes_->rows().text();
       break;
     case RequestField::Columns:
-      focus = columns_->text();
+      focus = sizes_->columns().text();
       break;
     case RequestField::OutputType:
       focus = check1_;
@@ -294,8 +279,8 @@ void IoWindow::RunRequest() {
   state_.multipliersOnly = check4_->isChecked();
   state_.outputOptions.screen = check3_->isEnabled() && check3_->isChecked();
   if (results_) results_->ScreenCheck();
-  const int rows = rows_->value();
-  const int columns = columns_->value();
+  const int rows = sizes_->rows().value();
+  const int columns = sizes_->columns().value();
   if (const auto refusal = CheckStatedSize(rows, columns)) {
     Refuse(*refusal);
     return;
@@ -320,23 +305,12 @@ void IoWindow::ReadAndShowModel(int rows, int columns) {
   if (ReadWorkspace(context_, workspace, rows, columns, found)) {
     ShowModelDialog(workspace);
   } else if (found.differs) {
-    OfferFoundSize(found.rows, found.columns, columns);
+    sizes_->OfferFoundSize(messages_, found.rows, found.columns, columns);
   } else if (!workspace.IsAllocated()) {
-    rows_->text()->setFocus();
-    rows_->text()->selectAll();
+    sizes_->rows().text()->setFocus();
+    sizes_->rows().text()->selectAll();
   }
   workspace.Release();
-}
-
-void IoWindow::OfferFoundSize(int foundRows, int foundColumns, int statedColumns) {
-  if (!CheckFoundSize(messages_, foundRows, foundColumns, rows_->bar()->minimum(),
-                      columns_->bar()->minimum(), rows_->bar()->maximum(),
-                      columns_->bar()->maximum())) {
-    return;
-  }
-  rows_->setValue(foundRows);
-  columns_->setValue(foundColumns);
-  (foundColumns == statedColumns ? rows_->bar() : columns_->bar())->setFocus();
 }
 
 void IoWindow::ShowModelDialog(LabeledMatrix& workspace) {

@@ -18,7 +18,7 @@
 #include "gui/widgets/input_file_boxes.h"
 #include "gui/widgets/menu_source.h"
 #include "gui/widgets/output_file_box.h"
-#include "gui/widgets/size_box.h"
+#include "gui/widgets/size_frame.h"
 
 namespace corvane {
 
@@ -48,8 +48,8 @@ class IoWindow : public QWidget, public MenuSource {
   // The "O&K" button.
   void RunRequest();
 
-  SizeBox& rows() { return *rows_; }
-  SizeBox& columns() { return *columns_; }
+  SizeBox& rows() { return sizes_->rows(); }
+  SizeBox& columns() { return sizes_->columns(); }
 
  signals:
   void ExitRequested();
@@ -79,7 +79,6 @@ class IoWindow : public QWidget, public MenuSource {
   // Steps of the OK sequence; each returns false after reporting why it stopped.
   bool CheckOutputs();
   void ReadAndShowModel(int rows, int columns);
-  void OfferFoundSize(int foundRows, int foundColumns, int statedColumns);
   void ShowModelDialog(LabeledMatrix& workspace);
   bool Refuse(const RequestRefusal& refusal);
   bool ShowError(const std::string& text, const std::string& title, MessageIcon icon,
@@ -105,8 +104,7 @@ class IoWindow : public QWidget, public MenuSource {
   QCheckBox* check2_;  // print file (WK1 in multipliers-only mode)
   OutputFileBox* output_;
   DialogFileBoxes fileBoxes_;
-  SizeBox* rows_;
-  SizeBox* columns_;
+  SizeFrame* sizes_;
   QPushButton* butOK_;
   QProgressBar* progressBar1_;
 

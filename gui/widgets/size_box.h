@@ -5,25 +5,31 @@
 
 namespace corvane {
 
-// A matrix size entry: a four-digit text box and the horizontal scroll bar
-// beside it (1..1024, large step 10), kept in step. The box takes digits
-// and backspace only; any other typed key beeps. Whatever it holds is
-// limited to the bar's range, so an emptied box shows the minimum.
+// The range of a number box and its scroll bar.
+struct SizeLimits {
+  int minimum = 1;
+  int maximum = 1024;
+  int pageStep = 10;
+  int digits = 4;  // the longest text the box takes
+};
+
+// A number entry: a text box and the horizontal scroll bar beside it, kept
+// in step (a matrix size: 1..1024, large step 10, four digits). The box
+// takes digits and backspace only; any other typed key beeps. Whatever it
+// holds is limited to the bar's range, so an emptied box shows the minimum.
 class SizeBox : public QObject {
   Q_OBJECT
 
  public:
   // The controls are children of `parent`, named textName and barName.
-  SizeBox(QWidget* parent, const QString& textName, const QString& barName, int initial = 3);
+  SizeBox(QWidget* parent, const QString& textName, const QString& barName, int initial = 3,
+          const SizeLimits& limits = {});
 
   QLineEdit* text() const { return text_; }
   QScrollBar* bar() const { return bar_; }
   // The number the box holds, limited to the bar's range.
   int value() const { return bar_->value(); }
   void setValue(int value) { bar_->setValue(value); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void TextChanged(const QString& text);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ class RecordingProgress final : public Progress {
   void SetBar(int percent) override { barValues.push_back(percent); }
   void HideBar() override { barVisible = false; }
   void SetBusy(bool on) override { busy = on; }
-  void LetEventsRun() override { ++eventTurns; }
+  void LetEventsRun() override {
+    ++eventTurns;
+    if (onEventTurn) onEventTurn();
+  }
 
   std::string caption = "Corvane";
   std::vector<std::string> captions;
@@ -26,6 +30,8 @@ class RecordingProgress final : public Progress {
   bool barVisible = false;
   bool busy = false;
   int eventTurns = 0;
+  // What the user does while pending events run (a click on Cancel).
+  std::function<void()> onEventTurn;
 };
 
 }  // namespace corvane::testing

@@ -12,6 +12,7 @@
 #include "core/models/use_matrix_description.h"
 #include "core/values/task_code.h"
 #include "gui/shell/frame_window.h"
+#include "tests/gui/dialogs/dialog_buttons.h"
 #include "tests/support/test_context.h"
 #include "tests/support/two_sector_table.h"
 
@@ -105,13 +106,7 @@ class IOProjectionDialogTest : public QObject {
     QVERIFY(!all->isChecked());
     QCOMPARE(t.Find<QRadioButton>("Option2")->text(), QString("Out&put only"));
     QVERIFY(t.Find<QRadioButton>("Option2")->isChecked());
-    QCOMPARE(dialog.okButton()->text(), QString("&OK"));
-    QVERIFY(dialog.okButton()->isDefault());
-    QCOMPARE(t.Find<QPushButton>("butCancel")->text(), QString("&Cancel"));
-    QCOMPARE(t.Find<QMenu>("mnuFile")->title(), QString("&File"));
-    QCOMPARE(dialog.cancelEntry()->text(), QString("&Cancel"));
-    QCOMPARE(dialog.cancelEntry()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QVERIFY(t.Find<QProgressBar>("ProgressBar1")->isHidden());
+    CheckDialogButtons(dialog, "&OK");
     QCOMPARE(dialog.lists().count(), 4);
   }
 

@@ -166,6 +166,31 @@ class CorvaneShellTest : public QObject {
     }
   }
 
+  void theDataMenuOpensTheRasDialogAndLeavesTheTaskCode() {
+    TempFolder folder;
+    RecordingMessages messages;
+    corvane::CorvaneShell shell(&messages);
+    shell.Start({folder.File("bin"), folder.path().string(), ""});
+    QAction* entry = Entry(*shell.main(), "&RAS adjustment");
+    QVERIFY(entry != nullptr);
+    QVERIFY(entry->isEnabled());
+    corvane::RasDialog* dialog = shell.ras();
+    QVERIFY(shell.dialogs().Tool(corvane::ToolWindow::Ras) == dialog);
+    const int16_t taskCode = shell.state().taskCode;
+    bool shown = false;
+    std::string title;
+    QTimer::singleShot(0, dialog, [&] {
+      shown = dialog->isVisible();
+      title = shell.state().errorTitle;
+      dialog->reject();
+    });
+    entry->trigger();
+    QVERIFY(shown);
+    QCOMPARE(title, std::string("RAS Adjustment"));
+    QCOMPARE(shell.state().taskCode, taskCode);
+    QVERIFY(!dialog->isVisible());
+  }
+
   void helpFromTheModelDialogCanBeUsedWhileTheDialogIsOpen() {
     TempFolder folder;
     InstallHelpFile(folder, "<h1 id=\"io-activity-model\">Help</h1>");
@@ -184,6 +209,9 @@ class CorvaneShellTest : public QObject {
       // dialog becomes active a turn of the event loop later.
       if (!dialog->isActiveWindow()) return;
       poll.stop();
+      // F1 is a shortcut of the dialog's window, which takes keys once it is active.
+      dialog->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(dialog));
       dialog->okButton()->setFocus();
       QTest::keyClick(dialog->okButton(), Qt::Key_F1);
       helpShown = shell.help()->isVisible();

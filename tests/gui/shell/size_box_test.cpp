@@ -56,6 +56,17 @@ class SizeBoxTest : public QObject {
     QCOMPARE(box.text()->maxLength(), 4);
   }
 
+  void otherLimitsClampTheSameWay() {
+    QWidget parent;
+    corvane::SizeBox box(&parent, "TxtNumber", "hsbNumber", 100, {1, 32766, 50, 5});
+    QCOMPARE(box.text()->text(), QString("100"));
+    QCOMPARE(box.text()->maxLength(), 5);
+    QCOMPARE(box.bar()->pageStep(), 50);
+    box.text()->setText("99999");
+    QCOMPARE(box.text()->text(), QString("32766"));
+    QCOMPARE(box.value(), 32766);
+  }
+
   void leadingSizeRule() {
     QCOMPARE(corvane::LeadingSize("12abc"), 12);
     QCOMPARE(corvane::LeadingSize("abc"), 0);

@@ -1,0 +1,89 @@
+#include "app/cli/ras_command.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/cli/console_ports.h"
+#include "app/cli/option_kinds.h"
+#include "core/values/label_text.h"
+
+namespace corvane::cli {
+namespace {
+
+constexpr int kMaxIterations = 32766;
+
+// The iterations on one line of a terminal, rewritten after each.
+class ConsoleRasMonitor final : public RasMonitor {
+ public:
+  ConsoleRasMonitor(std::ostream& err, bool shown) : err_(err), shown_(shown) {}
+
+  void ShowIterations(bool shown) override {
+    if (!shown && written_) err_ << '\n';
+  }
+  void ShowIteration(const RasIterationShown& s) override {
+    if (!shown_) return;
+    written_ = true;
+    err_ << "\rIteration No.: " << s.iteration << "  Row " << s.row << ' '
+         << PercentText(s.rowDeviation) << "  Col " << s.column << ' '
+         << PercentText(s.columnDeviation) << "   " << std::flush;
+  }
+  bool StopRequested() const override { return false; }
+
+ private:
+  std::ostream& err_;
+  bool shown_;
+  bool written_ = false;
+};
+
+}  // namespace
+
+void RasCommand::DefineOptions(CLI::App& command) {
+  AddInputFiles(command, "--old", old_,
+                "a file of the old matrix (.txt, .dif or .wk1); up to four files of one type are "
+                "read side by side, in the order given");
+  AddInputFiles(command, "--controls", controls_,
+                "a file of the controls: row totals in the last column, column totals in the last "
+                "row, and in the data the fixed cells, which keep their values");
+  AddSize(command, "--rows", request_.rows, 2,
+          "the rows of both matrices, the totals row included");
+  AddSize(command, "--columns", request_.columns, 2,
+          "the columns of both matrices, the totals column included");
+  AddCount(command, "--max-iterations", request_.maxIterations, 1, kMaxIterations,
+           "the iteration limit (at least 10 are run)");
+  AddNumber(command, "--tolerance", request_.tolerance,
+            "converged when every factor of an iteration lies within this of 1 (1E-07 to 1)");
+  AddFlag(command, "--text", text_, "write the adjusted matrix as a text matrix file NAME.txt");
+  AddFlag(command, "--wk1", wk1_, "write it as WK1 files NAME.wk1, ...");
+  AddOutput(command, output_, replace_);
+}
+
+int RasCommand::Run(std::ostream& out, std::ostream& err) {
+  ProgramState state;
+  ConsoleMessages messages(out, err, {ReplaceAnswer(replace_)});
+  SilentProgress progress;
+  RunContext context{state, messages, progress};
+  NamedFileBoxes boxes;
+
+  state.errorTitle = "RAS Adjustment";
+  state.outputOptions.text = text_;
+  state.outputOptions.print = wk1_;
+  for (size_t i = 0; i < old_.size(); ++i) boxes.SetText(static_cast<int>(i), old_[i]);
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    boxes.SetText(static_cast<int>(i) + 4, controls_[i]);
+  }
+  const std::string output = TrimBlanks(output_);
+  boxes.SetText(FileBoxes::kOutputBox, output);
+  RasRequest request = request_;
+  if (CheckRasRequest(context, boxes, request, output)) return 1;
+
+  ConsoleRasMonitor monitor(err, &err == &std::cerr && isatty(STDERR_FILENO) == 1);
+  const RasOutcome outcome = RunRas(context, request, monitor);
+  if (outcome.result == RasOutcome::Result::ReadFailed && outcome.found.differs) {
+    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 2, 2, kMaxIndex, kMaxIndex);
+  }
+  return outcome.result == RasOutcome::Result::Written ? 0 : 1;
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,245 @@
+#include "core/models/ras_adjustment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+#include "core/files/fill_input_list.h"
+#include "core/matrix_files/matrix_writer.h"
+#include "core/models/finite_results.h"
+#include "core/models/model_request.h"
+#include "core/models/run_scope.h"
+#include "core/numeric/biproportional_scaling.h"
+
+namespace corvane {
+namespace {
+
+using Result = RasOutcome::Result;
+
+constexpr int kLeastIterations = 10;
+constexpr double kLargestTolerance = 1;
+constexpr double kSmallestTolerance = 1e-7;
+
+std::optional<RasField> Refuse(RunContext& context, const std::string& text, RasField field) {
+  context.state.errorFlag = -1;
+  context.Show(text, MessageIcon::Warning);
+  return field;
+}
+
+RasOutcome Fail(RunContext& context, const std::string& text, Result result = Result::Refused) {
+  context.Show(text, MessageIcon::Warning);
+  return {result, {}, 0};
+}
+
+void CopyLabels(const LabeledMatrix& from, LabeledMatrix& to) {
+  for (int r = 1; r <= from.rows(); ++r) to.setRowLabel(r, from.rowLabel(r));
+  for (int c = 1; c <= from.columns(); ++c) to.setColumnLabel(c, from.columnLabel(c));
+}
+
+// The row and column control totals, less the fixed cells of the controls,
+// whose cells of the old matrix leave the adjustment.
+struct Targets {
+  std::vector<double> rows;
+  std::vector<double> columns;
+};
+
+Targets TakeOutFixedCells(LabeledMatrix& a, const LabeledMatrix& t, int m, int k) {
+  Targets targets{std::vector<double>(static_cast<size_t>(m) + 1, 0.0),
+                  std::vector<double>(static_cast<size_t>(k) + 1, 0.0)};
+  for (int r = 1; r <= m; ++r) targets.rows[static_cast<size_t>(r)] = t.at(r, k + 1);
+  for (int c = 1; c <= k; ++c) targets.columns[static_cast<size_t>(c)] = t.at(m + 1, c);
+  for (int r = 1; r <= m; ++r) {
+    for (int c = 1; c <= k; ++c) {
+      const double fixed = t.at(r, c);
+      if (fixed == 0) continue;
+      targets.rows[static_cast<size_t>(r)] -= fixed;
+      targets.columns[static_cast<size_t>(c)] -= fixed;
+      a.at(r, c) = 0;
+    }
+  }
+  return targets;
+}
+
+// The margins must agree: the grand sums of the row and of the column
+// control totals may differ by a relative e / 10 at most.
+bool CheckMargins(RunContext& context, const LabeledMatrix& t, int m, int k, double tolerance) {
+  double columnTotal = 0;
+  for (int c = 1; c <= k; ++c) columnTotal += t.at(m + 1, c);
+  double rowTotal = 0;
+  for (int r = 1; r <= m; ++r) rowTotal += t.at(r, k + 1);
+  if (columnTotal == 0) {
+    Fail(context, "There is no row of control totals.");
+    return false;
+  }
+  if (!(std::abs(rowTotal / columnTotal - 1) <= tolerance / 10)) {
+    Fail(context,
+         "Bad margins.\r\rThe sum of row control totals is not equal to the sum of column control "
+         "totals.");
+    return false;
+  }
+  return true;
+}
+
+bool CheckNotNegative(RunContext& context, const LabeledMatrix& a, int m, int k) {
+  for (int r = 1; r <= m; ++r) {
+    for (int c = 1; c <= k; ++c) {
+      if (a.at(r, c) < 0) {
+        Fail(context, "A(" + std::to_string(r) + "," + std::to_string(c) +
+                          ") is negative.\rNegative values cannot be RASed.");
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Adds the fixed cells back and writes the row sums into the last column
+// and the column sums into the last row, the grand total in the corner.
+void CompleteResult(LabeledMatrix& a, const LabeledMatrix& t, int m, int k) {
+  for (int r = 1; r <= m; ++r) {
+    double sum = 0;
+    for (int c = 1; c <= k; ++c) {
+      a.at(r, c) += t.at(r, c);
+      sum += a.at(r, c);
+    }
+    a.at(r, k + 1) = sum;
+  }
+  for (int c = 1; c <= k + 1; ++c) {
+    double sum = 0;
+    for (int r = 1; r <= m; ++r) sum += a.at(r, c);
+    a.at(m + 1, c) = sum;
+  }
+}
+
+class Iterations {
+ public:
+  Iterations(RunContext& context, RasMonitor& monitor) : context_(context), monitor_(monitor) {
+    monitor_.ShowIterations(true);
+  }
+  ~Iterations() { monitor_.ShowIterations(false); }
+  Iterations(const Iterations&) = delete;
+  Iterations& operator=(const Iterations&) = delete;
+
+  // Runs until an iteration converged, a stop was asked for, or the limit.
+  Result Run(BiproportionalScaling& scaling, int limit) {
+    while (count_ < limit) {
+      const ScalingStep step = scaling.Step();
+      ++count_;
+      monitor_.ShowIteration(
+          {count_, step.row.index, step.row.deviation, step.column.index, step.column.deviation});
+      context_.progress.LetEventsRun();
+      if (monitor_.StopRequested()) return Result::Stopped;
+      if (step.converged) return Result::Written;
+    }
+    return Result::NotConverged;
+  }
+
+  int count() const { return count_; }
+
+ private:
+  RunContext& context_;
+  RasMonitor& monitor_;
+  int count_ = 0;
+};
+
+void Save(RunContext& context, const LabeledMatrix& a) {
+  ProgramState& state = context.state;
+  const NumberFormat remembered = state.numberFormat;
+  state.numberFormat.FitTo(a.at(a.rows(), a.columns()));
+  WriteMatrix(context, a);
+  state.numberFormat = remembered;
+}
+
+}  // namespace
+
+std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, RasRequest& request,
+                                        const std::string& typedOutput) {
+  context.state.errorFlag = 0;
+  if (request.rows <= 1) return Refuse(context, "Not enough rows", RasField::Rows);
+  if (request.columns <= 1) return Refuse(context, "Not enough columns", RasField::Columns);
+  request.maxIterations = std::max(request.maxIterations, kLeastIterations);
+  if (request.tolerance > kLargestTolerance) {
+    return Refuse(context, "The Tolerance is too large.", RasField::Tolerance);
+  }
+  if (!(request.tolerance >= kSmallestTolerance)) {
+    return Refuse(context, "The Tolerance is too small.", RasField::Tolerance);
+  }
+  const InputListTexts texts{context.state.errorTitle,
+                             "Can not mix input files of *.TXT, *DIF and *WK1 types."};
+  for (const int list : {kRasOldList, kRasControlList}) {
+    if (!FillInputList(context, boxes, list, texts)) return RasField::FileBox;
+  }
+  if (const auto refusal = CheckOutputChoice(context.state.outputOptions, typedOutput)) {
+    const bool typeMissing = refusal->field == RequestField::OutputType;
+    return Refuse(context, refusal->text,
+                  typeMissing ? RasField::OutputType : RasField::OutputName);
+  }
+  if (!CheckOutputFiles(context, boxes, typedOutput, ".wk1")) return RasField::FileBox;
+  return std::nullopt;
+}
+
+RasOutcome RunRas(RunContext& context, const RasRequest& request, RasMonitor& monitor) {
+  LabeledMatrix old, controls;
+  try {
+    old.Allocate(request.rows, request.columns);
+    controls.Allocate(request.rows, request.columns);
+  } catch (const std::bad_alloc&) {
+    context.Show("The problem is too large for the available memory.", MessageIcon::Error);
+    return {Result::TooLarge, {}, 0};
+  }
+  ProgramState& state = context.state;
+  for (const int list : {kRasOldList, kRasControlList}) {
+    LabeledMatrix& matrix = list == kRasOldList ? old : controls;
+    // Both reads share one set of labels: the controls' own replace the old ones.
+    if (list == kRasControlList) CopyLabels(old, controls);
+    state.currentInputList = static_cast<int16_t>(list);
+    const FoundSize found = ReadMatrix(context, matrix);
+    if (state.errorFlag != 0) return {Result::ReadFailed, found, 0};
+  }
+  return AdjustAndSave(context, request, old, controls, monitor);
+}
+
+RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, LabeledMatrix& old,
+                         const LabeledMatrix& controls, RasMonitor& monitor) {
+  const int m = request.rows - 1;
+  const int k = request.columns - 1;
+  RasOutcome outcome;
+  {
+    RunScope scope(context.progress);
+    if (!CheckMargins(context, controls, m, k, request.tolerance)) return outcome;
+    Targets targets = TakeOutFixedCells(old, controls, m, k);
+    if (!CheckNotNegative(context, old, m, k)) return outcome;
+    BiproportionalScaling scaling(old.view(), m, k, std::move(targets.rows),
+                                  std::move(targets.columns), request.tolerance);
+    Iterations iterations(context, monitor);
+    outcome.result = iterations.Run(scaling, request.maxIterations);
+    outcome.iterations = iterations.count();
+    if (outcome.result == Result::Stopped) return outcome;
+    if (outcome.result == Result::NotConverged) {
+      Fail(context, "Did not converge in " + std::to_string(outcome.iterations) + " iterations.");
+      return outcome;
+    }
+    scaling.ScaledInto(old.view());
+  }
+  CompleteResult(old, controls, m, k);
+  CopyLabels(controls, old);
+  if (!ResultsAreFinite(context, old)) {
+    outcome.result = Result::Refused;
+    return outcome;
+  }
+  Save(context, old);
+  if (context.state.errorFlag != 0) outcome.result = Result::NotWritten;
+  context.state.errorFlag = 0;
+  return outcome;
+}
+
+std::string PercentText(double deviation) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f%%", deviation * 100);
+  // A deviation too small to show is no deviation: no "-0.00%".
+  return std::string(text) == "-0.00%" ? "0.00%" : text;
+}
+
+}  // namespace corvane

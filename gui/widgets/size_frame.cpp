@@ -1,0 +1,45 @@
+#include "gui/widgets/size_frame.h"
+
+#include <QGridLayout>
+
+#include "core/matrix_files/matrix_reader.h"
+
+namespace corvane {
+
+SizeFrame::SizeFrame(const QString& rowsCaption, const QString& columnsCaption, QWidget* parent)
+    : QGroupBox("Matrix Size", parent),
+      rows_(new SizeBox(this, "txtRows", "hsbRows")),
+      columns_(new SizeBox(this, "txtColumns", "hsbColumns")) {
+  auto* layout = new QGridLayout(this);
+  rowsLabel_ = AddLine(0, rowsCaption, *rows_);
+  columnsLabel_ = AddLine(1, columnsCaption, *columns_);
+  rowsLabel_->setObjectName("Label1");
+  columnsLabel_->setObjectName("Label2");
+  layout->setColumnStretch(2, 1);
+}
+
+QLabel* SizeFrame::AddLine(int row, const QString& caption, SizeBox& box) {
+  auto* layout = static_cast<QGridLayout*>(this->layout());
+  auto* label = new QLabel(caption, this);
+  label->setBuddy(box.text());
+  box.text()->setMaximumWidth(64);
+  box.bar()->setMinimumWidth(160);
+  layout->addWidget(label, row, 0);
+  layout->addWidget(box.text(), row, 1);
+  layout->addWidget(box.bar(), row, 2);
+  return label;
+}
+
+void SizeFrame::OfferFoundSize(Messages& messages, int foundRows, int foundColumns,
+                               int statedColumns) {
+  if (!CheckFoundSize(messages, foundRows, foundColumns, rows_->bar()->minimum(),
+                      columns_->bar()->minimum(), rows_->bar()->maximum(),
+                      columns_->bar()->maximum())) {
+    return;
+  }
+  rows_->setValue(foundRows);
+  columns_->setValue(foundColumns);
+  (foundColumns == statedColumns ? rows_->bar() : columns_->bar())->setFocus();
+}
+
+}  // namespace corvane
