@@ -6,6 +6,7 @@
 
 #include "core/system/program_identity.h"
 #include "core/values/program_state.h"
+#include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/ports/qt_messages.h"
 #include "gui/results/results_table.h"
@@ -45,6 +46,7 @@ class CorvaneShell : public QObject {
   const std::string& calculator() const { return calculator_; }
   // The model dialogs, loaded by Start and hidden between uses.
   IOProjectionDialog* ioProjection() const { return ioProjection_; }
+  IOPricesDialog* ioPrices() const { return ioPrices_; }
 
   void Start(const StartupPlaces& places);
   void ShowAbout();
@@ -65,6 +67,7 @@ class CorvaneShell : public QObject {
   std::unique_ptr<ResultsTable> results_;
   QPointer<IoWindow> main_;
   QPointer<IOProjectionDialog> ioProjection_;  // a child of the frame
+  QPointer<IOPricesDialog> ioPrices_;          // a child of the frame
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;
   bool helpFound_ = false;
