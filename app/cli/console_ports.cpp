@@ -16,14 +16,38 @@ bool IsClosingMessage(const Message& message) {
   return message.icon == MessageIcon::Information && message.title.ends_with("- Solution");
 }
 
+bool IsQuestion(const Message& message) {
+  return message.buttons == MessageButtons::YesNo || message.buttons == MessageButtons::YesNoCancel;
+}
+
 }  // namespace
 
+BatchAnswer ReplaceAnswer(bool given) {
+  return {"Replace existing file?", "--replace replaces it.", given};
+}
+
+const BatchAnswer* ConsoleMessages::AnswerTo(const Message& message) const {
+  if (!IsQuestion(message)) return nullptr;
+  const size_t lastBreak = message.text.rfind('\r');
+  const std::string lastLine =
+      lastBreak == std::string::npos ? message.text : message.text.substr(lastBreak + 1);
+  for (const BatchAnswer& answer : answers_) {
+    if (answer.question == lastLine) return &answer;
+  }
+  return nullptr;
+}
+
 MessageAnswer ConsoleMessages::Show(const Message& message) {
+  if (const BatchAnswer* answer = AnswerTo(message)) {
+    if (answer->given) return MessageAnswer::Yes;
+    const std::string said = message.text.substr(0, message.text.rfind('\r'));
+    err_ << message.title << ": " << WithNewLines(said) << ' ' << answer->hint << '\n';
+    return MessageAnswer::No;
+  }
   std::ostream& stream = IsClosingMessage(message) ? out_ : err_;
   stream << message.title << ": " << WithNewLines(message.text) << '\n';
   switch (message.buttons) {
     case MessageButtons::YesNoCancel:
-      return replace_ ? MessageAnswer::Yes : MessageAnswer::No;
     case MessageButtons::YesNo:
       return MessageAnswer::No;
     case MessageButtons::OkCancel:

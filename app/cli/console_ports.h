@@ -2,27 +2,42 @@
 #include <array>
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ports/file_boxes.h"
 #include "core/ports/messages.h"
 
 namespace corvane::cli {
 
+// A question the window would ask, answered in a batch run by a flag: with
+// the flag the answer is Yes and nothing is printed; without it the answer is
+// the safe No, and the run says what the flag would do.
+struct BatchAnswer {
+  std::string question;  // the question's last line, as the window asks it
+  std::string hint;      // printed in its place without the flag
+  bool given;            // the flag was given
+};
+
+// "Replace existing file?", answered by --replace.
+BatchAnswer ReplaceAnswer(bool given);
+
 // Messages of a batch run: "Title: text" on standard error (carriage
 // returns as new lines), the closing message of a solution on standard
-// output. Questions are answered without asking: replacing an existing
-// output file only when the run was told to, and never trying again after a
-// file error (nobody is there to mend it).
+// output. Questions are answered without asking: by their flags, else No;
+// a file error is never tried again (nobody is there to mend it).
 class ConsoleMessages final : public Messages {
  public:
-  ConsoleMessages(std::ostream& out, std::ostream& err, bool replace)
-      : out_(out), err_(err), replace_(replace) {}
+  ConsoleMessages(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers)
+      : out_(out), err_(err), answers_(std::move(answers)) {}
   MessageAnswer Show(const Message& message) override;
 
  private:
+  const BatchAnswer* AnswerTo(const Message& message) const;
+
   std::ostream& out_;
   std::ostream& err_;
-  bool replace_;
+  std::vector<BatchAnswer> answers_;
 };
 
 // The file-name boxes of a batch run: the names given on the command line.

@@ -1,11 +1,9 @@
-#include "app/cli/io_activities_command.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <sstream>
 
-#include "app/cli/command_line.h"
+#include "app/cli/batch_run.h"
 #include "tests/support/test_context.h"
 
 namespace corvane::cli {
@@ -36,11 +34,12 @@ class IoActivitiesCommandTest : public ::testing::Test {
                                                   {"--value-added", "3"},
                                                   {"--output", folder.File("OUT.DAT")}};
     for (const auto& [name, value] : replaced) options[name] = value;
-    std::vector<std::string> arguments = switches;
+    std::vector<std::string> arguments = {"io-activities"};
+    arguments.insert(arguments.end(), switches.begin(), switches.end());
     for (const auto& [name, value] : options) arguments.insert(arguments.end(), {name, value});
     out.str("");
     err.str("");
-    return RunIoActivities(arguments, out, err);
+    return RunBatch(arguments, out, err);
   }
 
   TempFolder folder;
@@ -65,9 +64,10 @@ TEST_F(IoActivitiesCommandTest, RefusesAnExistingOutputUnlessToldToReplaceIt) {
   WriteFileBytes(folder.File("OUT.txt"), "keep me");
   EXPECT_EQ(Run({"--text"}), 1);
   EXPECT_EQ(err.str(),
-            "File Confirm: File " + folder.File("OUT.txt") + " exists.\nReplace existing file?\n");
+            "File Confirm: File " + folder.File("OUT.txt") + " exists. --replace replaces it.\n");
   EXPECT_EQ(ReadFileBytes(folder.File("OUT.txt")), "keep me");
   EXPECT_EQ(Run({"--text", "--replace"}), 0);
+  EXPECT_EQ(err.str(), "");
   EXPECT_NE(ReadFileBytes(folder.File("OUT.txt")), "keep me");
 }
 
@@ -85,7 +85,6 @@ TEST_F(IoActivitiesCommandTest, PrintsTheWindowsRefusals) {
        {{"--sectors", "1:3"}},
        "Projections Error: Overlapping, inconsistent selection of sectors and final demands.\n"},
       {{}, {}, "Corvane - File Error: Choose output file type.\n"},
-      {{"--text"}, {{"--rows", "2"}}, "Corvane - Size Error: Not enough rows.\n"},
       {{"--text"},
        {{"--rows", "5"}},
        "Corvane Error: Data are inconsistent with the indicated number of rows.\n Found 3 "
@@ -101,14 +100,74 @@ TEST_F(IoActivitiesCommandTest, PrintsTheWindowsRefusals) {
   }
 }
 
-TEST_F(IoActivitiesCommandTest, RefusesBlocksBeyondTheStatedTable) {
-  const std::map<std::string, std::string> beyond[] = {{{"--sectors", "1:4"}},
-                                                       {{"--final-demands", "3:5"}},
-                                                       {{"--value-added", "3:4"}},
-                                                       {{"--exogenous", "4:40"}}};
-  for (const auto& replaced : beyond) {
-    EXPECT_THROW(Run({"--text"}, replaced), UsageError) << replaced.begin()->first;
+TEST_F(IoActivitiesCommandTest, MistakesInTheWordsAreUsageErrorsThatSayWhatIsWrong) {
+  const std::pair<std::map<std::string, std::string>, std::string> mistakes[] = {
+      {{{"--sectors", "1:4"}}, "--sectors: reaches beyond the stated rows or columns (3)"},
+      {{{"--final-demands", "3:5"}}, "--final-demands: reaches beyond the stated columns (4)"},
+      {{{"--value-added", "3:4"}}, "--value-added: reaches beyond the stated rows (3)"},
+      {{{"--exogenous", "4:40"}}, "--exogenous: reaches beyond the stated columns (4)"},
+      {{{"--sectors", "2:1"}}, "--sectors: runs backwards ('2:1')"},
+      {{{"--sectors", "0:3"}}, "--sectors: takes indices from 1 to 1024, not '0'"},
+      {{{"--sectors", "2:x"}}, "--sectors: takes indices from 1 to 1024, not 'x'"},
+      {{{"--rows", "2"}}, "--rows: Value 2 not in range 3 to 1024"},
+      {{{"--columns", "1025"}}, "--columns: Value 1025 not in range 3 to 1024"},
+      {{{"--input", "table.csv"}}, "table.csv is not a matrix file: give a .txt, .dif or .wk1"},
+      {{{"--input", "table"}}, "table is not a matrix file"},
+  };
+  for (const auto& [replaced, said] : mistakes) {
+    EXPECT_EQ(Run({"--text"}, replaced), 2) << said;
+    EXPECT_NE(err.str().find(said), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("corvane-cli --help"), std::string::npos);
+    EXPECT_EQ(out.str(), "");
   }
+}
+
+TEST(BatchRun, RefusesUnknownWordsAndTooManyFiles) {
+  const std::vector<std::vector<std::string>> mistakes = {
+      {},
+      {"io-projection"},
+      {"io-activities", "--colour", "red"},
+      {"io-activities", "--rows"},
+      {"io-activities",
+       "--input",
+       "a.txt",
+       "--input",
+       "b.txt",
+       "--input",
+       "c.txt",
+       "--input",
+       "d.txt",
+       "--input",
+       "e.txt",
+       "--rows",
+       "3",
+       "--columns",
+       "3",
+       "--sectors",
+       "1:2",
+       "--final-demands",
+       "3",
+       "--value-added",
+       "3",
+       "--output",
+       "o"},
+  };
+  for (const auto& words : mistakes) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunBatch(words, out, err), 2) << ::testing::PrintToString(words);
+    EXPECT_NE(err.str().find("corvane-cli: "), std::string::npos);
+  }
+}
+
+TEST(BatchRun, HelpListsEveryCommandAndTheOptionsAgreeWithTheChecks) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunBatch({"--help"}, out, err), 0);
+  EXPECT_NE(out.str().find("io-activities"), std::string::npos) << out.str();
+  out.str("");
+  EXPECT_EQ(RunBatch({"io-activities", "--help"}, out, err), 0);
+  EXPECT_NE(out.str().find("--multipliers-only"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("[3 - 1024]"), std::string::npos) << out.str();
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(IoActivitiesCommandTest, MultipliersOnlyWritesTheInverseAsAMatrix) {
@@ -116,20 +175,6 @@ TEST_F(IoActivitiesCommandTest, MultipliersOnlyWritesTheInverseAsAMatrix) {
   EXPECT_EQ(out.str().substr(0, 42), "Corvane - Solution: Corvane has arrived at");
   const std::string inverse = ReadFileBytes(folder.File("OUT.txt"));
   EXPECT_NE(inverse.find("1,1,1.25\r\n"), std::string::npos) << inverse;  // .6 / .48
-}
-
-TEST(CommandLine, RefusesMistakesInTheWords) {
-  const std::vector<std::vector<std::string>> mistakes = {
-      {"--rows"}, {"--colour", "red"}, {"--rows", "3", "--rows", "4"}};
-  for (const auto& words : mistakes) {
-    EXPECT_THROW(CommandLine(words, {"--rows"}, {}).Optional("--rows"), UsageError);
-  }
-  EXPECT_THROW(ParseRange("--sectors", "0:3", 1024), UsageError);
-  EXPECT_THROW(ParseRange("--sectors", "2:x", 1024), UsageError);
-  EXPECT_THROW(ParseNumber("--rows", "1025", 1, 1024), UsageError);
-  const IndexRange single = ParseRange("--sectors", "7", 1024);
-  EXPECT_EQ(single.first, 7);
-  EXPECT_EQ(single.last, 7);
 }
 
 }  // namespace

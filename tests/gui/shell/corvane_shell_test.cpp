@@ -12,7 +12,7 @@
 #include <functional>
 #include <sstream>
 
-#include "app/cli/io_activities_command.h"
+#include "app/cli/batch_run.h"
 #include "core/values/task_code.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/centre_window.h"
@@ -163,8 +163,8 @@ class CorvaneShellTest : public QObject {
     // The same run as a batch writes the same reports, but for the name and time on the last line.
     std::filesystem::create_directory(folder.File("batch"));
     std::ostringstream out, err;
-    const int status = corvane::cli::RunIoActivities(
-        {"--input", CORVANE_SOURCE_DIR "/data/samples/japan2011.txt", "--rows", "19", "--columns",
+    const int status = corvane::cli::RunBatch(
+        {"io-activities", "--input", CORVANE_SOURCE_DIR "/data/samples/japan2011.txt", "--rows", "19", "--columns",
          "23", "--sectors", "1:13", "--final-demands", "14:23", "--value-added", "14:19",
          "--exogenous", "20", "--text", "--print", "--output", folder.File("batch/exports")},
         out, err);

@@ -1,0 +1,29 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace corvane::cli {
+
+// One subcommand of corvane-cli: its options fill the command's request,
+// and the run takes the same request to the same core code as the window.
+class BatchCommand {
+ public:
+  virtual ~BatchCommand() = default;
+
+  // Adds the options to `command`, bound to the request, with their kinds'
+  // checks (option_kinds.h).
+  virtual void DefineOptions(CLI::App& command) = 0;
+
+  // The checks that need several options together; throws CLI::ValidationError.
+  virtual void CheckOptions() const {}
+
+  // The exit status: 0 after a solution, 1 after a refusal or failure, which
+  // the run has already printed.
+  virtual int Run(std::ostream& out, std::ostream& err) = 0;
+};
+
+}  // namespace corvane::cli

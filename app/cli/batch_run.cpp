@@ -1,0 +1,70 @@
+#include "app/cli/batch_run.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "app/cli/io_activities_command.h"
+
+namespace corvane::cli {
+namespace {
+
+struct CommandEntry {
+  const char* name;
+  const char* description;
+  std::function<std::unique_ptr<BatchCommand>()> make;
+};
+
+// Every command of corvane-cli, in the order --help lists them.
+const CommandEntry kCommands[] = {
+    {"io-activities",
+     "Projects gross outputs x = (I - A)^-1 f for each exogenous demand column of an "
+     "input-output table (the Leontief model), or saves the Leontief inverse.",
+     [] { return std::make_unique<IoActivitiesCommand>(); }},
+};
+
+constexpr const char* kFooter =
+    "Messages are printed as \"Title: text\" on standard error, the closing message on "
+    "standard output. Exit status: 0 after a solution, 1 after a refusal or failure, 2 for "
+    "a usage error.";
+
+}  // namespace
+
+int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  CLI::App cli(
+      "Runs Corvane's models without the window; a batch run writes the same files as "
+      "the same run from the window.",
+      "corvane-cli");
+  cli.footer(kFooter);
+  cli.require_subcommand(1);
+  std::vector<std::pair<CLI::App*, std::unique_ptr<BatchCommand>>> commands;
+  for (const CommandEntry& entry : kCommands) {
+    CLI::App* command = cli.add_subcommand(entry.name, entry.description);
+    command->footer(kFooter);
+    commands.emplace_back(command, entry.make());
+    commands.back().second->DefineOptions(*command);
+  }
+  try {
+    std::vector<std::string> reversed(words.rbegin(), words.rend());
+    cli.parse(reversed);
+    const auto chosen = std::find_if(commands.begin(), commands.end(),
+                                     [](const auto& command) { return command.first->parsed(); });
+    chosen->second->CheckOptions();
+    return chosen->second->Run(out, err);
+  } catch (const CLI::CallForHelp&) {
+    const CLI::App* asked = &cli;
+    for (const auto& [command, unused] : commands) {
+      if (command->parsed()) asked = command;
+    }
+    out << asked->help();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    err << "corvane-cli: " << error.what() << "\nRun 'corvane-cli --help' for the commands, "
+        << "'corvane-cli COMMAND --help' for their options.\n";
+    return 2;
+  }
+}
+
+}  // namespace corvane::cli

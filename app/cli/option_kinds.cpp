@@ -1,0 +1,115 @@
+#include "app/cli/option_kinds.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace corvane::cli {
+namespace {
+
+int ParseIndex(const std::string& option, const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxIndex) {
+    throw CLI::ValidationError(
+        option, "takes indices from 1 to " + std::to_string(kMaxIndex) + ", not '" + text + "'");
+  }
+  return value;
+}
+
+bool IsMatrixFileName(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string ending = name.substr(name.size() - 4);
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ending == ".txt" || ending == ".dif" || ending == ".wk1";
+}
+
+}  // namespace
+
+IndexRange ParseRange(const std::string& option, const std::string& text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) {
+    const int index = ParseIndex(option, text);
+    return {index, index};
+  }
+  const IndexRange range{ParseIndex(option, text.substr(0, colon)),
+                         ParseIndex(option, text.substr(colon + 1))};
+  if (range.first > range.last) {
+    throw CLI::ValidationError(
+        option, "runs backwards ('" + text + "'): give the first index, then the last");
+  }
+  return range;
+}
+
+void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
+                   const std::string& description) {
+  command
+      .add_option_function<std::vector<std::string>>(
+          name,
+          [name, &files](const std::vector<std::string>& given) {
+            if (given.size() > 4) {
+              throw CLI::ValidationError(name, "at most four files are read side by side");
+            }
+            files = given;
+          },
+          description)
+      ->required()
+      ->type_name("FILE")
+      ->check(CLI::Validator(
+          [](std::string& file) -> std::string {
+            if (IsMatrixFileName(file)) return "";
+            return file + " is not a matrix file: give a .txt, .dif or .wk1 file";
+          },
+          "", "matrix file"));
+}
+
+void AddSize(CLI::App& command, const std::string& name, int& size, int least,
+             const std::string& description) {
+  command.add_option(name, size, description)
+      ->required()
+      ->type_name("N")
+      ->check(CLI::Range(least, kMaxIndex));
+}
+
+void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
+              const std::string& description) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &range](const std::string& text) { range = ParseRange(name, text); },
+          description)
+      ->required()
+      ->type_name("A:B");
+}
+
+void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRange>& range,
+              const std::string& description) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &range](const std::string& text) { range = ParseRange(name, text); },
+          description)
+      ->type_name("A:B");
+}
+
+void AddFlag(CLI::App& command, const std::string& name, bool& flag,
+             const std::string& description) {
+  command.add_flag(name, flag, description);
+}
+
+void AddOutput(CLI::App& command, std::string& name, bool& replace) {
+  command.add_option("--output", name, "the output base name; its extension is replaced")
+      ->required()
+      ->type_name("NAME");
+  command.add_flag("--replace", replace,
+                   "replace existing output files (without it they are refused)");
+}
+
+void CheckInside(const std::string& option, IndexRange range, int limit, const std::string& what) {
+  if (range.last > limit) {
+    throw CLI::ValidationError(option,
+                               "reaches beyond the " + what + " (" + std::to_string(limit) + ")");
+  }
+}
+
+}  // namespace corvane::cli

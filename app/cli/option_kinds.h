@@ -1,0 +1,55 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace corvane::cli {
+
+// The kinds of option every batch command reads: each adds one option to a
+// command and binds it to a field of the command's request, with the checks
+// of its kind, so that no command has a parser of its own.
+
+// The largest size and index of a table.
+inline constexpr int kMaxIndex = 1024;
+
+struct IndexRange {
+  int first;
+  int last;
+};
+
+// "A:B" or "A" (meaning A:A): 1-based indices from 1 to kMaxIndex, first <= last.
+IndexRange ParseRange(const std::string& option, const std::string& text);
+
+// One to four matrix files read side by side, in the order given
+// (repeat the option); each must be a .txt, .dif or .wk1 file.
+void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
+                   const std::string& description);
+
+// A stated size from `least` to kMaxIndex.
+void AddSize(CLI::App& command, const std::string& name, int& size, int least,
+             const std::string& description);
+
+// A block of rows or columns, required.
+void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
+              const std::string& description);
+
+// A block of rows or columns that may be left out.
+void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRange>& range,
+              const std::string& description);
+
+// A switch.
+void AddFlag(CLI::App& command, const std::string& name, bool& flag,
+             const std::string& description);
+
+// The output base name (its extension is replaced) and --replace.
+void AddOutput(CLI::App& command, std::string& name, bool& replace);
+
+// Throws a usage error when `range` reaches past `limit`, the stated number
+// of rows or columns that `what` names.
+void CheckInside(const std::string& option, IndexRange range, int limit, const std::string& what);
+
+}  // namespace corvane::cli
