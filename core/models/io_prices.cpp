@@ -78,7 +78,6 @@ class PriceModel {
     Coefficients(n_ + primaries_, n_, a_.z);
     progress.SetCaption("Forming the price model matrix ...");
     FormPriceMatrix();
-    // Double deflation reads B before the factorisation overwrites it.
     deflated_ = !multipliersOnly_ && q_.allPrices && commodityPrices_;
     if (deflated_) {
       progress.SetCaption("Performing double deflation ...");

@@ -223,13 +223,7 @@ class IOProjectionDialogTest : public QObject {
   void cancelHidesTheDialogAndKeepsTheSelection() {
     for (const bool byMenu : {false, true}) {
       Loaded t;
-      bool open = true;
-      t.WhileShown([&] {
-        t.Mark(0, {0, 1});
-        t.Cancel(byMenu);
-        open = t.dialog.isVisible();
-      });
-      QVERIFY(!open);
+      QVERIFY(t.MarkAndCancel(byMenu));
       QVERIFY(t.state.dialogCancelled);
       QCOMPARE(t.Block(0), std::make_pair(1, 2));
       QVERIFY(t.messages.shown.empty());

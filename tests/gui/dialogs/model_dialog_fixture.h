@@ -57,14 +57,21 @@ struct ModelDialogFixture {
   }
   void Mark(int list, std::initializer_list<int> rows) { Mark(dialog.lists().list(list), rows); }
 
-  // Cancels the shown dialog with its button, or with Ctrl+C, its menu's
-  // shortcut, in a list (where it would otherwise copy).
-  void Cancel(bool byMenu) {
-    if (byMenu) {
-      QTest::keyClick(dialog.lists().list(0), Qt::Key_C, Qt::ControlModifier);
-    } else {
-      Find<QPushButton>("butCancel")->click();
-    }
+  // Shows the dialog, marks the first two sectors and cancels it with its
+  // button, or with Ctrl+C, its menu's shortcut, in a list (where it would
+  // otherwise copy). True when the dialog hid.
+  bool MarkAndCancel(bool byMenu) {
+    bool open = true;
+    WhileShown([&] {
+      Mark(0, {0, 1});
+      if (byMenu) {
+        QTest::keyClick(dialog.lists().list(0), Qt::Key_C, Qt::ControlModifier);
+      } else {
+        Find<QPushButton>("butCancel")->click();
+      }
+      open = dialog.isVisible();
+    });
+    return !open;
   }
 
   std::pair<int, int> Block(int list) const {

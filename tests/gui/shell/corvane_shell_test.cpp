@@ -164,9 +164,10 @@ class CorvaneShellTest : public QObject {
     std::filesystem::create_directory(folder.File("batch"));
     std::ostringstream out, err;
     const int status = corvane::cli::RunBatch(
-        {"io-activities", "--input", CORVANE_SOURCE_DIR "/data/samples/japan2011.txt", "--rows", "19", "--columns",
-         "23", "--sectors", "1:13", "--final-demands", "14:23", "--value-added", "14:19",
-         "--exogenous", "20", "--text", "--print", "--output", folder.File("batch/exports")},
+        {"io-activities", "--input", CORVANE_SOURCE_DIR "/data/samples/japan2011.txt", "--rows",
+         "19", "--columns", "23", "--sectors", "1:13", "--final-demands", "14:23", "--value-added",
+         "14:19", "--exogenous", "20", "--text", "--print", "--output",
+         folder.File("batch/exports")},
         out, err);
     QCOMPARE(status, 0);
     QCOMPARE(err.str(), std::string());
@@ -179,7 +180,7 @@ class CorvaneShellTest : public QObject {
     }
   }
 
-  void thePriceModelRunsFromTheMainWindowThroughItsDialog() {
+  void thePriceModelRunsFromTheMainWindowAndAsABatchAlike() {
     TempFolder folder;
     RecordingMessages messages;  // answers Yes to the question about the deflators
     corvane::CorvaneShell shell(&messages);
@@ -218,10 +219,43 @@ class CorvaneShellTest : public QObject {
     QCOMPARE(messages.shown[0].title, std::string("Price Model with Leakages - File Confirm"));
     QCOMPARE(messages.shown[1].title, std::string("IO Price Model - Solution"));
 
-    const std::string report = corvane::testing::ReadFileBytes(folder.File("prices.txt"));
-    QVERIFY(report.find("VALUE ADDED DEFLATORS:") != std::string::npos);
-    QVERIFY(report.find("Input-output price model with final demand leakages") !=
-            std::string::npos);
+    // The same run as a batch writes the same reports, but for the name and time on the last line.
+    std::filesystem::create_directory(folder.File("batch"));
+    std::ostringstream out, err;
+    const int status = corvane::cli::RunBatch({"io-prices",
+                                               "--input",
+                                               CORVANE_SOURCE_DIR "/data/samples/japan2011.txt",
+                                               "--input",
+                                               folder.File("wages.txt"),
+                                               "--rows",
+                                               "19",
+                                               "--columns",
+                                               "24",
+                                               "--sectors",
+                                               "1:13",
+                                               "--final-demands",
+                                               "14:23",
+                                               "--value-added",
+                                               "14:19",
+                                               "--all-prices",
+                                               "--leakages",
+                                               "--proceed",
+                                               "--text",
+                                               "--print",
+                                               "--output",
+                                               folder.File("batch/prices")},
+                                              out, err);
+    QCOMPARE(status, 0);
+    QCOMPARE(err.str(), std::string());
+    for (const char* name : {"prices.txt", "prices.prn"}) {
+      const std::string window = corvane::testing::ReadFileBytes(folder.File(name));
+      const std::string batch =
+          corvane::testing::ReadFileBytes(folder.File(std::string("batch/") + name));
+      QVERIFY(window.find("VALUE ADDED DEFLATORS:") != std::string::npos);
+      QVERIFY(window.find("Input-output price model with final demand leakages") !=
+              std::string::npos);
+      QCOMPARE(WithoutLastLine(batch), WithoutLastLine(window));
+    }
   }
 
   void helpFromTheModelDialogCanBeUsedWhileTheDialogIsOpen() {
