@@ -10,6 +10,7 @@
 #include "core/files/file_error.h"
 #include "core/files/focus_file_box.h"
 #include "core/files/report_file_error.h"
+#include "core/files/run_input.h"
 #include "core/values/label_text.h"
 
 namespace corvane {
@@ -19,6 +20,11 @@ bool Fail(RunContext& context, FileBoxes& boxes, int box) {
   context.state.errorFlag = -1;
   FocusFileBox(context.state, boxes, box);
   return false;
+}
+
+bool IsNoInput(RunContext& context, FileBoxes& boxes) {
+  return !RefuseRunInput(context, context.state.outputOptions.name) ||
+         Fail(context, boxes, FileBoxes::kOutputBox);
 }
 
 bool MayReplaceOutput(RunContext& context, FileBoxes& boxes) {
@@ -59,8 +65,8 @@ bool CheckFile(RunContext& context, FileBoxes& boxes, int box) {
                           ? state.outputOptions.name
                           : state.currentList().names[static_cast<size_t>(box)];
   if (!CheckFileName(context, boxes, name, box).ok()) return Fail(context, boxes, box);
-  return box == FileBoxes::kOutputBox ? MayReplaceOutput(context, boxes)
-                                      : InputExists(context, boxes, box);
+  if (box != FileBoxes::kOutputBox) return InputExists(context, boxes, box);
+  return IsNoInput(context, boxes) && MayReplaceOutput(context, boxes);
 }
 
 }  // namespace corvane

@@ -4,8 +4,9 @@
 
 namespace corvane {
 
-// Box -1: the output name must be a valid name, and an existing file may be
-// replaced only when the user says so (the answer goes to replaceAnswer).
+// Box -1: the output name must be a valid name that is none of the input
+// files, and an existing file may be replaced only when the user says so
+// (the answer goes to replaceAnswer).
 // Box 0 to 3: that name of the current input list must be valid and exist.
 // Returns true when the check passed; a failure is reported, the box is
 // focused and errorFlag is -1.

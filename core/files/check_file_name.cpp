@@ -6,29 +6,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <string_view>
 
 #include "core/files/ensure_folders.h"
+#include "core/files/file_error.h"
 #include "core/files/file_name_parts.h"
 #include "core/files/focus_file_box.h"
+#include "core/files/link_target.h"
 #include "core/files/program_folder.h"
+#include "core/files/report_file_error.h"
+#include "core/files/strip_extension.h"
 
 namespace corvane {
 namespace {
 
 constexpr std::array<std::string_view, 5> kRefusedExtensions = {"EXE", "DLL", "PIF", "BAT", "COM"};
-
-// Whether a file of that name can exist: an existing file can; a folder
-// cannot be a file name; a new name is tried by creating the file, which is
-// removed again. Only a file created here is ever removed.
-bool CanBeFile(const std::string& name) {
-  struct stat info {};
-  if (::stat(name.c_str(), &info) == 0) return !S_ISDIR(info.st_mode);
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  ::close(fd);
-  return ::unlink(name.c_str()) == 0;
-}
 
 bool HasRefusedExtension(const std::string& name) {
   const std::string extension = UpperCaseName(ExtensionPart(name));
@@ -36,15 +29,33 @@ bool HasRefusedExtension(const std::string& name) {
          kRefusedExtensions.end();
 }
 
-std::string FailureText(const FileNameCheck& check, const std::string& folder,
-                        const std::string& fileName) {
-  std::string text;
-  if (check.badPath) text += "The path " + UpperCaseName(folder) + " is invalid." + kLineBreak;
-  if (check.badName) {
-    text += fileName.empty() ? "Add a file name to the path."
-                             : "The name of file " + UpperCaseName(fileName) + " is invalid.";
-  }
+std::string InvalidName(const std::string& fileName, std::string_view why = {}) {
+  std::string text = "The name of file " + fileName + " is invalid.";
+  if (!why.empty()) text += kLineBreak + std::string(why);
   return text;
+}
+
+// Why `name` cannot be a file, as the message that says so; "" when it can.
+// An existing file can (an output only when it is a regular file, which a
+// writer can replace); a folder cannot; a new name is tried by creating the
+// file, which is removed again, and a refusal is told by its error. Only a
+// file created here is ever removed. A link stands for the file it points
+// to, which is what a writer replaces.
+std::string NameProblem(const std::string& name, const std::string& fileName, bool output) {
+  const std::string target = LinkTarget(name);
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return InvalidName(fileName, "It is the name of a folder.");
+    if (output && !S_ISREG(info.st_mode)) {
+      return InvalidName(fileName, "It is not a regular file.");
+    }
+    return {};
+  }
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return FileErrorMessage(FileErrorCode(errno), name);
+  ::close(fd);
+  if (::unlink(target.c_str()) != 0) return FileErrorMessage(FileErrorCode(errno), name);
+  return {};
 }
 
 }  // namespace
@@ -54,14 +65,22 @@ FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& 
   name = CompleteFileName(context.state, name);
   const std::string folder = FolderPart(name);
   const std::string fileName = name.substr(folder.size());
-  check.badName = fileName.empty();
+  const bool output = box == FileBoxes::kOutputBox;
+  // Outputs are named after their base name: one with none (".txt" alone,
+  // or a folder) would be written as a hidden file.
+  const bool noName = fileName.empty() || (output && StripExtension(fileName).empty());
   check.badPath = !EnsureFolders(context, folder);
-  if (!check.badPath) {
-    if (!fileName.empty() && !CanBeFile(name)) check.badName = true;
-    if (HasRefusedExtension(name)) check.badName = true;
+  std::string problem;
+  if (!check.badPath && !noName) {
+    problem =
+        HasRefusedExtension(name) ? InvalidName(fileName) : NameProblem(name, fileName, output);
   }
+  check.badName = noName || !problem.empty();
   if (check.ok()) return check;
-  context.Show(FailureText(check, folder, fileName), MessageIcon::Warning);
+  std::string text;
+  if (check.badPath) text += "The path " + folder + " is invalid." + kLineBreak;
+  text += noName ? "Add a file name to the path." : problem;
+  context.Show(text, MessageIcon::Warning);
   FocusFileBox(context.state, boxes, box);
   return check;
 }

@@ -21,8 +21,7 @@ DriveChange::DriveChange(std::string rest, std::string failingDrive, std::string
       drives_(std::move(drives)) {}
 
 std::string DriveChange::Prompt() const {
-  return std::string("Select a new destination drive") + kLineBreak + "for file " +
-         UpperCaseName(rest_);
+  return std::string("Select a new destination drive") + kLineBreak + "for file " + rest_;
 }
 
 void DriveChange::Choose(const std::string& drive) {
@@ -30,7 +29,7 @@ void DriveChange::Choose(const std::string& drive) {
   if (chosen != failingDrive_) {
     newName_ = JoinPath(chosen, rest_);
     note_ = std::string("Output will be filed as") + kLineBreak + kLineBreak +
-            std::string(10, ' ') + UpperCaseName(newName_);
+            std::string(10, ' ') + newName_;
   } else {
     note_ = "Choose a drive other than " + failingDrive_;
   }

@@ -8,30 +8,48 @@
 #include <cstdio>
 
 #include "core/files/file_error.h"
+#include "core/files/link_target.h"
 
 namespace corvane {
 namespace {
 
 constexpr size_t kBufferSize = 1 << 16;
+constexpr mode_t kNewFileMode = 0666;
+
+// The process's umask; reading it means setting it, so it is put back at once.
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+// The mode the written file ends with: that of the regular file it
+// replaces, else what a new file gets (mkstemp makes 0600).
+mode_t ModeFor(const std::string& target) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    return existing.st_mode & 07777;
+  }
+  return kNewFileMode & ~CurrentUmask();
+}
 
 }  // namespace
 
 OutputFile::~OutputFile() { Abandon(); }
 
-int OutputFile::Open(const std::string& target) {
+int OutputFile::Open(const std::string& name) {
   Abandon();
   error_ = 0;
-  target_ = target;
-  temporary_ = target + ".corvane-XXXXXX";
+  name_ = name;
+  target_ = LinkTarget(name);
+  temporary_ = target_ + ".corvane-XXXXXX";
   fd_ = mkstemp(temporary_.data());
   if (fd_ < 0) {
     temporary_.clear();
     Fail(errno);
     return error_;
   }
-  // A replaced file keeps its permissions; a new one gets the usual ones.
-  struct stat existing {};
-  fchmod(fd_, ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644);
+  ::fchmod(fd_, ModeFor(target_));
   buffer_.reserve(kBufferSize);
   return 0;
 }
@@ -61,16 +79,33 @@ void OutputFile::Flush() {
 }
 
 int OutputFile::Commit() {
-  if (fd_ < 0) return error_ != 0 ? error_ : file_error::kBadFileName;
+  if (Finish() != 0) return error_;
+  return Publish();
+}
+
+int OutputFile::Finish() {
+  if (fd_ < 0) {
+    if (error_ == 0 && temporary_.empty()) error_ = file_error::kBadFileName;
+    if (error_ != 0) Abandon();
+    return error_;
+  }
   Flush();
   if (error_ == 0 && ::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
   if (::close(fd_) != 0 && error_ == 0) Fail(errno);
   fd_ = -1;
+  if (error_ != 0) Abandon();
+  return error_;
+}
+
+int OutputFile::Publish() {
+  if (fd_ >= 0 && Finish() != 0) return error_;
+  if (error_ == 0 && temporary_.empty()) error_ = file_error::kBadFileName;
   if (error_ == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
   if (error_ != 0) {
-    ::unlink(temporary_.c_str());
+    Abandon();
+  } else {
+    temporary_.clear();
   }
-  temporary_.clear();
   return error_;
 }
 

@@ -6,8 +6,11 @@ namespace corvane {
 
 // Writes a file so that what it replaces survives a failure: the bytes go to
 // a temporary file beside the target, which is renamed over the target only
-// when everything was written. Errors are kept as file error codes; the
-// first one sticks and later writes do nothing.
+// when everything was written. A target that is a symbolic link is written
+// through: the file the link points to is replaced and the link stays. A
+// replaced file keeps its permissions; a new one gets 0666 less the umask.
+// Errors are kept as file error codes; the first one sticks and later
+// writes do nothing.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -20,13 +23,23 @@ class OutputFile {
   void Write(std::string_view bytes);
   // A line ended with carriage return and line feed.
   void WriteLine(std::string_view line);
-  // Flushes, closes and renames over the target; returns 0 or an error code.
+  // Finish, then Publish; returns 0 or an error code.
   int Commit();
+  // Flushes and closes the temporary file, which stays beside the target
+  // until Publish or Abandon; returns 0 or the first error code.
+  int Finish();
+  // Renames the finished temporary file over the target; returns 0 or an
+  // error code (the temporary file is then removed).
+  int Publish();
   // Drops the temporary file; the target stays as it was.
   void Abandon();
 
   int error() const { return error_; }
   bool isOpen() const { return fd_ >= 0; }
+  // The name given to Open.
+  const std::string& name() const { return name_; }
+  // The file that Publish replaces: the name, or what its link points to.
+  const std::string& target() const { return target_; }
 
  private:
   void Flush();
@@ -34,6 +47,7 @@ class OutputFile {
 
   int fd_ = -1;
   int error_ = 0;
+  std::string name_;
   std::string target_;
   std::string temporary_;
   std::string buffer_;

@@ -49,8 +49,13 @@ std::string FreeZepName(const std::string& rest, const ZepNumberSource& zepNumbe
   return name;
 }
 
-MessageAnswer AskToTryAgain(RunContext& context, int code, const std::string& driveText) {
-  std::string text = FileErrorText(code) + driveText + kLineBreak;
+// The failing file goes on the line after the error, so that a run of
+// several files says which one could not be written.
+std::string FileLine(const std::string& name) { return "File: " + name; }
+
+MessageAnswer AskToTryAgain(RunContext& context, int code, const std::string& driveText,
+                            const std::string& name) {
+  std::string text = FileErrorText(code) + driveText + kLineBreak + FileLine(name) + kLineBreak;
   if (code == file_error::kDiskNotReady) {
     text += std::string("Close the drive door on a formatted disk.") + kLineBreak;
   }
@@ -81,21 +86,27 @@ bool MayTryAgain(int code) {
 
 }  // namespace
 
-void RecoverOutputError(RunContext& context) { RecoverOutputErrorWith(context, DrawZepNumber); }
+void RecoverOutputError(RunContext& context, const std::string& failedFile) {
+  RecoverOutputErrorWith(context, DrawZepNumber, failedFile);
+}
 
-void RecoverOutputErrorWith(RunContext& context, const ZepNumberSource& zepNumber) {
+void RecoverOutputErrorWith(RunContext& context, const ZepNumberSource& zepNumber,
+                            const std::string& failedFile) {
   ProgramState& state = context.state;
   const int code = state.errorFlag;
   context.progress.SetBusy(false);
   state.errorFlag = 0;
-  if (!MayTryAgain(code)) {
-    context.Show(FileErrorText(code), MessageIcon::Error);
-    return;
-  }
   std::string& name = state.outputOptions.name;
   name = CompleteFileName(state, name);
+  const std::string& failed = failedFile.empty() ? name : failedFile;
+  if (!MayTryAgain(code)) {
+    context.Show(FileErrorText(code) + kLineBreak + FileLine(failed), MessageIcon::Error);
+    return;
+  }
   const std::string failingDrive = DriveOf(name, KnownDrives());
-  if (AskToTryAgain(context, code, " in drive " + failingDrive) != MessageAnswer::Yes) return;
+  if (AskToTryAgain(context, code, " in drive " + failingDrive, failed) != MessageAnswer::Yes) {
+    return;
+  }
   state.errorFlag = -1;
   const std::string rest = PathBelowDrive(name, failingDrive);
   if (code == file_error::kPermissionDenied) {

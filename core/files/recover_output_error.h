@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "core/ports/run_context.h"
 
@@ -14,10 +15,13 @@ using ZepNumberSource = std::function<int()>;
 // help: after a full disk onto a drive the user picks, after a permission
 // failure to a generated "ZEP" name in the home folder. Leaves errorFlag -1
 // to ask for the whole output to be written again (under the possibly
-// changed `outputOptions.name`), 0 to give up.
-void RecoverOutputError(RunContext& context);
+// changed `outputOptions.name`), 0 to give up. The message names
+// `failedFile`, or the output name when it is empty (a writer of numbered
+// files recovers under the first name but names the file that failed).
+void RecoverOutputError(RunContext& context, const std::string& failedFile = {});
 
 // The same, drawing the numbers of generated names from `zepNumber`.
-void RecoverOutputErrorWith(RunContext& context, const ZepNumberSource& zepNumber);
+void RecoverOutputErrorWith(RunContext& context, const ZepNumberSource& zepNumber,
+                            const std::string& failedFile = {});
 
 }  // namespace corvane

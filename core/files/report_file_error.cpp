@@ -5,22 +5,23 @@
 
 namespace corvane {
 
+std::string FileErrorMessage(int code, const std::string& name) {
+  const std::string quoted = std::string(1, kLineBreak) + '"' + name + '"';
+  if (code == file_error::kPermissionDenied)
+    return "Access to file " + quoted + kLineBreak + " denied.";
+  if (code == file_error::kDiskNotReady) return FileErrorText(code) + " for file " + quoted + ".";
+  return FileErrorText(code) + " for " + quoted + ".";
+}
+
 void ReportFileError(RunContext& context, FileBoxes& boxes, int code, int box) {
   ProgramState& state = context.state;
   state.errorFlag = -1;
   const std::string& name = box == FileBoxes::kOutputBox
                                 ? state.outputOptions.name
                                 : state.currentList().names[static_cast<size_t>(box)];
-  const std::string quoted = std::string(1, kLineBreak) + '"' + name + '"';
-  if (code == file_error::kPermissionDenied) {
-    context.Show("Access to file " + quoted + kLineBreak + " denied.", MessageIcon::Warning);
-  } else if (code == file_error::kDiskNotReady) {
-    context.Show(FileErrorText(code) + " for file " + quoted + ".", MessageIcon::Warning);
-    return;
-  } else {
-    context.Show(FileErrorText(code) + " for " + quoted + ".", MessageIcon::Warning);
-  }
-  FocusFileBox(state, boxes, box);
+  context.Show(FileErrorMessage(code, name), MessageIcon::Warning);
+  // A drive that is not ready is no fault of the name in the box.
+  if (code != file_error::kDiskNotReady) FocusFileBox(state, boxes, box);
 }
 
 }  // namespace corvane

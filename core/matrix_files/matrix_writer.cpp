@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
-#include "core/files/output_file.h"
+#include "core/files/output_set.h"
 #include "core/files/recover_output_error.h"
+#include "core/files/run_input.h"
 #include "core/files/strip_extension.h"
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
@@ -19,6 +21,8 @@ constexpr int kSheetInputBoxes = 4;
 
 enum class SetKind { Text, Wk1 };
 
+std::string ExtensionOf(SetKind kind) { return kind == SetKind::Text ? ".txt" : ".wk1"; }
+
 // How many columns after the first one a file of the set may hold.
 int ColumnsAfterFirst(SetKind kind, int columns, bool smallFiles) {
   if (smallFiles) return columns / 2 + 1;
@@ -27,12 +31,14 @@ int ColumnsAfterFirst(SetKind kind, int columns, bool smallFiles) {
 
 class SetWriter {
  public:
-  SetWriter(RunContext& context, const LabeledMatrix& matrix, std::string& list)
-      : context_(context), matrix_(matrix), list_(list) {}
+  SetWriter(RunContext& context, const LabeledMatrix& matrix, OutputSet& set, std::string& list)
+      : context_(context), matrix_(matrix), set_(set), list_(list) {}
 
-  // Writes the whole set; returns 0 or the file error code that stopped it.
-  int Write(SetKind kind) {
-    const std::string extension = kind == SetKind::Text ? ".txt" : ".wk1";
+  // Writes the files of one kind into the run's set; stops at the first
+  // file error, which the set keeps. False when a file would replace one of
+  // the run's inputs (reported).
+  bool Write(SetKind kind) {
+    const std::string extension = ExtensionOf(kind);
     const std::string stem = StripExtension(context_.state.outputOptions.name);
     const int columns = matrix_.columns();
     const int step = ColumnsAfterFirst(kind, columns, context_.state.taskCode == -3);
@@ -47,18 +53,22 @@ class SetWriter {
       const std::string name = NumberedFileName(stem, k, extension);
       list_ += name + '\r';
       if (k <= kSheetInputBoxes) context_.state.sheetInputNames[static_cast<size_t>(k - 1)] = name;
-      if (const int error = WriteFile(kind, name, first, last); error != 0) return error;
-      if (last >= columns) break;
+      if (RefuseRunInput(context_, name)) {
+        context_.progress.HideBar();
+        return false;
+      }
+      WriteFile(kind, name, first, last);
+      if (set_.error() != 0 || last >= columns) break;
       first = last + 1;
     }
     context_.progress.HideBar();
-    return 0;
+    return true;
   }
 
  private:
-  int WriteFile(SetKind kind, const std::string& name, int first, int last) {
-    OutputFile file;
-    if (const int error = file.Open(name); error != 0) return error;
+  void WriteFile(SetKind kind, const std::string& name, int first, int last) {
+    OutputFile& file = set_.Add(name);
+    if (file.error() != 0) return;
     context_.progress.SetCaption("Saving " + name + "... ");
     const auto afterColumn = [&](int column) {
       const auto percent = static_cast<int>(std::lround(100.0 * column / matrix_.columns()));
@@ -69,7 +79,6 @@ class SetWriter {
     } else {
       WriteWk1Matrix(file, matrix_, first, last, context_.state.numberFormat, afterColumn);
     }
-    return file.Commit();
   }
 
   void WarnNoMoreWorksheets(int lastSaved) {
@@ -80,28 +89,37 @@ class SetWriter {
 
   RunContext& context_;
   const LabeledMatrix& matrix_;
+  OutputSet& set_;
   std::string& list_;
 };
 
-// Writes one set, handing every file error to the recovery until it is
-// written or the user gives up. The list is rolled back to where the set
-// started before each new attempt.
-bool WriteSetWithRecovery(RunContext& context, const LabeledMatrix& matrix, SetKind kind,
-                          std::string& list) {
-  const size_t listStart = list.size();
+// Writes the text files and then the WK1 files that the output options ask
+// for into one set and commits them together, so that a failure leaves
+// every earlier output as it was. Every file error goes to the recovery
+// until all are written or the user gives up; each attempt writes the whole
+// run again and starts a new list. A file that would replace one of the
+// run's inputs ends the run with nothing written.
+bool WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix, std::string& list) {
+  OutputOptions& options = context.state.outputOptions;
   for (;;) {
-    SetWriter writer(context, matrix, list);
-    const int error = writer.Write(kind);
+    list.clear();
+    context.state.sheetInputNames = {};
+    OutputSet set;
+    for (const auto& [chosen, kind] :
+         {std::pair{options.text, SetKind::Text}, {options.print, SetKind::Wk1}}) {
+      if (!chosen || set.error() != 0) continue;
+      if (!SetWriter(context, matrix, set, list).Write(kind)) return false;
+    }
+    const int error = set.Commit();
     if (error == 0) return true;
-    context.progress.HideBar();
-    list.resize(listStart);
-    // The recovery works on the name of the set's first file; the retry
-    // names the whole set after what it makes of it (another folder, a
-    // generated name), so a set never mixes old and new names.
-    const std::string extension = kind == SetKind::Text ? ".txt" : ".wk1";
-    context.state.outputOptions.name = StripExtension(context.state.outputOptions.name) + extension;
+    // The recovery works on the name of the failing kind's first file; the
+    // retry names the whole run after what it makes of it (another folder, a
+    // generated name), so a run never mixes old and new names.
+    const SetKind failedKind =
+        set.failedName().ends_with(ExtensionOf(SetKind::Text)) ? SetKind::Text : SetKind::Wk1;
+    options.name = StripExtension(options.name) + ExtensionOf(failedKind);
     context.state.errorFlag = static_cast<int16_t>(error);
-    RecoverOutputError(context);
+    RecoverOutputError(context, set.failedName());
     if (context.state.errorFlag != -1) return false;
     context.state.errorFlag = 0;
   }
@@ -123,13 +141,7 @@ void WriteMatrix(RunContext& context, const LabeledMatrix& matrix) {
   const std::string caption = context.progress.Caption();
   const std::string baseName = state.outputOptions.name;
   std::string list;
-
-  bool written = true;
-  if (state.outputOptions.text)
-    written = WriteSetWithRecovery(context, matrix, SetKind::Text, list);
-  if (written && state.outputOptions.print) {
-    written = WriteSetWithRecovery(context, matrix, SetKind::Wk1, list);
-  }
+  const bool written = WriteAllWithRecovery(context, matrix, list);
   context.progress.SetCaption(caption);
   state.outputOptions.name = baseName;
   if (!written) {

@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "core/models/finite_results.h"
 #include "core/models/leakage_search.h"
 #include "core/models/model_run.h"
 #include "core/models/multiplier_matrix.h"
@@ -229,6 +230,9 @@ class PriceModel {
     const std::vector<std::string> inputs = ListedNames(context_.state.inputFileLists[0]);
     const ReportTable prices = Table(a_.q);
     const ReportTable deflators = Table(a_.deflators);
+    std::vector<ReportTable> tables = {prices};
+    if (deflated_) tables.push_back(deflators);
+    if (!ResultsAreFinite(context_, tables)) return {};
     ResultReport report(context_);
     const bool written = report.Write(
         [&](ReportFile& text) {

@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "core/models/finite_results.h"
 #include "core/models/leakage_search.h"
 #include "core/models/model_run.h"
 #include "core/models/multiplier_matrix.h"
@@ -136,6 +137,9 @@ class Projection {
     const std::vector<std::string> inputs = ListedNames(context_.state.inputFileLists[0]);
     const ReportTable outputs = OutputTable();
     const int primaries = q_.all ? v_ + leakages_ : 0;
+    std::vector<ReportTable> tables = {outputs};
+    for (int i = 1; i <= primaries; ++i) tables.push_back(InputTable(i, outputs));
+    if (!ResultsAreFinite(context_, tables)) return {};
     ResultReport report(context_);
     const bool written = report.Write(
         [&](ReportFile& text) {
@@ -145,7 +149,7 @@ class Projection {
           for (int i = 1; i <= primaries; ++i) {
             text.Line("");
             text.Line(UpperCase(PrimaryName(i)) + " PROJECTIONS:");
-            WriteTextTable(text, InputTable(i, outputs));
+            WriteTextTable(text, tables[static_cast<size_t>(i)]);
           }
           WriteClosingLines(text, inputs);
         },
@@ -156,7 +160,7 @@ class Projection {
           for (int i = 1; i <= primaries; ++i) {
             print.Record({});
             print.Record({UpperCase(PrimaryName(i)) + " PROJECTIONS:"});
-            WriteCommaTable(print, InputTable(i, outputs));
+            WriteCommaTable(print, tables[static_cast<size_t>(i)]);
           }
           WriteClosingRecords(print, inputs);
         });

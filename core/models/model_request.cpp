@@ -41,7 +41,10 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
 
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
   OutputOptions& output = context.state.outputOptions;
-  for (const auto& [chosen, extension] : {std::pair{output.print, ".prn"}, {output.text, ".txt"}}) {
+  // Multipliers-only runs save a matrix: the print choice writes WK1 files.
+  const char* printExtension = context.state.multipliersOnly ? ".wk1" : ".prn";
+  for (const auto& [chosen, extension] :
+       {std::pair{output.print, printExtension}, {output.text, ".txt"}}) {
     if (!chosen) continue;
     output.name = StripExtension(typedName) + extension;
     if (!CheckFile(context, boxes, FileBoxes::kOutputBox)) return false;

@@ -31,7 +31,8 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
 
 // Each chosen report (".prn", then ".txt") under the typed name must be a
 // valid name that may be written (an existing file only after the user
-// agreed). The report that a results window will show becomes ReportPath.
+// agreed, never an input file); a multipliers-only run checks its ".wk1"
+// file in place of the ".prn". The report that a results window will show becomes ReportPath.
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName);
 
 // Allocates the workspace for the stated size and reads the current input

@@ -27,15 +27,23 @@ ReportFile::ReportFile(Progress& progress, std::string stamp)
 int ReportFile::Open(const std::string& name) {
   name_ = name;
   column_ = 1;
-  return file_.Open(name);
+  file_ = &own_;
+  return own_.Open(name);
 }
 
-int ReportFile::Commit() { return file_.Commit(); }
+int ReportFile::Open(OutputSet& set, const std::string& name) {
+  name_ = name;
+  column_ = 1;
+  file_ = &set.Add(name);
+  return file_->error();
+}
 
-void ReportFile::Abandon() { file_.Abandon(); }
+int ReportFile::Commit() { return file_->Commit(); }
+
+void ReportFile::Abandon() { file_->Abandon(); }
 
 void ReportFile::Item(std::string_view text) {
-  file_.Write(text);
+  file_->Write(text);
   column_ += CharacterCount(text);
 }
 
@@ -44,14 +52,14 @@ void ReportFile::Number(double value) { Item(PrintNumber(value)); }
 void ReportFile::Tab(int column) {
   if (column < 1) column = 1;
   if (column_ > column) EndLine();
-  file_.Write(std::string(static_cast<size_t>(column - column_), ' '));
+  file_->Write(std::string(static_cast<size_t>(column - column_), ' '));
   column_ = column;
 }
 
 void ReportFile::Zone() { Tab((column_ - 1) / kZoneWidth * kZoneWidth + kZoneWidth + 1); }
 
 void ReportFile::EndLine() {
-  file_.Write("\r\n");
+  file_->Write("\r\n");
   column_ = 1;
 }
 

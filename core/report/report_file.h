@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/files/output_file.h"
+#include "core/files/output_set.h"
 #include "core/ports/progress.h"
 
 namespace corvane {
@@ -29,9 +30,12 @@ class ReportFile {
   // stamp: the date and time for the closing line, fixed for one writing.
   ReportFile(Progress& progress, std::string stamp);
 
-  // Returns 0 or a file error code.
+  // A file of its own, committed alone; returns 0 or a file error code.
   int Open(const std::string& name);
-  // Returns 0 or the first file error code met while writing.
+  // The next file of a run's set, committed with the set; returns 0 or a
+  // file error code.
+  int Open(OutputSet& set, const std::string& name);
+  // A file of its own: returns 0 or the first file error code met while writing.
   int Commit();
   void Abandon();
 
@@ -63,7 +67,8 @@ class ReportFile {
   Progress& progress_;
   std::string stamp_;
   std::string name_;
-  OutputFile file_;
+  OutputFile own_;
+  OutputFile* file_ = &own_;
   int column_ = 1;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/files/recover_output_error.h"
+#include "core/files/run_input.h"
 #include "core/files/strip_extension.h"
 #include "core/report/closing_lines.h"
 
@@ -10,10 +11,13 @@ namespace corvane {
 namespace {
 
 constexpr int16_t kWriteAgain = -1;
+// WriteOnce's answer when a report would replace an input (error codes are positive).
+constexpr int kInputRefused = -1;
 
 }  // namespace
 
-ResultReport::ResultReport(RunContext& context) : ResultReport(context, RecoverOutputError) {}
+ResultReport::ResultReport(RunContext& context)
+    : ResultReport(context, [](RunContext& run) { RecoverOutputError(run); }) {}
 
 ResultReport::ResultReport(RunContext& context, Recovery recovery)
     : context_(context), recovery_(std::move(recovery)) {}
@@ -21,6 +25,10 @@ ResultReport::ResultReport(RunContext& context, Recovery recovery)
 bool ResultReport::Write(const Writer& writeText, const Writer& writePrint) {
   for (;;) {
     const int error = WriteOnce(writeText, writePrint);
+    if (error == kInputRefused) {
+      context_.state.errorFlag = -1;
+      return false;
+    }
     if (error == 0) {
       context_.state.errorFlag = 0;
       // A recovery may have moved the reports to another name.
@@ -44,32 +52,26 @@ int ResultReport::WriteOnce(const Writer& writeText, const Writer& writePrint) {
   stamp_ = StampText(context_.Now());
   OutputOptions& options = context_.state.outputOptions;
   options.name = StripExtension(options.name);
-  if (options.text) {
-    if (const int error = WriteFile(".txt", writeText, textName_)) return error;
+  const std::string base = options.name;
+  if ((options.text && RefuseRunInput(context_, base + ".txt")) ||
+      (options.print && RefuseRunInput(context_, base + ".prn"))) {
+    return kInputRefused;
   }
-  if (options.print) {
-    if (const int error = WriteFile(".prn", writePrint, printName_)) return error;
+  OutputSet set;
+  if (options.text) WriteFile(set, base + ".txt", writeText);
+  if (options.print && set.error() == 0) WriteFile(set, base + ".prn", writePrint);
+  if (const int error = set.Commit(); error != 0) {
+    options.name = set.failedName();  // the recovery works on the failing file's name
+    return error;
   }
+  if (options.text) textName_ = base + ".txt";
+  if (options.print) printName_ = base + ".prn";
   return 0;
 }
 
-int ResultReport::WriteFile(const std::string& extension, const Writer& writer,
-                            std::string& writtenName) {
-  OutputOptions& options = context_.state.outputOptions;
-  const std::string base = options.name;
+void ResultReport::WriteFile(OutputSet& set, const std::string& name, const Writer& writer) {
   ReportFile file(context_.progress, stamp_);
-  int error = file.Open(base + extension);
-  if (error == 0) {
-    writer(file);
-    error = file.Commit();
-  }
-  if (error != 0) {
-    file.Abandon();
-    options.name = file.name();  // the recovery works on the failing file's name
-    return error;
-  }
-  writtenName = file.name();
-  return 0;
+  if (file.Open(set, name) == 0) writer(file);
 }
 
 std::string ResultReport::FileList() const {

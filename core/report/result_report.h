@@ -13,11 +13,11 @@ namespace corvane {
 //
 // A model hands over two functions that write the whole of each report
 // from its first line; Write calls them in turn, text report first, each
-// on a freshly opened file. A file error is not reported by the writers:
-// the failing file is dropped (what it replaces stays as it was), the
-// output name becomes that file's name, and the recovery decides. While
-// it asks to write again (perhaps under a new name), both reports are
-// written again from the start.
+// on a freshly opened file, and the two are committed together. A file
+// error is not reported by the writers: both files are dropped (what they
+// replace stays as it was), the output name becomes the failing file's
+// name, and the recovery decides. While it asks to write again (perhaps
+// under a new name), both reports are written again from the start.
 class ResultReport {
  public:
   using Writer = std::function<void(ReportFile&)>;
@@ -29,7 +29,8 @@ class ResultReport {
 
   // True when every chosen report was written (ReportPath then names the
   // text report, else the print report); false when the user gave up after
-  // a file error (errorFlag is then -1: the failure was reported).
+  // a file error, or when a report would replace one of the run's input
+  // files (errorFlag is then -1: the failure was reported).
   bool Write(const Writer& writeText, const Writer& writePrint);
 
   // The names of the reports written, for the closing message: the text
@@ -39,9 +40,10 @@ class ResultReport {
   const std::string& LastName() const;
 
  private:
-  // 0, or the error code of the report that failed.
+  // 0, the error code of the report that failed, or -1 when a report
+  // would replace an input (reported).
   int WriteOnce(const Writer& writeText, const Writer& writePrint);
-  int WriteFile(const std::string& extension, const Writer& writer, std::string& writtenName);
+  void WriteFile(OutputSet& set, const std::string& name, const Writer& writer);
 
   RunContext& context_;
   Recovery recovery_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -148,6 +149,30 @@ TEST_F(IoActivitiesCommandTest, MultipliersOnlyWritesTheInverseAsAMatrix) {
   EXPECT_EQ(out.str().substr(0, 42), "Corvane - Solution: Corvane has arrived at");
   const std::string inverse = ReadFileBytes(folder.File("OUT.txt"));
   EXPECT_NE(inverse.find("1,1,1.25\r\n"), std::string::npos) << inverse;  // .6 / .48
+}
+
+TEST_F(IoActivitiesCommandTest, RefusesOutputsThatWouldReplaceAnInputOrHaveNoName) {
+  WriteFileBytes(folder.File("table.txt"), kTwoSectors);
+  const struct {
+    std::string output;
+    std::string message;
+  } cases[] = {
+      {folder.File("table"), "Corvane Error: File " + folder.File("table.txt") +
+                                 " is an input file of this run.\nChoose another output name.\n"},
+      {folder.File("o/"), "Corvane Error: Add a file name to the path.\n"},
+      {folder.File(".txt"), "Corvane Error: Add a file name to the path.\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run({"--text", "--replace"},
+                  {{"--input", folder.File("table.txt")}, {"--output", c.output}}),
+              1)
+        << c.output;
+    EXPECT_EQ(err.str(), c.message);
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_EQ(ReadFileBytes(folder.File("table.txt")), kTwoSectors);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("o/.txt")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File(".txt")));
 }
 
 }  // namespace

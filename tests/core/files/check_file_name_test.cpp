@@ -53,28 +53,24 @@ TEST_F(CheckFileNameTest, MissingFoldersAreCreatedLevelByLevel) {
 }
 
 TEST_F(CheckFileNameTest, ProgramFileExtensionsAreRefusedWhateverTheirCase) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"run.exe", "RUN.EXE"}, {"lib.Dll", "LIB.DLL"}, {"x.pif", "X.PIF"},
-      {"go.bat", "GO.BAT"},   {"c.COM", "C.COM"},
-  };
-  for (const auto& [file, shown] : cases) {
+  for (const char* file : {"run.exe", "lib.Dll", "x.pif", "go.bat", "c.COM"}) {
     test.messages.shown.clear();
     std::string name = folder.File(file);
     const FileNameCheck check = Check(name, FileBoxes::kOutputBox);
     EXPECT_TRUE(check.badName) << file;
     EXPECT_FALSE(check.badPath) << file;
     EXPECT_EQ(test.messages.Texts(),
-              std::vector<std::string>{"The name of file " + std::string(shown) + " is invalid."});
+              std::vector<std::string>{"The name of file " + std::string(file) + " is invalid."});
   }
   std::string allowed = folder.File("run.exe.txt");
   EXPECT_TRUE(Check(allowed).ok()) << "only the whole extension counts";
 }
 
-TEST_F(CheckFileNameTest, ExtensionsAreUpperCasedInTheMessage) {
-  std::string name = folder.File("run.exe");
+TEST_F(CheckFileNameTest, NamesKeepTheirCaseInTheMessage) {
+  std::string name = folder.File("Run.Exe");
   Check(name, FileBoxes::kOutputBox);
   ASSERT_EQ(test.messages.shown.size(), 1u);
-  EXPECT_EQ(test.messages.shown[0].text, "The name of file RUN.EXE is invalid.");
+  EXPECT_EQ(test.messages.shown[0].text, "The name of file Run.Exe is invalid.");
   EXPECT_EQ(test.messages.shown[0].icon, MessageIcon::Warning);
   EXPECT_EQ(test.messages.shown[0].title, test.state.errorTitle);
   EXPECT_EQ(boxes.focused, std::vector<int>{FileBoxes::kOutputBox});
@@ -92,7 +88,8 @@ TEST_F(CheckFileNameTest, AnExistingFolderIsNotAFileName) {
   fs::create_directory(folder.path() / "table");
   std::string name = folder.File("table");
   EXPECT_TRUE(Check(name).badName);
-  EXPECT_EQ(test.messages.Texts(), std::vector<std::string>{"The name of file TABLE is invalid."});
+  EXPECT_EQ(test.messages.Texts(), std::vector<std::string>{"The name of file table is invalid.\r"
+                                                            "It is the name of a folder."});
 }
 
 TEST_F(CheckFileNameTest, AFileInTheWayOfAFolderMakesThePathInvalid) {
@@ -101,15 +98,10 @@ TEST_F(CheckFileNameTest, AFileInTheWayOfAFolderMakesThePathInvalid) {
   const FileNameCheck check = Check(name);
   EXPECT_TRUE(check.badPath);
   EXPECT_FALSE(check.badName);
-  const std::string upperFolder = [&] {
-    std::string text = folder.File("plain/sub/");
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-  }();
   EXPECT_EQ(test.messages.Texts(),
             (std::vector<std::string>{
                 "Error while attempting to create file folders on destination drive.",
-                "The path " + upperFolder + " is invalid.\r"}));
+                "The path " + folder.File("plain/sub/") + " is invalid.\r"}));
 }
 
 TEST_F(CheckFileNameTest, AnExistingFileIsNeverRemoved) {

@@ -5,12 +5,15 @@
 
 #include <filesystem>
 
+#include "tests/support/locked_folder.h"
 #include "tests/support/recording_file_boxes.h"
 #include "tests/support/test_context.h"
 
 namespace corvane {
 namespace {
 
+using testing::LockedFolder;
+using testing::ReadFileBytes;
 using testing::RecordingFileBoxes;
 using testing::TempFolder;
 using testing::TestContext;
@@ -92,6 +95,79 @@ TEST_F(CheckFileTest, ANamedPipeAsInputDoesNotHangTheCheck) {
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   test.state.inputFileLists[0].names[0] = pipe;
   EXPECT_TRUE(CheckFile(test.context, boxes, 0));
+}
+
+// Outputs that must never be written, each with what the user is told. The
+// table the run reads is In/Table.txt.
+TEST_F(CheckFileTest, BadOutputsAreRefusedWithWhatIsWrong) {
+  namespace fs = std::filesystem;
+  const std::string input = folder.File("In/Table.txt");
+  fs::create_directory(folder.path() / "In");
+  WriteFileBytes(input, "the table");
+  fs::create_symlink(input, folder.path() / "link.txt");
+  fs::create_hard_link(input, folder.path() / "hard.txt");
+  fs::create_directory(folder.path() / "Reports.txt");
+  fs::create_symlink(folder.File("nowhere/x.txt"), folder.path() / "gone.txt");
+  ASSERT_EQ(::mkfifo(folder.File("pipe.txt").c_str(), 0644), 0);
+  test.state.inputFileLists[0].names[0] = input;
+  test.state.inputFileLists[0].last = 0;
+  const std::string another = "\rChoose another output name.";
+  const struct {
+    std::string output;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {input, {"File " + input + " is an input file of this run." + another}},
+      {folder.File("In/../In/Table.txt"),
+       {"File " + folder.File("In/../In/Table.txt") + " is the input file " + input + "." +
+        another}},
+      {folder.File("link.txt"),
+       {"File " + folder.File("link.txt") + " is the input file " + input + "." + another}},
+      {folder.File("hard.txt"),
+       {"File " + folder.File("hard.txt") + " is the input file " + input + "." + another}},
+      {folder.File("o/"), {"Add a file name to the path."}},
+      {folder.File("o/.prn"), {"Add a file name to the path."}},
+      {folder.File("Reports.txt"),
+       {"The name of file Reports.txt is invalid.\rIt is the name of a folder."}},
+      {folder.File("gone.txt"), {"Path not found for \r\"" + folder.File("gone.txt") + "\"."}},
+      {folder.File("pipe.txt"),
+       {"The name of file pipe.txt is invalid.\rIt is not a regular file."}},
+      {folder.File("In/Table.txt/Out.txt"),
+       {"Error while attempting to create file folders on destination drive.",
+        "The path " + folder.File("In/Table.txt/") + " is invalid.\r"}},
+  };
+  for (const auto& c : cases) {
+    test.messages.shown.clear();
+    boxes.focused.clear();
+    test.messages.Answer(MessageAnswer::Yes);  // as --replace: a bad output is refused all the same
+    test.state.outputOptions.name = c.output;
+    EXPECT_FALSE(CheckFile(test.context, boxes, FileBoxes::kOutputBox)) << c.output;
+    EXPECT_EQ(test.messages.Texts(), c.messages) << c.output;
+    EXPECT_EQ(test.messages.shown.back().icon, MessageIcon::Warning) << c.output;
+    EXPECT_EQ(boxes.focused.back(), FileBoxes::kOutputBox) << c.output;
+    EXPECT_EQ(test.state.errorFlag, -1) << c.output;
+  }
+  EXPECT_EQ(ReadFileBytes(input), "the table");
+  EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
+}
+
+TEST_F(CheckFileTest, ALinkToANewFileInAnExistingFolderIsAGoodOutput) {
+  namespace fs = std::filesystem;
+  fs::create_directory(folder.path() / "real");
+  fs::create_symlink(folder.File("real/new.txt"), folder.path() / "out.txt");
+  test.state.outputOptions.name = folder.File("out.txt");
+  EXPECT_TRUE(CheckFile(test.context, boxes, FileBoxes::kOutputBox));
+  EXPECT_TRUE(test.messages.shown.empty());
+  EXPECT_FALSE(fs::exists(folder.path() / "real/new.txt")) << "the trial file is removed";
+}
+
+TEST_F(CheckFileTest, AnOutputInAFolderWithoutWritePermissionIsDenied) {
+  LockedFolder locked;
+  if (!locked.locked()) GTEST_SKIP() << "no folder can be made unwritable here";
+  const std::string name = locked.path() + "/Out.txt";
+  test.state.outputOptions.name = name;
+  EXPECT_FALSE(CheckFile(test.context, boxes, FileBoxes::kOutputBox));
+  EXPECT_EQ(test.messages.Texts(),
+            std::vector<std::string>{"Access to file \r\"" + name + "\"\r denied."});
 }
 
 }  // namespace

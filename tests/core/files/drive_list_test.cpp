@@ -60,13 +60,13 @@ TEST(WritableDrives, AreFoldersThisProcessMayWriteIn) {
 TEST(DriveChange, ThePickedDriveTakesTheRestOfTheName) {
   DriveChange change("data/out.txt", "/home/ann", "/home/ann/data/out.txt",
                      {"/home/ann", "/mnt/usb"});
-  EXPECT_EQ(change.Prompt(), "Select a new destination drive\rfor file DATA/OUT.TXT");
+  EXPECT_EQ(change.Prompt(), "Select a new destination drive\rfor file data/out.txt");
   EXPECT_FALSE(change.noteVisible());
   EXPECT_EQ(change.OutputName(), "/home/ann/data/out.txt") << "nothing picked: it stays";
 
   change.Choose("/mnt/usb/");
   EXPECT_TRUE(change.noteVisible());
-  EXPECT_EQ(change.note(), "Output will be filed as\r\r          /MNT/USB/DATA/OUT.TXT");
+  EXPECT_EQ(change.note(), "Output will be filed as\r\r          /mnt/usb/data/out.txt");
   EXPECT_EQ(change.OutputName(), "/mnt/usb/data/out.txt");
 
   change.Choose("/home/ann");

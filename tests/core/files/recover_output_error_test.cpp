@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -16,6 +14,7 @@
 #include "core/files/drive_change.h"
 #include "core/files/output_file.h"
 #include "core/report/result_report.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/test_context.h"
 
@@ -23,6 +22,7 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileSizeLimit;
 using testing::LockedFolder;
 using testing::ReadFileBytes;
 using testing::TempFolder;
@@ -88,19 +88,22 @@ class RecoverOutputErrorTest : public ::testing::Test {
 
 TEST_F(RecoverOutputErrorTest, EachCodeAsksItsQuestionOrJustReports) {
   const std::string drive = " in drive " + home_.path().string();
+  const std::string file = "\rFile: " + Home("data/out.txt");
   const struct {
     int code;
     std::string text;
     MessageIcon icon;
     MessageButtons buttons;
   } cases[] = {
-      {61, "Disk full" + drive + "\rTry Again?", MessageIcon::Question, MessageButtons::YesNo},
-      {70, "Permission denied" + drive + "\rTry Again?", MessageIcon::Question,
+      {61, "Disk full" + drive + file + "\rTry Again?", MessageIcon::Question,
        MessageButtons::YesNo},
-      {71, "Disk not ready" + drive + "\rClose the drive door on a formatted disk.\rTry Again?",
+      {70, "Permission denied" + drive + file + "\rTry Again?", MessageIcon::Question,
+       MessageButtons::YesNo},
+      {71,
+       "Disk not ready" + drive + file + "\rClose the drive door on a formatted disk.\rTry Again?",
        MessageIcon::Question, MessageButtons::YesNo},
-      {57, "Device I/O error", MessageIcon::Error, MessageButtons::Ok},
-      {76, "Path not found", MessageIcon::Error, MessageButtons::Ok},
+      {57, "Device I/O error" + file, MessageIcon::Error, MessageButtons::Ok},
+      {76, "Path not found" + file, MessageIcon::Error, MessageButtons::Ok},
   };
   for (const auto& c : cases) {
     test.messages.shown.clear();
@@ -158,7 +161,7 @@ TEST_F(RecoverOutputErrorTest, AFullDiskOffersOtherDrivesAndKeepsThePathBelowThe
   Recover(61);
   EXPECT_EQ(test.state.errorFlag, -1);
   EXPECT_EQ(chooser.prompts,
-            std::vector<std::string>{"Select a new destination drive\rfor file DATA/OUT.TXT"});
+            std::vector<std::string>{"Select a new destination drive\rfor file data/out.txt"});
   ASSERT_EQ(chooser.notes.size(), 2u);
   EXPECT_EQ(chooser.notes[0], "Choose a drive other than " + home_.path().string());
   EXPECT_EQ(test.state.outputOptions.name, other.File("data/out.txt"));
@@ -225,27 +228,6 @@ TEST_F(RecoverOutputErrorTest, ReportsRefusedByTheFileSystemAreWrittenAgainUnder
   fs::path print = text;
   EXPECT_TRUE(ReadFileBytes(print.replace_extension(".prn").string()).starts_with("print report"));
 }
-
-// A file size limit makes every file full at a few bytes, whatever the disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { Lift(); }
-  void Lift() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(RecoverOutputErrorTest, AFullDiskIsRescuedOnTheDrivePickedAndTheWholeOutputIsWritten) {
   TempFolder roomy;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/matrix_files/matrix_reader.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/test_context.h"
 
@@ -163,6 +164,59 @@ TEST_F(MatrixWriterTest, ARefusedFolderIsRescuedUnderAGeneratedNameForTheWholeSe
   ExpectSame(m, ReadBack({text}, 2, 300), 5);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 3);
   EXPECT_EQ(t.state.outputOptions.name, locked.path() + "/RESULT");  // the user's name is kept
+}
+
+// The run's files: the text file, then three worksheets of which only the
+// second holds numbers, so that a file size limit between the first
+// worksheet's size and the second's fails the run in its third file.
+TEST_F(MatrixWriterTest, AFullDiskMidwayLeavesEveryOldOutputAsItWas) {
+  LabeledMatrix m(3, 600);
+  for (int c = 255; c <= 508; ++c) {
+    for (int r = 1; r <= 3; ++r) m.at(r, c) = 1234.5678 * r + c;
+  }
+  const std::vector<std::string> names = {"RESULT.txt", "RESULT.wk1", "RESUL2.wk1", "RESUL3.wk1"};
+  const auto sizeOf = [&](const std::string& name) {
+    return std::filesystem::file_size(folder.File(name));
+  };
+  Save(m, false, true);
+  ASSERT_EQ(t.state.errorFlag, 0);
+  const auto first = sizeOf("RESULT.wk1");
+  const auto second = sizeOf("RESUL2.wk1");
+  ASSERT_GT(second, first + 100);
+  for (const std::string& name : names) testing::WriteFileBytes(folder.File(name), "old " + name);
+  t.messages.shown.clear();
+  t.messages.Answer(MessageAnswer::No);
+  {
+    testing::FileSizeLimit limit((first + second) / 2);
+    t.state.outputOptions = {false, false, true, false, folder.File("RESULT.OUT")};
+    WriteMatrix(t.context, m);
+  }
+  EXPECT_EQ(t.state.errorFlag, -1);
+  for (const std::string& name : names) {
+    EXPECT_EQ(testing::ReadFileBytes(folder.File(name)), "old " + name) << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 4)
+      << "no temporary file is left behind";
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_NE(t.messages.shown[0].text.find("\rFile: " + folder.File("RESUL2.wk1") + "\r"),
+            std::string::npos)
+      << "names the file that failed: " << t.messages.shown[0].text;
+}
+
+TEST_F(MatrixWriterTest, AWorksheetThatIsAnInputEndsTheRunWithNothingWritten) {
+  const std::vector<std::string> names = {"RESULT.wk1", "RESUL2.wk1"};
+  for (const std::string& name : names) testing::WriteFileBytes(folder.File(name), "old " + name);
+  t.state.inputFileLists[0].names = {folder.File("RESUL2.wk1"), "", "", ""};
+  t.state.inputFileLists[0].last = 0;
+  Save(SampleMatrix(2, 300, 7), false, true);
+  EXPECT_EQ(t.state.errorFlag, -1);
+  EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{
+                                    "File " + folder.File("RESUL2.wk1") +
+                                    " is an input file of this run.\rChoose another output name."});
+  for (const std::string& name : names) {
+    EXPECT_EQ(testing::ReadFileBytes(folder.File(name)), "old " + name) << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
 TEST(NumberedFileName, ReplacesTheLastCharacterOfTheStem) {

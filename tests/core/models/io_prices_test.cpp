@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "core/matrix_files/matrix_reader.h"
 #include "core/values/label_text.h"
@@ -185,6 +186,20 @@ TEST_F(IOPricesTest, LeakagesOnWithoutNegativeFinalDemandsRunWithout) {
   ASSERT_TRUE(Run(PriceRequest(false, kImportPrice)));
   EXPECT_FALSE(t.state.leakagesOn);
   EXPECT_TRUE(TextReport().starts_with("Input-output price model without final demand leakages"));
+}
+
+TEST_F(IOPricesTest, ResultsThatAreNotFiniteAreNeverFiled) {
+  testing::WriteFileBytes(folder.File("PRICES.txt"), "old text");
+  // The prices themselves are finite, but their weighted sum is not.
+  table.at(3, kPrices) = std::numeric_limits<double>::max();
+  EXPECT_FALSE(Run(PriceRequest()));
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.messages.shown[0].text,
+            "The solution holds a number that is not finite, in row 3 (AVERAGE), column 1 "
+            "(Prices).\rNo file was written.");
+  EXPECT_EQ(t.messages.shown[0].title, "Price Model Error");
+  EXPECT_EQ(TextReport(), "old text");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("PRICES.prn")));
 }
 
 TEST_F(IOPricesTest, AllPricesDeflatesValueAddedTwice) {

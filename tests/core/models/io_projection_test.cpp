@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "core/matrix_files/matrix_reader.h"
 #include "tests/support/fixed_clock.h"
@@ -100,6 +101,47 @@ TEST_F(IOProjectionTest, LeakagesWithoutNegativeEntriesAreSwitchedOff) {
   EXPECT_FALSE(t.state.leakagesOn);
   EXPECT_TRUE(
       TextReport().starts_with("Input-output gross-output determination model without final"));
+}
+
+TEST_F(IOProjectionTest, ResultsThatAreNotFiniteAreNeverFiled) {
+  const double huge = std::numeric_limits<double>::max();
+  const struct {
+    double demand2;
+    bool all;
+    const char* place;
+  } cases[] = {
+      {std::numeric_limits<double>::quiet_NaN(), false, "row 1 (Farms), column 1 (Plan)"},
+      {huge, false, "row 1 (Farms), column 1 (Plan)"},
+      {std::numeric_limits<double>::infinity(), true, "row 1 (Farms), column 1 (Plan)"},
+  };
+  for (const auto& c : cases) {
+    testing::WriteFileBytes(folder.File("PROJ.txt"), "old text");
+    t.messages.shown.clear();
+    EXPECT_FALSE(
+        RunIOProjection(t.context, TwoSectorTable(c.demand2), TwoSectorRequest(c.all)).solved)
+        << c.place;
+    ASSERT_EQ(t.messages.shown.size(), 1u) << c.place;
+    EXPECT_EQ(t.messages.shown[0].text, "The solution holds a number that is not finite, in " +
+                                            std::string(c.place) + ".\rNo file was written.");
+    EXPECT_EQ(t.messages.shown[0].title, "Projections Error");
+    EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(TextReport(), "old text");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("PROJ.prn")));
+    EXPECT_EQ(t.state.errorFlag, 0);
+  }
+}
+
+TEST_F(IOProjectionTest, AnInverseThatIsNotFiniteIsNeverSaved) {
+  t.state.multipliersOnly = true;
+  t.state.outputOptions = {false, true, true, false, folder.File("INV.txt")};
+  LabeledMatrix table = TwoSectorTable();
+  table.at(2, 1) = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(RunIOProjection(t.context, table, TwoSectorRequest()).solved);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.messages.shown[0].text,
+            "The solution holds a number that is not finite, in row 1 (Farms), column 1 "
+            "(Farms).\rNo file was written.");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST_F(IOProjectionTest, MultipliersOnlySavesTheLeontiefInverse) {

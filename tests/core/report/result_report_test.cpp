@@ -9,6 +9,7 @@
 #include "core/report/text_table.h"
 #include "tests/core/report/table_fixtures.h"
 #include "tests/core/report/written_report.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/fixed_clock.h"
 
 namespace corvane {
@@ -125,6 +126,42 @@ TEST_F(ResultReportTest, TheProgramsRecoveryReportsTheError) {
   ResultReport report(t.context);
   EXPECT_FALSE(WriteModelReports(report));
   ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.state.errorFlag, -1);
+}
+
+TEST_F(ResultReportTest, AFullDiskInThePrintReportLeavesBothOldReportsAsTheyWere) {
+  testing::WriteFileBytes("run.txt", "old text report");
+  testing::WriteFileBytes("run.prn", "old print report");
+  t.messages.Answer(MessageAnswer::No);
+  ResultReport report(t.context);
+  {
+    testing::FileSizeLimit limit(1000);
+    EXPECT_FALSE(report.Write([](ReportFile& text) { text.Line("a short new text report"); },
+                              [](ReportFile& print) { print.Line(std::string(5000, 'x')); }));
+  }
+  EXPECT_EQ(Written("run.txt"), "old text report");
+  EXPECT_EQ(Written("run.prn"), "old print report");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
+      << "no temporary file is left behind";
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  const std::string& text = t.messages.shown[0].text;
+  EXPECT_TRUE(text.starts_with("Disk full in drive ")) << text;
+  EXPECT_TRUE(text.ends_with("/run.prn\rTry Again?")) << "names the file that failed: " << text;
+  EXPECT_EQ(t.state.errorFlag, -1);
+}
+
+TEST_F(ResultReportTest, AReportThatWouldReplaceAnInputIsNeverWritten) {
+  testing::WriteFileBytes("table.prn", "the table");
+  t.state.inputFileLists[0].names = {"table.prn", "", "", ""};
+  t.state.outputOptions.name = "table.txt";
+  ResultReport report(t.context);
+  EXPECT_FALSE(WriteModelReports(report));
+  EXPECT_EQ(t.messages.Texts(),
+            std::vector<std::string>{
+                "File table.prn is an input file of this run.\rChoose another output name."});
+  EXPECT_EQ(Written("table.prn"), "the table");
+  EXPECT_FALSE(fs::exists("table.txt"));
+  EXPECT_EQ(textWritings, 0);
   EXPECT_EQ(t.state.errorFlag, -1);
 }
 

@@ -14,7 +14,7 @@ class NewDriveDialogTest : public QObject {
     NewDriveDialog dialog(change);
     QCOMPARE(dialog.windowTitle(), QString("Drive change"));
     QCOMPARE(dialog.prompt()->text(),
-             QString("Select a new destination drive\nfor file DATA/OUT.TXT"));
+             QString("Select a new destination drive\nfor file data/out.txt"));
     QCOMPARE(dialog.driveList()->count(), 3);
     QCOMPARE(dialog.okButton()->text(), QString("O&K"));
     QVERIFY(dialog.okButton()->isDefault());
@@ -27,7 +27,7 @@ class NewDriveDialogTest : public QObject {
 
     dialog.driveList()->setCurrentRow(2);
     QCOMPARE(dialog.note()->text(),
-             QString("Output will be filed as\n\n          /MNT/USB/DATA/OUT.TXT"));
+             QString("Output will be filed as\n\n          /mnt/usb/data/out.txt"));
 
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());

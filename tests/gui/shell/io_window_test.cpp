@@ -139,6 +139,32 @@ class IoWindowTest : public QObject {
     QCOMPARE(launcher.model.shown, 1);
   }
 
+  void anOutputThatIsAnInputOrHasNoNameIsRefusedInTheOutputBox() {
+    Launcher launcher;
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window));
+    const std::string table = WriteTable(launcher.folder, "t.txt", 3, 3);
+    launcher.box("txtInput0")->setText(QString::fromStdString(table));
+    const struct {
+      std::string output;
+      std::string message;
+    } cases[] = {
+        {launcher.folder.File("t"),
+         "File " + table + " is an input file of this run.\rChoose another output name."},
+        {launcher.folder.File("o/"), "Add a file name to the path."},
+    };
+    for (const auto& c : cases) {
+      launcher.messages.shown.clear();
+      launcher.box("txtOutput")->setText(QString::fromStdString(c.output));
+      launcher.window.RunRequest();
+      QCOMPARE(launcher.messages.Texts(), std::vector<std::string>{c.message});
+      QCOMPARE(launcher.messages.shown[0].title, std::string("Corvane Error"));
+      QCOMPARE(launcher.messages.shown[0].icon, MessageIcon::Warning);
+      QVERIFY(launcher.box("txtOutput")->hasFocus());
+      QCOMPARE(launcher.box("txtOutput")->selectedText(), QString::fromStdString(c.output));
+      QCOMPARE(launcher.model.shown, 0);
+    }
+  }
+
   void aWrongSizeOffersTheSizeFoundAndFocusesTheColumnsBar() {
     Launcher launcher;
     launcher.box("txtInput0")

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/files/output_file.h"
+
+namespace corvane {
+
+// The files of one run, committed together: each is written beside its
+// target first, and only when every one of them was written are they all
+// renamed over their targets. A failure anywhere leaves every target as it
+// was and removes the temporary files, so a run never leaves some new
+// outputs beside some old ones.
+class OutputSet {
+ public:
+  OutputSet() = default;
+  OutputSet(const OutputSet&) = delete;
+  OutputSet& operator=(const OutputSet&) = delete;
+  ~OutputSet();
+
+  // Opens the next file of the set and returns it for writing. A failure to
+  // open is kept in the file like a write error (error() tells).
+  OutputFile& Add(const std::string& name);
+  // 0 when every file now stands under its name; otherwise the code of the
+  // first failure, with failedName() naming its file and every target as
+  // it was before.
+  int Commit();
+  // Drops every temporary file; the targets stay as they were.
+  void Abandon();
+
+  // The first error met so far (0 when none).
+  int error() const;
+  // The name of the file that failed ("" when none did).
+  const std::string& failedName() const { return failedName_; }
+
+ private:
+  // Keeps a second name for each existing target, to put back after a
+  // failed rename.
+  void KeepOldTargets();
+  void PutBackOldTargets(size_t published);
+  void DropOldTargets();
+  int FailWith(const OutputFile& file, int code);
+
+  std::vector<std::unique_ptr<OutputFile>> files_;
+  struct OldTarget {
+    bool existed = false;
+    std::string secondName;  // "" when none could be made
+  };
+  std::vector<OldTarget> kept_;  // one per file
+  std::string failedName_;
+};
+
+}  // namespace corvane

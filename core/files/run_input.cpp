@@ -1,0 +1,38 @@
+#include "core/files/run_input.h"
+
+#include <sys/stat.h>
+
+namespace corvane {
+namespace {
+
+bool Identify(const std::string& name, struct stat& info) {
+  return !name.empty() && ::stat(name.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+std::string RunInputAt(const ProgramState& state, const std::string& name) {
+  struct stat output {};
+  if (!Identify(name, output)) return {};
+  for (const InputFileList& list : state.inputFileLists) {
+    for (const std::string& input : list.names) {
+      struct stat info {};
+      if (Identify(input, info) && info.st_dev == output.st_dev && info.st_ino == output.st_ino) {
+        return input;
+      }
+    }
+  }
+  return {};
+}
+
+bool RefuseRunInput(RunContext& context, const std::string& name) {
+  const std::string input = RunInputAt(context.state, name);
+  if (input.empty()) return false;
+  const std::string what =
+      input == name ? " is an input file of this run." : " is the input file " + input + ".";
+  context.Show("File " + name + what + kLineBreak + "Choose another output name.",
+               MessageIcon::Warning);
+  return true;
+}
+
+}  // namespace corvane
