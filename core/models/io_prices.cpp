@@ -1,9 +1,10 @@
 #include "core/models/io_prices.h"
 
 #include <new>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "core/models/finite_results.h"
 #include "core/models/leakage_search.h"
 #include "core/models/model_run.h"
 #include "core/models/multiplier_matrix.h"
@@ -14,7 +15,6 @@
 #include "core/report/closing_lines.h"
 #include "core/report/comma_table.h"
 #include "core/report/report_table.h"
-#include "core/report/result_report.h"
 #include "core/report/text_table.h"
 #include "core/values/label_text.h"
 #include "core/values/matrix.h"
@@ -232,9 +232,8 @@ class PriceModel {
     const ReportTable deflators = Table(a_.deflators);
     std::vector<ReportTable> tables = {prices};
     if (deflated_) tables.push_back(deflators);
-    if (!ResultsAreFinite(context_, tables)) return {};
-    ResultReport report(context_);
-    const bool written = report.Write(
+    const std::optional<std::string> last = FileReports(
+        context_, tables,
         [&](ReportFile& text) {
           text.Line(title);
           text.Line("GROSS OUTPUT PRICES:");
@@ -262,13 +261,10 @@ class PriceModel {
                  "prices."});
           }
           WriteClosingRecords(print, inputs);
-        });
-    if (!written) {
-      context_.state.errorFlag = 0;
-      return {};
-    }
-    filedIn_ = report.FileList();
-    return {true, report.LastName()};
+        },
+        filedIn_);
+    if (!last) return {};
+    return {true, *last};
   }
 
   RunContext& context_;

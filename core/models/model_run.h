@@ -1,7 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ports/run_context.h"
+#include "core/report/report_table.h"
+#include "core/report/result_report.h"
 
 namespace corvane {
 
@@ -27,6 +31,16 @@ void ReportNoMemory(RunContext& context);
 // arrived at a solution." and the list of the reports, under the model's
 // own title (information icon).
 void ShowSolution(RunContext& context, const std::string& title, const std::string& filedIn);
+
+// Files a solved run's reports: when every value of `tables` is finite, the
+// text and print reports are written (ResultReport) and `filedIn` gets
+// their names for the closing message. Returns the name of the last report,
+// or nothing when a value was not finite or the user gave up after a file
+// error (errorFlag is 0 again: the failure was reported).
+std::optional<std::string> FileReports(RunContext& context, const std::vector<ReportTable>& tables,
+                                       const ResultReport::Writer& writeText,
+                                       const ResultReport::Writer& writePrint,
+                                       std::string& filedIn);
 
 // Runs a model's steps (model.Run(), whose outcome says whether it solved)
 // with the busy pointer; the caption and the pointer are back before the

@@ -38,12 +38,17 @@ class CommandFixture : public ::testing::Test {
     return RunBatch(arguments, out, err);
   }
 
-  // A run that the window would refuse: exit status 1, `said` on standard
-  // error and nothing on standard output.
-  void ExpectRefused(const std::vector<std::string>& switches,
-                     const std::map<std::string, std::string>& replaced, const std::string& said) {
-    EXPECT_EQ(Run(switches, replaced), 1) << said;
-    EXPECT_EQ(err.str(), said);
+  // A run that the window would refuse: with the switches and the options
+  // replaced, exit status 1, `said` on standard error and nothing on
+  // standard output.
+  struct Refusal {
+    std::vector<std::string> switches;
+    std::map<std::string, std::string> replaced;
+    std::string said;
+  };
+  void ExpectRefused(const Refusal& refusal) {
+    EXPECT_EQ(Run(refusal.switches, refusal.replaced), 1) << refusal.said;
+    EXPECT_EQ(err.str(), refusal.said);
     EXPECT_EQ(out.str(), "");
   }
 

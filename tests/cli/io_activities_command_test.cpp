@@ -55,12 +55,7 @@ TEST_F(IoActivitiesCommandTest, RefusesAnExistingOutputUnlessToldToReplaceIt) {
 }
 
 TEST_F(IoActivitiesCommandTest, PrintsTheWindowsRefusals) {
-  struct Case {
-    std::vector<std::string> switches;
-    std::map<std::string, std::string> replaced;
-    std::string message;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {{"--text"},
        {{"--sectors", "2"}},
        "Projections Error: A one sector model is not accepted.\n"},
@@ -76,7 +71,7 @@ TEST_F(IoActivitiesCommandTest, PrintsTheWindowsRefusals) {
        {{"--input", folder.File("NONE.TXT")}},
        "Corvane Error: File: " + folder.File("NONE.TXT") + " does not exist.\n"},
   };
-  for (const Case& c : cases) ExpectRefused(c.switches, c.replaced, c.message);
+  for (const Refusal& refusal : cases) ExpectRefused(refusal);
 }
 
 TEST_F(IoActivitiesCommandTest, MistakesInTheWordsAreUsageErrorsThatSayWhatIsWrong) {

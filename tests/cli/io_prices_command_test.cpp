@@ -86,12 +86,7 @@ TEST_F(IoPricesCommandTest, WithoutADeflatorRowOnlyProceedGoesOn) {
 }
 
 TEST_F(IoPricesCommandTest, PrintsTheWindowsRefusals) {
-  struct Case {
-    std::vector<std::string> switches;
-    std::map<std::string, std::string> replaced;
-    std::string message;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {{"--text"},
        {{"--price-column", "4"}},
        "Price Model Error: The column that holds input prices must be to the right of the FD "
@@ -108,7 +103,7 @@ TEST_F(IoPricesCommandTest, PrintsTheWindowsRefusals) {
        {{"--sectors", "1:3"}},
        "Price Model Error: Overlapping, inconsistent selection of sectors and final demands.\n"},
   };
-  for (const Case& c : cases) ExpectRefused(c.switches, c.replaced, c.message);
+  for (const Refusal& refusal : cases) ExpectRefused(refusal);
 }
 
 TEST_F(IoPricesCommandTest, AChoiceBeyondTheStatedTableIsAUsageError) {

@@ -53,28 +53,15 @@ class IOPricesDialogTest : public QObject {
     IOPricesDialog& dialog = t.dialog;
     QCOMPARE(dialog.objectName(), QString("IOPrices"));
     QCOMPARE(dialog.windowTitle(), QString("Input-Output Price Model"));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(t.Find<QLabel>("Label4")->text(),
-             QString("&Make selections to exclude such things as totals and sub-totals on file"));
+    t.CheckTheSharedControls();
     const char* frames[] = {"Frame1_0", "Frame1_1", "Frame1_2", "Frame1_3", "Frame2"};
     const QStringList captions = {"Select Sectors", "Final Demands", "Value Added", "Input prices",
                                   "F.D. deflators"};
     for (int i = 0; i < 5; ++i) QCOMPARE(t.Find<QGroupBox>(frames[i])->title(), captions[i]);
     QCOMPARE(t.Find<QLabel>("Label5")->text(), QString("Project:"));
     QCOMPARE(t.Find<QRadioButton>("Option1")->text(), QString("&All prices"));
-    QVERIFY(!t.Find<QRadioButton>("Option1")->isChecked());
-    QCOMPARE(t.Find<QRadioButton>("Option2")->text(), QString("Out&put only"));
-    QVERIFY(t.Find<QRadioButton>("Option2")->isChecked());
     QCOMPARE(dialog.priceList()->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(dialog.deflatorList()->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(dialog.okButton()->text(), QString("&OK"));
-    QVERIFY(dialog.okButton()->isDefault());
-    QCOMPARE(t.Find<QPushButton>("butCancel")->text(), QString("&Cancel"));
-    QCOMPARE(t.Find<QMenu>("mnuFile")->title(), QString("&File"));
-    QCOMPARE(dialog.cancelEntry()->text(), QString("&Cancel"));
-    QCOMPARE(dialog.cancelEntry()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QVERIFY(t.Find<QProgressBar>("ProgressBar1")->isHidden());
   }
 
   void aRefillChoosesTheLastItemsAndShowsThemInTheLabels() {

@@ -43,24 +43,11 @@ class IOProjectionDialogTest : public QObject {
     Loaded t;
     IOProjectionDialog& dialog = t.dialog;
     QCOMPARE(dialog.windowTitle(), QString("IO Activity Projection Model"));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(t.Find<QLabel>("Label4")->text(),
-             QString("&Make selections to exclude such things as totals and sub-totals on file"));
+    t.CheckTheSharedControls();
     QCOMPARE(t.Find<QLabel>("Label5")->text(), QString("Projection results:"));
     auto* all = t.Find<QRadioButton>("Option1");
     QCOMPARE(all->text(), QString("&All"));
     QCOMPARE(all->toolTip(), QString("Select All to project outputs and primary factor inputs."));
-    QVERIFY(!all->isChecked());
-    QCOMPARE(t.Find<QRadioButton>("Option2")->text(), QString("Out&put only"));
-    QVERIFY(t.Find<QRadioButton>("Option2")->isChecked());
-    QCOMPARE(dialog.okButton()->text(), QString("&OK"));
-    QVERIFY(dialog.okButton()->isDefault());
-    QCOMPARE(t.Find<QPushButton>("butCancel")->text(), QString("&Cancel"));
-    QCOMPARE(t.Find<QMenu>("mnuFile")->title(), QString("&File"));
-    QCOMPARE(dialog.cancelEntry()->text(), QString("&Cancel"));
-    QCOMPARE(dialog.cancelEntry()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QVERIFY(t.Find<QProgressBar>("ProgressBar1")->isHidden());
     QCOMPARE(dialog.lists().count(), 4);
   }
 

@@ -1,6 +1,10 @@
 #pragma once
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -72,6 +76,27 @@ struct ModelDialogFixture {
       open = dialog.isVisible();
     });
     return !open;
+  }
+
+  // The controls that every model dialog has as loaded: no minimise or
+  // maximise box, the instruction, OK (the default) and Cancel, the File
+  // menu's Cancel on Ctrl+C, the hidden progress bar, and the second of its
+  // two options chosen.
+  void CheckTheSharedControls() {
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(Find<QLabel>("Label4")->text(),
+             QString("&Make selections to exclude such things as totals and sub-totals on file"));
+    QVERIFY(!Find<QRadioButton>("Option1")->isChecked());
+    QCOMPARE(Find<QRadioButton>("Option2")->text(), QString("Out&put only"));
+    QVERIFY(Find<QRadioButton>("Option2")->isChecked());
+    QCOMPARE(dialog.okButton()->text(), QString("&OK"));
+    QVERIFY(dialog.okButton()->isDefault());
+    QCOMPARE(Find<QPushButton>("butCancel")->text(), QString("&Cancel"));
+    QCOMPARE(Find<QMenu>("mnuFile")->title(), QString("&File"));
+    QCOMPARE(dialog.cancelEntry()->text(), QString("&Cancel"));
+    QCOMPARE(dialog.cancelEntry()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QVERIFY(Find<QProgressBar>("ProgressBar1")->isHidden());
   }
 
   std::pair<int, int> Block(int list) const {

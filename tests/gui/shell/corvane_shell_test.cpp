@@ -47,15 +47,16 @@ void NameTheSampleTable(corvane::IoWindow& main, const std::string& output) {
 }
 
 // Presses the main window's OK and runs `steps` once the model dialog is up
-// (the main window lets events run while it reads), then cancels the
-// dialog. False when the dialog never came up.
+// (the main window lets events run while it reads) and active (its
+// shortcuts, F1 among them, work only then), then cancels the dialog.
+// False when the dialog never came up.
 bool WhileTheDialogIsUp(corvane::IoWindow& main, QDialog* dialog,
                         const std::function<void()>& steps) {
   QTimer poll;
   poll.callOnTimeout(dialog, [&] {
     if (!dialog->isVisible()) return;
     poll.stop();
-    steps();
+    if (QTest::qWaitForWindowActive(dialog)) steps();
     if (dialog->isVisible()) dialog->reject();
   });
   poll.start(10);
