@@ -12,6 +12,10 @@ size_t AccountSelection::Index(int list) {
   return static_cast<size_t>(list);
 }
 
+void AccountSelection::CountMarks(Block& block) {
+  block.markedCount = static_cast<int>(std::count(block.marks.begin(), block.marks.end(), true));
+}
+
 void AccountSelection::SetBlock(int list, int16_t first, int16_t last) {
   Block& block = blocks_[Index(list)];
   block.first = first;
@@ -24,12 +28,21 @@ void AccountSelection::TakeMarks(int list, const std::vector<bool>& marked) {
   Block& block = blocks_[Index(list)];
   const size_t items = std::min(marked.size(), static_cast<size_t>(kMaxItems));
   block.marks.assign(marked.begin(), marked.begin() + static_cast<std::ptrdiff_t>(items));
-  block.markedCount = static_cast<int>(std::count(block.marks.begin(), block.marks.end(), true));
+  CountMarks(block);
   if (block.markedCount == 0) return;
   const auto firstMark = std::find(block.marks.begin(), block.marks.end(), true);
   const auto lastMark = std::find(block.marks.rbegin(), block.marks.rend(), true);
   block.first = static_cast<int16_t>(firstMark - block.marks.begin() + 1);
   block.last = static_cast<int16_t>(block.marks.rend() - lastMark);
+}
+
+void AccountSelection::MarkBlock(int list) {
+  Block& block = blocks_[Index(list)];
+  if (!IsValid(list)) return;
+  const size_t first = static_cast<size_t>(block.first - 1);
+  const size_t end = std::min(static_cast<size_t>(block.last), block.marks.size());
+  for (size_t item = first; item < end; ++item) block.marks[item] = true;
+  CountMarks(block);
 }
 
 bool AccountSelection::IsMarked(int list, int item) const {

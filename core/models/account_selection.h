@@ -27,7 +27,12 @@ class AccountSelection {
   // as it was, so unmarking everything never loses a selection.
   void TakeMarks(int list, const std::vector<bool>& marked);
 
-  // Whether item number `item` (from 1) was marked at the last TakeMarks.
+  // Marks every item of the block, so that the marks of a list whose role is
+  // the whole block show what a model takes from it. Items past the last
+  // TakeMarks stay unmarked.
+  void MarkBlock(int list);
+
+  // Whether item number `item` (from 1) is marked.
   bool IsMarked(int list, int item) const;
   int MarkedCount(int list) const { return blocks_[Index(list)].markedCount; }
 
@@ -42,6 +47,7 @@ class AccountSelection {
     int markedCount = 0;
   };
   static size_t Index(int list);
+  static void CountMarks(Block& block);
 
   std::array<Block, kLists> blocks_;
 };

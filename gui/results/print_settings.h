@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QPrinter>
+#include <functional>
 
 namespace corvane {
 
@@ -10,6 +11,9 @@ struct PrintSettings {
   PrintSettings();
   QPrinter printer{QPrinter::HighResolution};
   QFont font;
+  // Whether the system offers any printer; without one a print first asks
+  // where to print (a file is always offered).
+  std::function<bool()> systemHasPrinter;
 };
 
 }  // namespace corvane

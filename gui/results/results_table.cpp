@@ -56,7 +56,7 @@ ResultsWindow* ResultsTable::Open(int slot, const std::string& caption) {
   connect(window, &ResultsWindow::helpRequested, this, &ResultsTable::helpRequested);
   connect(window, &ResultsWindow::aboutRequested, this, &ResultsTable::aboutRequested);
   connect(window, &ResultsWindow::exitRequested, &frame_, &QWidget::close);
-  QMdiSubWindow* child = area->addSubWindow(window);
+  QMdiSubWindow* child = frame_.AddChild(window);
   child->setWindowIcon(frame_.windowIcon());
   CentreIn(child, area->viewport());
   child->show();

@@ -36,15 +36,6 @@ QFont ResultsFont() {
   return font;
 }
 
-// Letters and digits typed into the text are dropped; blanks, punctuation and
-// the editing keys still work, so the user can mark up a report on screen.
-bool IsSwallowed(const QKeyEvent& key) {
-  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  if (key.text().size() != 1) return false;
-  const char16_t code = key.text().at(0).unicode();
-  return (code >= u'0' && code <= u'9') || (code >= 65 && code <= 122);
-}
-
 class BusyPointer {
  public:
   BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -70,10 +61,7 @@ void ShortcutsInWindow(QWidget* window, const QList<QAction*>& actions) {
   }
 }
 
-bool IsClipboardKey(const QKeyEvent& key) {
-  return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) ||
-         key.matches(QKeySequence::Paste);
-}
+bool IsCopyKey(const QKeyEvent& key) { return key.matches(QKeySequence::Copy); }
 
 }  // namespace
 
@@ -114,6 +102,10 @@ void ResultsWindow::buildBody() {
   resultsBox_->setFrameShape(QFrame::NoFrame);
   resultsBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   resultsBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The numbers shown must stay the numbers on file: a stray key would change
+  // what Copy hands on. The caret still moves and selects from the keyboard.
+  resultsBox_->setReadOnly(true);
+  resultsBox_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   resultsBox_->installEventFilter(this);
   closeButton_->setObjectName(QStringLiteral("Command1"));
   printButton_->setObjectName(QStringLiteral("Command2"));
@@ -147,8 +139,9 @@ void ResultsWindow::buildMenus() {
   file->addAction(tr("E&xit"), this, &ResultsWindow::exitRequested);
   QMenu* edit = editMenu_;
   edit->addAction(tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this, &ResultsWindow::copy);
-  edit->addAction(tr("&Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &ResultsWindow::cut);
-  edit->addAction(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this, &ResultsWindow::paste);
+  // The text is read-only, so nothing can be cut from it or pasted into it.
+  edit->addAction(tr("&Cut"), QKeySequence(Qt::CTRL | Qt::Key_X))->setEnabled(false);
+  edit->addAction(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V))->setEnabled(false);
   helpMenu_->addAction(tr("&Results"), this, [this] { emit helpRequested(kHelpTopic); });
   helpMenu_->addAction(tr("&About"), this, &ResultsWindow::aboutRequested);
   ShortcutsInWindow(this, {file->menuAction(), edit->menuAction()});
@@ -165,7 +158,7 @@ bool ResultsWindow::load(const std::string& path) {
   reportPath_ = path;
   const ShownReport shown = ShownReportText(QString::fromStdString(DecodeFileText(bytes)));
   resultsBox_->setPlainText(shown.text);
-  resultsBox_->moveCursor(QTextCursor::End);
+  resultsBox_->moveCursor(QTextCursor::Start);  // a report is read from its head
   notice_->setText(tr("Use other software to read the remainder of the results from file."));
   notice_->setVisible(shown.cut);
   return true;
@@ -174,6 +167,11 @@ bool ResultsWindow::load(const std::string& path) {
 void ResultsWindow::print() {
   if (printing_) {
     abort_ = true;
+    return;
+  }
+  // Without a printer on the system the print could only fail; the printer
+  // dialog offers a file to print to instead.
+  if (print_.printer.outputFileName().isEmpty() && !print_.systemHasPrinter() && !choosePrinter()) {
     return;
   }
   setPrinting(true);
@@ -216,15 +214,18 @@ void ResultsWindow::failPrint(const std::string& text) {
       {text, state_.errorTitle + kPrintErrorMark, MessageIcon::Warning, MessageButtons::Ok});
 }
 
-void ResultsWindow::selectPrinter() {
+void ResultsWindow::selectPrinter() { choosePrinter(); }
+
+bool ResultsWindow::choosePrinter() {
   QPrinter& printer = print_.printer;
   if (!printer.paintingActive()) {
     QPrintDialog dialog(&printer, this);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (printer.isValid()) return;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (printer.isValid()) return true;
   }
   ReportDialogError(messages_, DialogKind::Printer, file_error::kDeviceIo, {});
+  return false;
 }
 
 void ResultsWindow::selectFont() {
@@ -244,24 +245,11 @@ void ResultsWindow::closeWindow() {
 
 void ResultsWindow::copy() { QApplication::clipboard()->setText(SelectedText(*resultsBox_)); }
 
-void ResultsWindow::cut() {
-  copy();
-  resultsBox_->textCursor().removeSelectedText();
-}
-
-void ResultsWindow::paste() {
-  resultsBox_->textCursor().insertText(QApplication::clipboard()->text());
-}
-
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == resultsBox_ && event->type() == QEvent::KeyPress &&
-      IsSwallowed(static_cast<const QKeyEvent&>(*event))) {
-    return true;
-  }
-  // The text box would copy, cut and paste by itself and, without a
-  // selection, leave the clipboard as it was; the menu's commands clear it.
+  // The text box would copy by itself and, without a selection, leave the
+  // clipboard as it was; the menu's command clears it.
   if (watched == resultsBox_ && event->type() == QEvent::ShortcutOverride &&
-      IsClipboardKey(static_cast<const QKeyEvent&>(*event))) {
+      IsCopyKey(static_cast<const QKeyEvent&>(*event))) {
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -14,8 +14,8 @@
 
 namespace corvane {
 
-// A results window (Results0): a report file shown in a fixed-pitch text box
-// that takes no letters or digits from the keyboard, with buttons to close
+// A results window (Results0): a report file shown in a fixed-pitch,
+// read-only text box, with buttons to close
 // the window and to print the whole report file, the clipboard commands,
 // and the choice of printer and font for printing. It lives in the frame as
 // the widget of an MDI child window; its caption is the window title, and
@@ -48,8 +48,6 @@ class ResultsWindow : public QWidget, public MenuSource {
   void selectPrinter();
   void selectFont();
   void copy();
-  void cut();
-  void paste();
   // Closes the window, with the frame's child window that holds it.
   void closeWindow();
 
@@ -66,6 +64,8 @@ class ResultsWindow : public QWidget, public MenuSource {
  private:
   void buildBody();
   void buildMenus();
+  // The printer dialog; true when it left a printer to print on.
+  bool choosePrinter();
   void setPrinting(bool on);
   void printFile();
   void failPrint(const std::string& text);

@@ -2,6 +2,8 @@
 
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace corvane {
 namespace {
@@ -12,6 +14,30 @@ QList<QMdiSubWindow*> Windows(QMdiArea* area, bool minimised) {
     if (window->isVisible() && window->isMinimized() == minimised) found.push_back(window);
   }
   return found;
+}
+
+int Share(const QList<QMdiSubWindow*>& windows, const QRect& room) {
+  return room.height() / static_cast<int>(windows.size());
+}
+
+// The height of the stack: a window kept at its least size pushes the next
+// one down rather than covering it.
+int StackHeight(const QList<QMdiSubWindow*>& windows, const QRect& room) {
+  int height = 0;
+  for (const QMdiSubWindow* window : windows) {
+    height += std::max(Share(windows, room), window->minimumHeight());
+  }
+  return height;
+}
+
+// Each window as wide as the room and an equal share of its height.
+void Stack(const QList<QMdiSubWindow*>& windows, const QRect& room) {
+  int top = 0;
+  for (QMdiSubWindow* window : windows) {
+    window->showNormal();
+    window->setGeometry(0, top, room.width(), Share(windows, room));
+    top += window->height();
+  }
 }
 
 void ListWindows(QMenu* menu, QMdiArea* area, const QList<QAction*>& fixed) {
@@ -38,12 +64,15 @@ void ListWindows(QMenu* menu, QMdiArea* area, const QList<QAction*>& fixed) {
 void TileHorizontally(QMdiArea* area) {
   const QList<QMdiSubWindow*> windows = Windows(area, false);
   if (windows.isEmpty()) return;
-  const QRect room = area->viewport()->rect();
-  const int height = room.height() / static_cast<int>(windows.size());
-  for (int i = 0; i < windows.size(); ++i) {
-    windows[i]->showNormal();
-    windows[i]->setGeometry(0, i * height, room.width(), height);
+  // A stack taller than the frame brings in the frame's scroll bar, which
+  // takes its width from the room (and gives it back when the stack fits).
+  QRect room = area->viewport()->rect();
+  QScrollBar* bar = area->verticalScrollBar();
+  const bool overflows = StackHeight(windows, room) > room.height();
+  if (overflows != bar->isVisible()) {
+    room.setWidth(room.width() + (overflows ? -1 : 1) * bar->sizeHint().width());
   }
+  Stack(windows, room);
 }
 
 void ArrangeIcons(QMdiArea* area) {

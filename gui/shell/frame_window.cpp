@@ -1,6 +1,7 @@
 #include "gui/shell/frame_window.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 
 #include "gui/results/window_menu.h"
@@ -13,6 +14,9 @@ FrameWindow::FrameWindow(QWidget* parent)
   setObjectName("MDIForm1");
   setWindowTitle("Corvane");
   mdiArea_->setBackground(palette().brush(QPalette::Dark));
+  // Windows kept at their least size may reach past a small frame.
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
   windowMenu_ = MakeWindowMenu(mdiArea_, this);
   windowMenu_->setObjectName("mnuWindow");
@@ -27,6 +31,9 @@ FrameWindow::FrameWindow(QWidget* parent)
 QMdiSubWindow* FrameWindow::AddChild(QWidget* child) {
   QMdiSubWindow* window = mdiArea_->addSubWindow(child);
   window->setWindowIcon(child->windowIcon());
+  // Tile and Cascade set sizes of their own; a window smaller than its
+  // layout needs would draw its controls over one another.
+  window->layout()->setSizeConstraint(QLayout::SetMinimumSize);
   return window;
 }
 

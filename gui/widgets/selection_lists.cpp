@@ -1,7 +1,9 @@
 #include "gui/widgets/selection_lists.h"
 
 #include <QHBoxLayout>
+#include <QItemSelection>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/values/general_number.h"
 #include "core/values/label_text.h"
@@ -110,8 +112,21 @@ void SelectionLists::click(int i) {
     marked[static_cast<size_t>(row)] = list->item(row)->isSelected();
   }
   selection_.TakeMarks(i, marked);
+  if (part(i).style == SelectionLabels::Block) markBlock(i);
   showLabels(i);
   emit clicked(i);
+}
+
+void SelectionLists::markBlock(int i) {
+  selection_.MarkBlock(i);
+  QListWidget* list = part(i).list;
+  const int last = std::min<int>(selection_.last(i), list->count());
+  if (!selection_.IsValid(i) || last < selection_.first(i)) return;
+  const QItemSelection block(list->model()->index(selection_.first(i) - 1, 0),
+                             list->model()->index(last - 1, 0));
+  filling_ = true;
+  list->selectionModel()->select(block, QItemSelectionModel::Select);
+  filling_ = false;
 }
 
 void SelectionLists::showLabels(int i) {

@@ -26,6 +26,8 @@ enum class SelectionLabels {
 // frame Frame1(i) holding the list List1(i) (extended selection) and the
 // labels Label1(i), Label2(i), Label3(i). A click on a list updates its
 // block in the shared AccountSelection and its labels, then emits clicked(i).
+// A list whose role is a block shows the whole block marked after each click;
+// the other styles keep the user's marks, which their models count.
 class SelectionLists : public QWidget {
   Q_OBJECT
 
@@ -71,6 +73,9 @@ class SelectionLists : public QWidget {
   const Part& part(int i) const { return parts_.at(static_cast<size_t>(i)); }
   Part makePart(int i);
   void click(int i);
+  // Highlights the whole block of list i: the model takes every item of it,
+  // marked or not.
+  void markBlock(int i);
   void showLabels(int i);
   QString itemText(int i, int number, int characters) const;
 

@@ -25,6 +25,27 @@ TEST(AccountSelection, BlockRunsFromFirstToLastMarkIncludingUnmarkedBetween) {
   EXPECT_EQ(SelectionCountText(selection.last(2) - selection.first(2) + 1, 25), " 5 of 25");
 }
 
+TEST(AccountSelection, MarkingTheBlockMarksEveryItemBetweenItsEnds) {
+  AccountSelection selection;
+  selection.TakeMarks(1, Marks(25, {14, 17}));
+  selection.MarkBlock(1);
+  EXPECT_EQ(selection.first(1), 14);
+  EXPECT_EQ(selection.last(1), 17);
+  EXPECT_EQ(selection.MarkedCount(1), 4);
+  for (int item : {14, 15, 16, 17}) EXPECT_TRUE(selection.IsMarked(1, item)) << item;
+  EXPECT_FALSE(selection.IsMarked(1, 13));
+  EXPECT_FALSE(selection.IsMarked(1, 18));
+
+  selection.TakeMarks(1, Marks(25, {}));  // nothing marked: the block stays and is marked again
+  selection.MarkBlock(1);
+  EXPECT_EQ(selection.MarkedCount(1), 4);
+
+  selection.TakeMarks(1, Marks(15, {}));  // a shorter list than the block
+  selection.MarkBlock(1);
+  EXPECT_EQ(selection.MarkedCount(1), 2);
+  EXPECT_FALSE(selection.IsMarked(1, 16));
+}
+
 TEST(AccountSelection, UnmarkingEverythingKeepsTheBlockButClearsTheMarks) {
   AccountSelection selection;
   selection.TakeMarks(0, Marks(25, {4, 9}));

@@ -1,14 +1,20 @@
 #include "gui/results/results_window.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 
 #include "core/files/file_error.h"
 #include "gui/results/results_text.h"
 #include "tests/gui/results/results_fixture.h"
 
+using corvane::PrintSettings;
 using corvane::ResultsWindow;
 using corvane::testing::NumberedReport;
 using corvane::testing::PdfPageCount;
@@ -18,17 +24,27 @@ class ResultsWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void showsTheReportInAFixedPitchFontWithTheCaretAtTheEnd() {
+  void showsTheReportInAFixedPitchFontFromItsTop() {
     ResultsFixture f;
     ResultsWindow* window = f.Show("short.txt", "SAM model\r\nACCOUNT PROJECTIONS:\r\n");
     QVERIFY(window);
     QCOMPARE(window->resultsBox()->toPlainText(), QString("SAM model\nACCOUNT PROJECTIONS:\n"));
     QVERIFY(window->resultsBox()->font().fixedPitch());
     QVERIFY(window->resultsBox()->font().bold());
-    QVERIFY(window->resultsBox()->textCursor().atEnd());
+    QCOMPARE(window->resultsBox()->textCursor().position(), 0);
     QVERIFY(!window->resultsBox()->textCursor().hasSelection());
     QVERIFY(window->notice()->isHidden());
     QCOMPARE(window->windowTitle(), QString("IO Price Model solution in report.txt"));
+  }
+
+  void aLongReportOpensScrolledToItsFirstLine() {
+    ResultsFixture f;
+    ResultsWindow* window = f.Show("long.txt", NumberedReport(300));
+    QScrollBar* bar = window->resultsBox()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(window->resultsBox()->cursorForPosition(QPoint(0, 0)).block().text(),
+             QString::fromStdString(NumberedReport(1)).trimmed());
   }
 
   void longReportIsCutWithTheNoticeButPrintsInFull() {
@@ -73,21 +89,29 @@ class ResultsWindowTest : public QObject {
     QVERIFY(f.frame.mdiArea()->subWindowList().isEmpty());
   }
 
-  void lettersAndDigitsAreSwallowedOtherKeysEdit() {
+  void noKeyChangesTheTextButTheCaretMovesAndSelects() {
     ResultsFixture f;
-    ResultsWindow* window = f.Show("r.txt", "x\r\n");
+    ResultsWindow* window = f.Show("r.txt", "alpha 12.5\r\n");
     QPlainTextEdit* box = window->resultsBox();
-    QTest::keyClicks(box, "aZ5_`");
-    QCOMPARE(box->toPlainText(), QString("x\n"));
-    QTest::keyClicks(box, ", .;");
-    QCOMPARE(box->toPlainText(), QString("x\n, .;"));
+    QTest::keyClicks(box, "aZ5_`, .;");
+    for (const int key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Tab}) {
+      QTest::keyClick(box, static_cast<Qt::Key>(key));
+    }
+    QTest::keyClick(box, Qt::Key_End);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(box->toPlainText(), QString("x\n, .\n"));
-    QCOMPARE(corvane::testing::ReadFileBytes(f.state.reportPath), std::string("x\r\n"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), QString("alpha 12.5\n"));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Right);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box->textCursor().selectedText(), QString("lpha"));
+    window->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("lpha"));
+    QCOMPARE(corvane::testing::ReadFileBytes(f.state.reportPath), std::string("alpha 12.5\r\n"));
   }
 
-  void clipboardCommandsWorkOnTheSelection() {
+  void copyPutsTheSelectionOnTheClipboardAndCutAndPasteAreOff() {
     ResultsFixture f;
     ResultsWindow* window = f.Show("r.txt", "alpha beta\r\n");
     QPlainTextEdit* box = window->resultsBox();
@@ -97,14 +121,15 @@ class ResultsWindowTest : public QObject {
     box->setTextCursor(cursor);
     window->copy();
     QCOMPARE(QApplication::clipboard()->text(), QString("alpha"));
-    window->cut();
-    QCOMPARE(box->toPlainText(), QString(" beta\n"));
-    cursor = box->textCursor();
-    cursor.setPosition(5);
-    cursor.setPosition(6, QTextCursor::KeepAnchor);  // the line end
+    QMenu* edit = window->Menus().at(1);
+    QCOMPARE(edit->title(), QString("&Edit"));
+    QStringList enabled;
+    for (QAction* action : edit->actions()) {
+      if (action->isEnabled()) enabled << action->text();
+    }
+    QCOMPARE(enabled, QStringList{"&Copy"});
+    cursor.clearSelection();
     box->setTextCursor(cursor);
-    window->paste();
-    QCOMPARE(box->toPlainText(), QString(" betaalpha"));
     window->copy();  // nothing selected: the clipboard is emptied
     QCOMPARE(QApplication::clipboard()->text(), QString());
   }
@@ -225,6 +250,37 @@ class ResultsWindowTest : public QObject {
     });
     window->selectPrinter();
     QVERIFY(f.messages.shown.empty());
+  }
+
+  void withoutAPrinterPrintAsksWhereToPrint_data() {
+    QTest::addColumn<bool>("fileChosen");
+    QTest::addColumn<int>("pages");  // -1: no file written
+    QTest::newRow("a file chosen") << true << 1;
+    QTest::newRow("choice cancelled") << false << -1;
+  }
+
+  void withoutAPrinterPrintAsksWhereToPrint() {
+    QFETCH(bool, fileChosen);
+    QFETCH(int, pages);
+    ResultsFixture f;
+    PrintSettings& settings = f.table.printSettings();
+    settings.systemHasPrinter = [] { return false; };
+    settings.printer.setOutputFileName(QString());  // no file chosen yet
+    ResultsWindow* window = f.Show("r.txt", NumberedReport(3));
+    QString offered;
+    QTimer::singleShot(0, window, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      offered = dialog->findChild<QComboBox*>("printers")->currentText();
+      dialog->findChild<QLineEdit*>("filename")->setText(f.pdf);
+      fileChosen ? dialog->accept() : dialog->reject();
+    });
+    window->print();
+    QCOMPARE(offered, QString("Print to File (PDF)"));
+    QCOMPARE(PdfPageCount(f.pdf), pages);
+    QVERIFY(f.messages.shown.empty());
+    QVERIFY(!window->isPrinting());
+    QCOMPARE(window->printButton()->text(), QString("&Print"));
   }
 
   void closeButtonClosesTheChildWindow() {

@@ -47,16 +47,17 @@ void NameTheSampleTable(corvane::IoWindow& main, const std::string& output) {
 }
 
 // Presses the main window's OK and runs `steps` once the model dialog is up
-// (the main window lets events run while it reads) and active (its
-// shortcuts, F1 among them, work only then), then cancels the dialog.
+// (the main window lets events run while it reads) and active: a key
+// reaches the shortcuts of the active window only, and a shown dialog
+// becomes active a turn of the event loop later. Then cancels the dialog.
 // False when the dialog never came up.
 bool WhileTheDialogIsUp(corvane::IoWindow& main, QDialog* dialog,
                         const std::function<void()>& steps) {
   QTimer poll;
   poll.callOnTimeout(dialog, [&] {
-    if (!dialog->isVisible()) return;
+    if (!dialog->isActiveWindow()) return;
     poll.stop();
-    if (QTest::qWaitForWindowActive(dialog)) steps();
+    steps();
     if (dialog->isVisible()) dialog->reject();
   });
   poll.start(10);
@@ -149,8 +150,7 @@ class CorvaneShellTest : public QObject {
       for (int row = 0; row <= 12; ++row) lists.list(0)->item(row)->setSelected(true);
       lists.list(1)->item(13)->setSelected(true);
       lists.list(2)->item(13)->setSelected(true);
-      lists.list(3)->item(22)->setSelected(false);
-      lists.list(3)->item(19)->setSelected(true);
+      lists.list(3)->setCurrentRow(19, QItemSelectionModel::ClearAndSelect);  // a plain click
       dialog->okButton()->click();
     }));
     QCOMPARE(messages.Texts().size(), size_t{1});

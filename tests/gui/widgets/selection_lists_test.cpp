@@ -25,6 +25,30 @@ void ClickItem(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt:
                     list->visualItemRect(item).center());
 }
 
+// Clicks given as rows from 0, "^" before a row for Ctrl+click, "+" for Shift+click.
+void ClickItems(QListWidget* list, const QString& clicks) {
+  for (const QString& click : clicks.split(' ')) {
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (click.startsWith('^')) modifiers = Qt::ControlModifier;
+    if (click.startsWith('+')) modifiers = Qt::ShiftModifier;
+    ClickItem(list, click.mid(modifiers == Qt::NoModifier ? 0 : 1).toInt(), modifiers);
+  }
+}
+
+QList<int> HighlightedRows(const QListWidget* list) {
+  QList<int> rows;
+  for (int row = 0; row < list->count(); ++row) {
+    if (list->item(row)->isSelected()) rows << row;
+  }
+  return rows;
+}
+
+QList<int> Rows(int first, int last) {
+  QList<int> rows;
+  for (int row = first; row <= last; ++row) rows << row;
+  return rows;
+}
+
 struct Fixture {
   Fixture() {
     lists.clearLists();
@@ -79,19 +103,33 @@ class SelectionListsTest : public QObject {
     QCOMPARE(lists.list(0)->item(0)->text(), QString("Agriculture, forestry"));
   }
 
-  void unmarkingEveryItemKeepsTheBlockAndItsLabels() {
+  void blockListsHighlightTheWholeBlockAfterEachClick_data() {
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("first");  // rows from 0
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("label2");
+    QTest::newRow("Ctrl+click on items 14 and 17") << "13 ^16" << 13 << 16 << " 4 of 25";
+    QTest::newRow("Ctrl+click below the block") << "13 ^16 ^9" << 9 << 16 << " 8 of 25";
+    QTest::newRow("unmarking inside the block") << "13 ^16 ^14" << 13 << 16 << " 4 of 25";
+    QTest::newRow("unmarking an end") << "13 ^16 ^16" << 13 << 15 << " 3 of 25";
+    QTest::newRow("Shift+click") << "3 +7" << 3 << 7 << " 5 of 25";
+    QTest::newRow("a plain click starts again") << "3 ^9 20" << 20 << 20 << " 1 of 25";
+    QTest::newRow("unmarking from the top") << "3 +5 ^3 ^4" << 5 << 5 << " 1 of 25";
+    QTest::newRow("unmarking every item keeps the block")
+        << "3 +5 ^3 ^4 ^5" << 5 << 5 << " 1 of 25";
+  }
+
+  void blockListsHighlightTheWholeBlockAfterEachClick() {
+    QFETCH(QString, clicks);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, label2);
     Fixture f;
-    ClickItem(f.lists.list(2), 3);
-    ClickItem(f.lists.list(2), 5, Qt::ShiftModifier);
-    ClickItem(f.lists.list(2), 4, Qt::ControlModifier);
-    QCOMPARE(f.lists.label2(2)->text(), QString(" 3 of 25"));  // 4..6, 5 unmarked inside
-    ClickItem(f.lists.list(2), 3, Qt::ControlModifier);
-    ClickItem(f.lists.list(2), 5, Qt::ControlModifier);
-    QVERIFY(f.lists.list(2)->selectedItems().isEmpty());
-    QCOMPARE(f.selection.first(2), int16_t{6});  // the block of the last mark standing
-    QCOMPARE(f.selection.last(2), int16_t{6});
-    QCOMPARE(f.lists.label2(2)->text(), QString(" 1 of 25"));
-    QCOMPARE(f.lists.label3(2)->text(), QString("Sector number"));
+    ClickItems(f.lists.list(2), clicks);
+    QCOMPARE(HighlightedRows(f.lists.list(2)), Rows(first, last));
+    QCOMPARE(f.selection.first(2), first + 1);
+    QCOMPARE(f.selection.last(2), last + 1);
+    QCOMPARE(f.lists.label2(2)->text(), label2);
   }
 
   void refillDefaultsActAsAClick_data() {
@@ -131,6 +169,7 @@ class SelectionListsTest : public QObject {
     QCOMPARE(f.selection.last(2), int16_t{21});
     QVERIFY(f.selection.IsMarked(2, 9));
     QVERIFY(!f.selection.IsMarked(2, 10));
+    QCOMPARE(HighlightedRows(f.lists.list(2)), (QList<int>{1, 8, 20}));
   }
 
   void singleLabelStylesNameTheLastItemOrTheCount() {
@@ -142,6 +181,7 @@ class SelectionListsTest : public QObject {
     ClickItem(f.lists.list(1), 4, Qt::ControlModifier);
     QCOMPARE(f.lists.label1(0)->text(), QString(" 12 Sector number 12"));
     QCOMPARE(f.lists.label1(1)->text(), QString(" 2 out of 25"));
+    QCOMPARE(HighlightedRows(f.lists.list(1)), (QList<int>{2, 4}));
     QVERIFY(f.lists.label2(1)->isHidden());
   }
 
