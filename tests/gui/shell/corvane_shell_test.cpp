@@ -55,9 +55,9 @@ bool WhileTheDialogIsUp(corvane::IoWindow& main, QDialog* dialog,
                         const std::function<void()>& steps) {
   QTimer poll;
   poll.callOnTimeout(dialog, [&] {
-    if (!dialog->isActiveWindow()) return;
+    if (!dialog->isVisible()) return;
     poll.stop();
-    steps();
+    if (QTest::qWaitForWindowActive(dialog)) steps();
     if (dialog->isVisible()) dialog->reject();
   });
   poll.start(10);
@@ -208,10 +208,11 @@ class CorvaneShellTest : public QObject {
       // Sectors 1..13, final demands 14..23, value added 14..19, no deflator row.
       corvane::SelectionLists& lists = dialog->lists();
       for (int row = 0; row <= 12; ++row) lists.list(0)->item(row)->setSelected(true);
-      lists.list(1)->item(23)->setSelected(false);
-      for (int row = 13; row <= 22; ++row) lists.list(1)->item(row)->setSelected(true);
-      lists.list(2)->item(18)->setSelected(false);
-      for (int row = 13; row <= 18; ++row) lists.list(2)->item(row)->setSelected(true);
+      // A click on the first item replaces the default, then the block grows.
+      lists.list(1)->setCurrentRow(13, QItemSelectionModel::ClearAndSelect);
+      for (int row = 14; row <= 22; ++row) lists.list(1)->item(row)->setSelected(true);
+      lists.list(2)->setCurrentRow(13, QItemSelectionModel::ClearAndSelect);
+      for (int row = 14; row <= 18; ++row) lists.list(2)->item(row)->setSelected(true);
       dialog->deflatorList()->setCurrentRow(19);             // "(none)"
       dialog->findChild<QRadioButton*>("Option1")->click();  // &All prices
       dialog->okButton()->click();
