@@ -59,7 +59,7 @@ bool IoTableCommand::ReadTable(Session& session, int16_t taskCode) const {
   if (!CheckOutputNames(session.context, session.boxes, output)) return false;
   FoundSize found;
   if (!ReadWorkspace(session.context, session.workspace, rows_, columns_, found)) {
-    if (session.workspace.IsAllocated()) {
+    if (found.differs) {
       CheckFoundSize(session.messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
     }
     return false;
