@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/cli/io_activities_command.h"
+#include "app/cli/io_prices_command.h"
 #include "app/cli/ras_command.h"
 
 namespace corvane::cli {
@@ -24,6 +25,11 @@ const CommandEntry kCommands[] = {
      "Projects gross outputs x = (I - A)^-1 f for each exogenous demand column of an "
      "input-output table (the Leontief model), or saves the Leontief inverse.",
      [] { return std::make_unique<IoActivitiesCommand>(); }},
+    {"io-prices",
+     "Computes the product prices of an input-output table from the prices of its primary "
+     "inputs (q = A'q + unit primary cost), with value added deflators by double deflation, "
+     "or saves the price multipliers (I - A')^-1.",
+     [] { return std::make_unique<IoPricesCommand>(); }},
     {"ras",
      "Adjusts an old matrix to new row and column totals by scaling its rows and columns in "
      "turn (RAS); non-zero data cells of the controls are fixed cells.",

@@ -105,6 +105,15 @@ void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRan
       ->type_name("A:B");
 }
 
+void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
+              const std::string& description) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
+          description)
+      ->type_name("N");
+}
+
 void AddFlag(CLI::App& command, const std::string& name, bool& flag,
              const std::string& description) {
   command.add_flag(name, flag, description);

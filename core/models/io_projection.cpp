@@ -1,51 +1,26 @@
 #include "core/models/io_projection.h"
 
 #include <new>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "core/matrix_files/matrix_writer.h"
-#include "core/models/finite_results.h"
-#include "core/models/run_scope.h"
+#include "core/models/leakage_search.h"
+#include "core/models/model_run.h"
+#include "core/models/multiplier_matrix.h"
 #include "core/models/selection_checks.h"
+#include "core/models/value_added_search.h"
 #include "core/numeric/coefficients.h"
 #include "core/numeric/lu_decomposition.h"
 #include "core/report/closing_lines.h"
 #include "core/report/comma_table.h"
 #include "core/report/report_table.h"
-#include "core/report/result_report.h"
 #include "core/report/text_table.h"
 #include "core/values/label_text.h"
 #include "core/values/matrix.h"
 
 namespace corvane {
 namespace {
-
-constexpr const char* kMemoryMessage = "The problem is too large for the available memory.";
-
-bool HasValueAdded(const LabeledMatrix& m, const IOProjectionRequest& q) {
-  for (int r = q.e1; r <= q.e2; ++r) {
-    for (int c = q.s1; c <= q.s2; ++c) {
-      if (m.at(r, c) > 0) return true;
-    }
-  }
-  return false;
-}
-
-// The final demand columns with a negative sector entry are leakages,
-// numbered in column order; 0 marks a column that is none.
-std::vector<int> FindLeakages(const LabeledMatrix& m, const IOProjectionRequest& q, int& count) {
-  std::vector<int> leakageOf(static_cast<size_t>(m.columns() + 2), 0);
-  count = 0;
-  for (int c = q.f1; c <= q.f2; ++c) {
-    for (int r = q.s1; r <= q.s2; ++r) {
-      if (m.at(r, c) < 0) {
-        leakageOf[static_cast<size_t>(c)] = ++count;
-        break;
-      }
-    }
-  }
-  return leakageOf;
-}
 
 struct WorkingArrays {
   Matrix z;  // sector flows, value added rows, leakage rows
@@ -63,25 +38,17 @@ class Projection {
 
   IOProjectionOutcome Run() {
     Progress& progress = context_.progress;
-    ProgramState& state = context_.state;
-    progress.SetCaption("Searching Value Added ...");
-    if (!HasValueAdded(m_, q_)) {
-      context_.messages.Show({"There is no value added.", "Corvane - Data Error",
-                              MessageIcon::Error, MessageButtons::Ok});
-      return {};
-    }
-    if (state.leakagesOn) {
-      leakageOf_ = FindLeakages(m_, q_, leakages_);
-      if (leakages_ == 0) state.leakagesOn = false;
-    }
-    multipliersOnly_ = state.multipliersOnly;
+    if (!SearchValueAdded(context_, m_, q_)) return {};
+    leakageColumns_ = SearchLeakages(m_, q_, context_.state);
+    leakages_ = leakageColumns_.count();
+    multipliersOnly_ = context_.state.multipliersOnly;
     m_columns_ = multipliersOnly_ ? n_ : q_.x2 - q_.x1 + 1;
     try {
       a_.z.Allocate(n_ + v_ + leakages_, n_);
       a_.b.Allocate(n_, n_);
       a_.f.Allocate(n_ + 1, m_columns_);
     } catch (const std::bad_alloc&) {
-      context_.Show(kMemoryMessage, MessageIcon::Error);
+      ReportNoMemory(context_);
       return {};
     }
     Fill();
@@ -95,7 +62,7 @@ class Projection {
     progress.SetCaption(multipliersOnly_ ? "Solving for multipliers ..."
                                          : "Solving for gross output ...");
     if (!Solve(n_, m_columns_, a_.f, a_.b, context_)) return {};
-    if (multipliersOnly_) return SaveInverse();
+    if (multipliersOnly_) return {SaveMultipliers(context_, a_.f, resultLabels_), {}};
     progress.SetCaption("Computing coefficients ...");
     Coefficients(n_ + v_ + leakages_, n_, a_.z);
     for (int j = 1; j <= m_columns_; ++j) {
@@ -109,7 +76,7 @@ class Projection {
  private:
   int Sector(int i) const { return q_.s1 + i - 1; }
   bool IsLeakageColumn(int c) const {
-    return leakages_ > 0 && c >= q_.f1 && c <= q_.f2 && leakageOf_[static_cast<size_t>(c)] > 0;
+    return c >= q_.f1 && c <= q_.f2 && leakageColumns_.NumberOf(c) > 0;
   }
 
   void Fill() {
@@ -132,33 +99,13 @@ class Projection {
       }
     }
     for (int c = q_.f1; c <= q_.f2 && leakages_ > 0; ++c) {
-      const int leakage = leakageOf_[static_cast<size_t>(c)];
+      const int leakage = leakageColumns_.NumberOf(c);
       if (leakage == 0) continue;
       primaryNames_.push_back(m_.columnLabel(c));
       for (int j = 1; j <= n_; ++j) {
         if (m_.at(Sector(j), c) < 0) a_.z.at(n_ + v_ + leakage, j) = -m_.at(Sector(j), c);
       }
     }
-  }
-
-  IOProjectionOutcome SaveInverse() {
-    LabeledMatrix inverse;
-    try {
-      inverse.Allocate(n_, n_);
-    } catch (const std::bad_alloc&) {
-      context_.Show(kMemoryMessage, MessageIcon::Error);
-      return {};
-    }
-    for (int i = 1; i <= n_; ++i) {
-      inverse.setRowLabel(i, resultLabels_[static_cast<size_t>(i - 1)]);
-      inverse.setColumnLabel(i, resultLabels_[static_cast<size_t>(i - 1)]);
-      for (int j = 1; j <= n_; ++j) inverse.at(i, j) = a_.f.at(i, j);
-    }
-    if (!ResultsAreFinite(context_, inverse)) return {};
-    WriteMatrix(context_, inverse);
-    const bool saved = context_.state.errorFlag == 0;
-    context_.state.errorFlag = 0;
-    return {saved, {}};
   }
 
   // The name of primary input i: a value added row, then the leakage columns.
@@ -192,9 +139,8 @@ class Projection {
     const int primaries = q_.all ? v_ + leakages_ : 0;
     std::vector<ReportTable> tables = {outputs};
     for (int i = 1; i <= primaries; ++i) tables.push_back(InputTable(i, outputs));
-    if (!ResultsAreFinite(context_, tables)) return {};
-    ResultReport report(context_);
-    const bool written = report.Write(
+    const std::optional<std::string> last = FileReports(
+        context_, tables,
         [&](ReportFile& text) {
           text.Line(title);
           text.Line("GROSS OUTPUT PROJECTIONS:");
@@ -216,13 +162,10 @@ class Projection {
             WriteCommaTable(print, tables[static_cast<size_t>(i)]);
           }
           WriteClosingRecords(print, inputs);
-        });
-    if (!written) {
-      context_.state.errorFlag = 0;
-      return {};
-    }
-    filedIn_ = report.FileList();
-    return {true, report.LastName()};
+        },
+        filedIn_);
+    if (!last) return {};
+    return {true, *last};
   }
 
   RunContext& context_;
@@ -233,7 +176,7 @@ class Projection {
   int m_columns_ = 0;
   int leakages_ = 0;
   bool multipliersOnly_ = false;
-  std::vector<int> leakageOf_;
+  Leakages leakageColumns_;
   std::vector<std::string> resultLabels_;
   std::vector<std::string> primaryNames_;
   WorkingArrays a_;
@@ -244,22 +187,11 @@ class Projection {
 
 IOProjectionRequest IOProjectionRequest::From(const AccountSelection& s, bool all) {
   IOProjectionRequest q;
-  q.s1 = s.first(kSectorList);
-  q.s2 = s.last(kSectorList);
-  q.f1 = s.first(kFinalDemandList);
-  q.f2 = s.last(kFinalDemandList);
-  q.e1 = s.first(kValueAddedList);
-  q.e2 = s.last(kValueAddedList);
+  static_cast<IOTableBlocks&>(q) = IOTableBlocks::From(s);
   q.x1 = s.first(kExogenousList);
   q.x2 = s.last(kExogenousList);
   q.all = all;
   return q;
-}
-
-bool RefuseOneSector(const AccountSelection& selection, RunContext& context) {
-  if (selection.first(kSectorList) < selection.last(kSectorList)) return false;
-  context.Show("A one sector model is not accepted.", MessageIcon::Warning);
-  return true;
 }
 
 std::optional<int> CheckIOProjection(AccountSelection& selection, int columns,
@@ -290,19 +222,7 @@ std::optional<int> CheckIOProjection(AccountSelection& selection, int columns,
 IOProjectionOutcome RunIOProjection(RunContext& context, const LabeledMatrix& workspace,
                                     const IOProjectionRequest& request) {
   Projection projection(context, workspace, request);
-  IOProjectionOutcome outcome;
-  {
-    // The closing message waits until the caption and the pointer are back.
-    RunScope scope(context.progress);
-    outcome = projection.Run();
-  }
-  if (outcome.solved && !projection.filedIn().empty()) {
-    context.messages.Show(
-        {"Corvane has arrived at a solution.\rThe solution is filed in:\r" + projection.filedIn(),
-         "IO Projection Model - Solution", MessageIcon::Information, MessageButtons::Ok});
-  }
-  context.state.errorFlag = 0;
-  return outcome;
+  return RunModel(context, projection, "IO Projection Model - Solution");
 }
 
 std::string IOProjectionTitle(bool leakagesOn) {

@@ -3,25 +3,18 @@
 #include <string>
 
 #include "core/models/account_selection.h"
+#include "core/models/io_table_blocks.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
 
 namespace corvane {
 
-// The lists of the projection dialog, in the order of its frames.
-enum IOProjectionList {
-  kSectorList = 0,
-  kFinalDemandList = 1,
-  kValueAddedList = 2,
-  kExogenousList = 3
-};
+// The projection dialog's list after the sectors, final demands and value added.
+constexpr int kExogenousList = 3;
 
 // What the user chose in the projection dialog: the blocks (workspace
 // numbers from 1) and whether primary inputs are projected too.
-struct IOProjectionRequest {
-  int s1 = 1, s2 = 1;  // sector columns, and the same sector rows
-  int f1 = 1, f2 = 1;  // final demand columns
-  int e1 = 1, e2 = 1;  // value added rows
+struct IOProjectionRequest : IOTableBlocks {
   int x1 = 1, x2 = 1;  // exogenous demand columns
   bool all = false;
 
@@ -33,10 +26,6 @@ struct IOProjectionRequest {
 // -1 to leave the focus where it is). Nothing when the request may run. In
 // multipliers-only mode an unset exogenous block ends at the last column.
 std::optional<int> CheckIOProjection(AccountSelection& selection, int columns, RunContext& context);
-
-// The first check of every dialog that names a sector block: a block of a
-// single sector is refused (shown with the dialog's title). True when refused.
-bool RefuseOneSector(const AccountSelection& selection, RunContext& context);
 
 struct IOProjectionOutcome {
   bool solved = false;

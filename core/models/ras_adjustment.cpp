@@ -10,7 +10,7 @@
 #include "core/matrix_files/matrix_writer.h"
 #include "core/models/finite_results.h"
 #include "core/models/model_request.h"
-#include "core/models/run_scope.h"
+#include "core/models/model_run.h"
 #include "core/numeric/biproportional_scaling.h"
 
 namespace corvane {

@@ -26,4 +26,10 @@ std::optional<int> CheckSelection(const AccountSelection& selection,
   return std::nullopt;
 }
 
+bool RefuseOneSector(const AccountSelection& selection, RunContext& context) {
+  if (selection.first(0) < selection.last(0)) return false;
+  context.Show("A one sector model is not accepted.", MessageIcon::Warning);
+  return true;
+}
+
 }  // namespace corvane

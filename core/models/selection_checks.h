@@ -5,6 +5,7 @@
 
 #include "core/models/account_selection.h"
 #include "core/ports/messages.h"
+#include "core/ports/run_context.h"
 
 namespace corvane {
 
@@ -33,5 +34,10 @@ std::optional<int> CheckSelection(const AccountSelection& selection,
                                   const std::vector<ValidityRule>& validity,
                                   const std::vector<OrderRule>& order, Messages& messages,
                                   const std::string& title);
+
+// The first check of every dialog that names a sector block (its list 0):
+// a block of a single sector is refused, with the dialog's title. True when
+// refused; the focus stays where it is.
+bool RefuseOneSector(const AccountSelection& selection, RunContext& context);
 
 }  // namespace corvane

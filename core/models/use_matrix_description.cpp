@@ -1,6 +1,5 @@
 #include "core/models/use_matrix_description.h"
 
-#include "core/models/io_projection.h"
 #include "core/models/selection_checks.h"
 
 namespace corvane {

@@ -1,18 +1,8 @@
 #include "gui/dialogs/io_projection_dialog.h"
 
-#include <QHBoxLayout>
-#include <QShortcut>
-#include <QStyle>
-#include <QVBoxLayout>
-
 #include "core/models/io_projection.h"
 #include "core/models/use_matrix_description.h"
-#include "core/values/label_text.h"
 #include "core/values/task_code.h"
-#include "gui/shell/centre_window.h"
-#include "gui/shell/program_icon.h"
-#include "gui/widgets/cancel_menu.h"
-#include "gui/widgets/chosen_option_focus.h"
 
 namespace corvane {
 namespace {
@@ -25,110 +15,26 @@ constexpr const char* kErrorTitle = "Projections Error";
 constexpr int kProjectionHelp = 21;
 constexpr int kUseMatrixHelp = 22;
 
-constexpr int kListLines = 16;
-
 }  // namespace
 
 IOProjectionDialog::IOProjectionDialog(ProgramState& state, Messages& messages,
                                        ResultsTable* results, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      state_(state),
+    : SelectionDialog("IOProjection", kLoadedCaption, state, messages, parent),
       results_(results),
-      progressBar1_(new QProgressBar(this)),
-      progress_(this, progressBar1_),
-      driveChooser_(this),
-      context_{state, messages, progress_, &driveChooser_} {
-  setObjectName("IOProjection");
-  setWindowTitle(kLoadedCaption);
-  setWindowIcon(ProgramIcon());
-
-  label4_ = new QLabel("&Make selections to exclude such things as totals and sub-totals on file");
-  label4_->setObjectName("Label4");
-  lists_ = new SelectionLists(selection_, 4, this);
+      lists_(new SelectionLists(selection_, 4, this)) {
   label4_->setBuddy(lists_->list(0));
-  // Wide enough for a whole label of capitals beside the scroll bar.
-  const QFontMetrics metrics(font());
-  const int width = metrics.horizontalAdvance(QString(kLabelLength, QChar('N'))) +
-                    style()->pixelMetric(QStyle::PM_ScrollBarExtent) + metrics.averageCharWidth();
-  for (int i = 0; i < lists_->count(); ++i) {
-    lists_->list(i)->setFixedWidth(width);
-    lists_->list(i)->setMinimumHeight(metrics.lineSpacing() * kListLines);
-  }
-  progressBar1_->setObjectName("ProgressBar1");
-  QSizePolicy keepPlace = progressBar1_->sizePolicy();
-  keepPlace.setRetainSizeWhenHidden(true);
-  progressBar1_->setSizePolicy(keepPlace);
-  progressBar1_->hide();
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(label4_);
-  layout->addWidget(lists_);
-  auto* bottom = new QHBoxLayout;
-  bottom->addLayout(BuildOptions());
-  bottom->addStretch();
-  bottom->addWidget(progressBar1_);
-  bottom->addLayout(BuildButtons());
-  layout->addLayout(bottom);
-  mnuCancel_ = AddCancelMenu(*this, *layout);
-
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, &IOProjectionDialog::AskForHelp);
-
-  adjustSize();
-  CentreWindow(*this, 2);
-}
-
-QLayout* IOProjectionDialog::BuildOptions() {
-  label5_ = new QLabel("Projection results:");
-  label5_->setObjectName("Label5");
-  option1_ = new QRadioButton("&All");
-  option1_->setObjectName("Option1");
+  for (int i = 0; i < lists_->count(); ++i) SizeList(lists_->list(i));
+  QLayout* choices = BuildChoices("Projection results:", "&All", "Out&put only");
   option1_->setToolTip("Select All to project outputs and primary factor inputs.");
-  option2_ = new QRadioButton("Out&put only");
-  option2_->setObjectName("Option2");
-  option2_->setChecked(true);
-  for (QRadioButton* option : {option1_, option2_}) TabToChosenOption(option);
-  auto* row = new QHBoxLayout;
-  row->addWidget(label5_);
-  row->addWidget(option1_);
-  row->addWidget(option2_);
-  return row;
-}
-
-QLayout* IOProjectionDialog::BuildButtons() {
-  butOK_ = new QPushButton("&OK");
-  butOK_->setObjectName("butOK");
-  butOK_->setDefault(true);
-  butCancel_ = new QPushButton("&Cancel");
-  butCancel_->setObjectName("butCancel");
-  connect(butOK_, &QPushButton::clicked, this, &IOProjectionDialog::Ok);
-  connect(butCancel_, &QPushButton::clicked, this, &IOProjectionDialog::reject);
-  auto* row = new QHBoxLayout;
-  row->addWidget(butOK_);
-  row->addWidget(butCancel_);
-  return row;
-}
-
-void IOProjectionDialog::ShowModal(LabeledMatrix& workspace) {
-  workspace_ = &workspace;
-  Activate();
-  // Modal to the frame only: the help window that F1 opens stays usable.
-  setWindowModality(Qt::WindowModal);
-  exec();
-  workspace_ = nullptr;
+  Arrange(lists_, choices);
 }
 
 void IOProjectionDialog::Activate() {
-  progress_.SetBusy(true);
   if (state_.taskCode == task::kUseMatrixDescription) {
     ActivateUseMatrix();
   } else {
     ActivateProjection();
   }
-  progress_.SetBusy(false);
 }
 
 void IOProjectionDialog::ActivateProjection() {
@@ -162,12 +68,6 @@ void IOProjectionDialog::ActivateUseMatrix() {
   }
 }
 
-void IOProjectionDialog::ShowChoices(bool shown) {
-  label5_->setVisible(shown);
-  option1_->setVisible(shown);
-  option2_->setVisible(shown);
-}
-
 void IOProjectionDialog::SetRoles(const std::array<const char*, 4>& captions,
                                   const std::array<int, 4>& contexts, int dialogContext) {
   for (int i = 0; i < lists_->count(); ++i) {
@@ -195,7 +95,6 @@ void IOProjectionDialog::MarkLast(int list) {
 }
 
 void IOProjectionDialog::Ok() {
-  if (workspace_ == nullptr) return;
   if (state_.taskCode == task::kUseMatrixDescription) {
     DescribeUseMatrix();
   } else {
@@ -233,20 +132,10 @@ void IOProjectionDialog::DescribeUseMatrix() {
 
 void IOProjectionDialog::reject() {
   state_.dialogCancelled = true;
-  progress_.SetBusy(false);
-  QDialog::reject();
+  SelectionDialog::reject();
 }
 
-void IOProjectionDialog::AskForHelp() {
-  const QWidget* widget = focusWidget();
-  while (widget != nullptr && !widget->property(kHelpContextProperty).isValid()) {
-    widget = widget->parentWidget();
-  }
-  const QVariant context = (widget != nullptr ? widget : this)->property(kHelpContextProperty);
-  if (context.isValid()) emit helpRequested(HelpTopic(context.toInt()));
-}
-
-QString IOProjectionDialog::HelpTopic(int context) {
+QString IOProjectionDialog::HelpTopic(int context) const {
   switch (context) {
     case kProjectionHelp:
       return "io-activity-model";

@@ -47,7 +47,12 @@ void CorvaneShell::Start(const StartupPlaces& places) {
 void CorvaneShell::LoadModelDialogs() {
   ioProjection_ = new IOProjectionDialog(state_, messages_, results_.get(), frame_.get());
   dialogs_.models[task::kIoActivities] = ioProjection_;
-  connect(ioProjection_, &IOProjectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
+  ioPrices_ = new IOPricesDialog(state_, messages_, results_.get(), frame_.get());
+  dialogs_.models[task::kIoPrices] = ioPrices_;
+  for (SelectionDialog* dialog :
+       {static_cast<SelectionDialog*>(ioProjection_), static_cast<SelectionDialog*>(ioPrices_)}) {
+    connect(dialog, &SelectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
+  }
   ras_ = new RasDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::Ras] = ras_;
 }

@@ -6,6 +6,7 @@
 
 #include "core/system/program_identity.h"
 #include "core/values/program_state.h"
+#include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/dialogs/ras_dialog.h"
 #include "gui/ports/qt_messages.h"
@@ -46,6 +47,7 @@ class CorvaneShell : public QObject {
   const std::string& calculator() const { return calculator_; }
   // The model dialogs, loaded by Start and hidden between uses.
   IOProjectionDialog* ioProjection() const { return ioProjection_; }
+  IOPricesDialog* ioPrices() const { return ioPrices_; }
   // The tool dialogs of the menus, loaded with the model dialogs.
   RasDialog* ras() const { return ras_; }
 
@@ -68,6 +70,7 @@ class CorvaneShell : public QObject {
   std::unique_ptr<ResultsTable> results_;
   QPointer<IoWindow> main_;
   QPointer<IOProjectionDialog> ioProjection_;  // a child of the frame
+  QPointer<IOPricesDialog> ioPrices_;          // a child of the frame
   QPointer<RasDialog> ras_;                    // a child of the frame
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;

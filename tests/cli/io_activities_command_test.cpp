@@ -6,13 +6,12 @@
 #include <sstream>
 
 #include "app/cli/batch_run.h"
-#include "tests/support/test_context.h"
+#include "tests/cli/command_fixture.h"
 
 namespace corvane::cli {
 namespace {
 
 using testing::ReadFileBytes;
-using testing::TempFolder;
 using testing::WriteFileBytes;
 
 constexpr const char* kTwoSectors =
@@ -21,32 +20,15 @@ constexpr const char* kTwoSectors =
     ",Plan\r\n1,1,10\r\n2,1,30\r\n3,1,60\r\n1,2,20\r\n2,2,40\r\n3,2,40\r\n"
     "1,3,7\r\n2,3,5\r\n1,4,100\r\n2,4,200\r\n";
 
-class IoActivitiesCommandTest : public ::testing::Test {
+class IoActivitiesCommandTest : public CommandFixture {
  protected:
-  IoActivitiesCommandTest() { WriteFileBytes(folder.File("T.TXT"), kTwoSectors); }
-
-  // Runs with the two-sector table's options, some replaced, and the switches given.
-  int Run(const std::vector<std::string>& switches,
-          const std::map<std::string, std::string>& replaced = {}) {
-    std::map<std::string, std::string> options = {{"--input", folder.File("T.TXT")},
-                                                  {"--rows", "3"},
-                                                  {"--columns", "4"},
-                                                  {"--sectors", "1:2"},
-                                                  {"--final-demands", "3"},
-                                                  {"--value-added", "3"},
-                                                  {"--output", folder.File("OUT.DAT")}};
-    for (const auto& [name, value] : replaced) options[name] = value;
-    std::vector<std::string> arguments = {"io-activities"};
-    arguments.insert(arguments.end(), switches.begin(), switches.end());
-    for (const auto& [name, value] : options) arguments.insert(arguments.end(), {name, value});
-    out.str("");
-    err.str("");
-    return RunBatch(arguments, out, err);
-  }
-
-  TempFolder folder;
-  std::ostringstream out;
-  std::ostringstream err;
+  IoActivitiesCommandTest()
+      : CommandFixture("io-activities", kTwoSectors,
+                       {{"--rows", "3"},
+                        {"--columns", "4"},
+                        {"--sectors", "1:2"},
+                        {"--final-demands", "3"},
+                        {"--value-added", "3"}}) {}
 };
 
 TEST_F(IoActivitiesCommandTest, SolvesAndSaysSoOnStandardOutput) {
@@ -74,18 +56,13 @@ TEST_F(IoActivitiesCommandTest, RefusesAnExistingOutputUnlessToldToReplaceIt) {
 }
 
 TEST_F(IoActivitiesCommandTest, PrintsTheWindowsRefusals) {
-  struct Case {
-    std::vector<std::string> switches;
-    std::map<std::string, std::string> replaced;
-    std::string message;
-  };
   const std::string huge = folder.File("HUGE.TXT");
   WriteFileBytes(huge, std::string(kTwoSectors) + "3,2,1e999\r\n");
   const std::string lotus = folder.File("NEW.WK1");
   WriteFileBytes(lotus, std::string("\x00\x00\x02\x00\x07\x04\x01\x00\x00\x00", 10));
   const std::string pipe = folder.File("PIPE.TXT");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const Case cases[] = {
+  const Refusal cases[] = {
       // A refused read says so once, with the file and the place, and offers no size.
       {{"--text"},
        {{"--input", huge}},
@@ -115,11 +92,7 @@ TEST_F(IoActivitiesCommandTest, PrintsTheWindowsRefusals) {
        {{"--input", folder.File("NONE.TXT")}},
        "Corvane Error: File: " + folder.File("NONE.TXT") + " does not exist.\n"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Run(c.switches, c.replaced), 1) << c.message;
-    EXPECT_EQ(err.str(), c.message);
-    EXPECT_EQ(out.str(), "");
-  }
+  for (const Refusal& refusal : cases) ExpectRefused(refusal);
 }
 
 TEST_F(IoActivitiesCommandTest, MistakesInTheWordsAreUsageErrorsThatSayWhatIsWrong) {
@@ -136,12 +109,7 @@ TEST_F(IoActivitiesCommandTest, MistakesInTheWordsAreUsageErrorsThatSayWhatIsWro
       {{{"--input", "table.csv"}}, "table.csv is not a matrix file: give a .txt, .dif or .wk1"},
       {{{"--input", "table"}}, "table is not a matrix file"},
   };
-  for (const auto& [replaced, said] : mistakes) {
-    EXPECT_EQ(Run({"--text"}, replaced), 2) << said;
-    EXPECT_NE(err.str().find(said), std::string::npos) << err.str();
-    EXPECT_NE(err.str().find("corvane-cli --help"), std::string::npos);
-    EXPECT_EQ(out.str(), "");
-  }
+  for (const auto& [replaced, said] : mistakes) ExpectUsageError(replaced, said);
 }
 
 TEST(BatchRun, RefusesUnknownWordsAndTooManyFiles) {

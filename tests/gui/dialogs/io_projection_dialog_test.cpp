@@ -12,8 +12,7 @@
 #include "core/models/use_matrix_description.h"
 #include "core/values/task_code.h"
 #include "gui/shell/frame_window.h"
-#include "tests/gui/dialogs/dialog_buttons.h"
-#include "tests/support/test_context.h"
+#include "tests/gui/dialogs/model_dialog_fixture.h"
 #include "tests/support/two_sector_table.h"
 
 namespace {
@@ -28,61 +27,10 @@ using corvane::testing::TwoSectorTable;
 
 constexpr const char* kSolution = "IO Projection Model - Solution";
 
-// The dialog as the program loads it, over a frame that holds its results windows.
-struct Loaded {
-  // Messages go to `watcher` when one is given.
+struct Loaded : corvane::testing::ModelDialogFixture<IOProjectionDialog> {
   explicit Loaded(corvane::Messages* watcher = nullptr)
-      : dialog(state, watcher ? *watcher : messages, &results, &frame) {
-    state.taskCode = corvane::task::kIoActivities;
-    state.outputOptions = {false, true, false, false, folder.File("PROJ.OUT")};
-    state.inputFileLists[0].names[0] = "TABLE.TXT";
-    state.inputFileLists[0].last = 0;
-    frame.resize(900, 700);
-    frame.show();
-  }
-
-  // Shows the dialog modally and runs `steps` while it is up; whatever is
-  // still open afterwards is cancelled.
-  void WhileShown(const std::function<void()>& steps) {
-    QTimer::singleShot(0, &dialog, [this, steps] {
-      dialog.activateWindow();
-      if (QTest::qWaitForWindowActive(&dialog)) steps();
-      if (dialog.isVisible()) dialog.reject();
-    });
-    dialog.ShowModal(table);
-  }
-
-  // Marks the items (from 0) of a list as a user does: click, then Ctrl+click.
-  void Mark(int list, std::initializer_list<int> rows) {
-    QListWidget* widget = dialog.lists().list(list);
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    for (int row : rows) {
-      const QRect place = widget->visualItemRect(widget->item(row));
-      QTest::mouseClick(widget->viewport(), Qt::LeftButton, modifiers, place.center());
-      modifiers = Qt::ControlModifier;
-    }
-  }
-
-  std::pair<int, int> Block(int list) const {
-    return {dialog.selection().first(list), dialog.selection().last(list)};
-  }
-  QString Labels(int list) {
-    corvane::SelectionLists& lists = dialog.lists();
-    return lists.label1(list)->text() + "|" + lists.label2(list)->text() + "|" +
-           lists.label3(list)->text();
-  }
-  template <typename T>
-  T* Find(const char* name) {
-    return dialog.findChild<T*>(name);
-  }
-
-  TempFolder folder;
-  corvane::ProgramState state;
-  RecordingMessages messages;
-  corvane::FrameWindow frame;
-  corvane::ResultsTable results{frame, state, messages};
-  IOProjectionDialog dialog;
-  LabeledMatrix table = TwoSectorTable(200, 5, "Wages and salaries");
+      : ModelDialogFixture(corvane::task::kIoActivities, "PROJ.OUT",
+                           TwoSectorTable(200, 5, "Wages and salaries"), watcher) {}
 };
 
 }  // namespace
@@ -95,18 +43,11 @@ class IOProjectionDialogTest : public QObject {
     Loaded t;
     IOProjectionDialog& dialog = t.dialog;
     QCOMPARE(dialog.windowTitle(), QString("IO Activity Projection Model"));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(t.Find<QLabel>("Label4")->text(),
-             QString("&Make selections to exclude such things as totals and sub-totals on file"));
+    t.CheckTheSharedControls();
     QCOMPARE(t.Find<QLabel>("Label5")->text(), QString("Projection results:"));
     auto* all = t.Find<QRadioButton>("Option1");
     QCOMPARE(all->text(), QString("&All"));
     QCOMPARE(all->toolTip(), QString("Select All to project outputs and primary factor inputs."));
-    QVERIFY(!all->isChecked());
-    QCOMPARE(t.Find<QRadioButton>("Option2")->text(), QString("Out&put only"));
-    QVERIFY(t.Find<QRadioButton>("Option2")->isChecked());
-    CheckDialogButtons(dialog, "&OK");
     QCOMPARE(dialog.lists().count(), 4);
   }
 
@@ -269,17 +210,7 @@ class IOProjectionDialogTest : public QObject {
   void cancelHidesTheDialogAndKeepsTheSelection() {
     for (const bool byMenu : {false, true}) {
       Loaded t;
-      bool open = true;
-      t.WhileShown([&] {
-        t.Mark(0, {0, 1});
-        if (byMenu) {
-          QTest::keyClick(t.dialog.lists().list(0), Qt::Key_C, Qt::ControlModifier);
-        } else {
-          t.Find<QPushButton>("butCancel")->click();
-        }
-        open = t.dialog.isVisible();
-      });
-      QVERIFY(!open);
+      QVERIFY(t.MarkAndCancel(byMenu));
       QVERIFY(t.state.dialogCancelled);
       QCOMPARE(t.Block(0), std::make_pair(1, 2));
       QVERIFY(t.messages.shown.empty());

@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "app/cli/batch_run.h"
@@ -42,6 +44,30 @@ void NameTheSampleTable(corvane::IoWindow& main, const std::string& output) {
   main.rows().setValue(19);
   main.columns().setValue(23);
   main.findChild<QLineEdit*>("txtOutput")->setText(QString::fromStdString(output));
+}
+
+// Presses the main window's OK and runs `steps` once the model dialog is up
+// (the main window lets events run while it reads) and active: a key
+// reaches the shortcuts of the active window only, and a shown dialog
+// becomes active a turn of the event loop later. Then cancels the dialog.
+// False when the dialog never came up.
+bool WhileTheDialogIsUp(corvane::IoWindow& main, QDialog* dialog,
+                        const std::function<void()>& steps) {
+  QTimer poll;
+  poll.callOnTimeout(dialog, [&] {
+    if (!dialog->isVisible()) return;
+    poll.stop();
+    if (QTest::qWaitForWindowActive(dialog)) steps();
+    if (dialog->isVisible()) dialog->reject();
+  });
+  poll.start(10);
+  main.RunRequest();
+  return !poll.isActive();
+}
+
+// A report but for its last line, which names the file and the time.
+std::string WithoutLastLine(const std::string& text) {
+  return text.substr(0, text.rfind("\r\n", text.size() - 3));
 }
 
 // Notes whether a modal window ever blocked the watched window.
@@ -118,11 +144,7 @@ class CorvaneShellTest : public QObject {
     NameTheSampleTable(main, folder.File("exports"));
     main.findChild<QCheckBox*>("Check3")->setChecked(true);
     main.findChild<QCheckBox*>("Check2")->setChecked(true);
-    // The main window lets events run while it reads, so act once the dialog is up.
-    QTimer poll;
-    poll.callOnTimeout(dialog, [dialog, &poll] {
-      if (!dialog->isVisible()) return;
-      poll.stop();
+    QVERIFY(WhileTheDialogIsUp(main, dialog, [&] {
       // Sectors 1..13; the defaults name the last column and the last row.
       corvane::SelectionLists& lists = dialog->lists();
       for (int row = 0; row <= 12; ++row) lists.list(0)->item(row)->setSelected(true);
@@ -130,11 +152,7 @@ class CorvaneShellTest : public QObject {
       lists.list(2)->item(13)->setSelected(true);
       lists.list(3)->setCurrentRow(19, QItemSelectionModel::ClearAndSelect);  // a plain click
       dialog->okButton()->click();
-      dialog->reject();
-    });
-    poll.start(10);
-    main.RunRequest();
-    QVERIFY(!poll.isActive());
+    }));
     QCOMPARE(messages.Texts().size(), size_t{1});
     QCOMPARE(messages.shown[0].title, std::string("IO Projection Model - Solution"));
     const std::string report = corvane::testing::ReadFileBytes(folder.File("exports.txt"));
@@ -158,11 +176,87 @@ class CorvaneShellTest : public QObject {
       const std::string window = corvane::testing::ReadFileBytes(folder.File(name));
       const std::string batch =
           corvane::testing::ReadFileBytes(folder.File(std::string("batch/") + name));
-      const auto withoutLastLine = [](const std::string& text) {
-        return text.substr(0, text.rfind("\r\n", text.size() - 3));
-      };
       QVERIFY(window.find("GROSS OUTPUT PROJECTIONS:") != std::string::npos);
-      QCOMPARE(withoutLastLine(batch), withoutLastLine(window));
+      QCOMPARE(WithoutLastLine(batch), WithoutLastLine(window));
+    }
+  }
+
+  void thePriceModelRunsFromTheMainWindowAndAsABatchAlike() {
+    TempFolder folder;
+    RecordingMessages messages;  // answers Yes to the question about the deflators
+    corvane::CorvaneShell shell(&messages);
+    shell.Start({folder.File("bin"), folder.path().string(), ""});
+    messages.shown.clear();  // the missing help file
+    corvane::IOPricesDialog* dialog = shell.ioPrices();
+    QVERIFY(shell.dialogs().Model(corvane::task::kIoPrices) == dialog);
+    corvane::IoWindow& main = *shell.main();
+    // Beside the sample table, a column of prices: a wage rise of 5 percent.
+    std::string prices = "0,1,Wages +5%\r\n";
+    for (int r = 1; r <= 19; ++r) {
+      prices += std::to_string(r) + ",1," + (r == 15 ? "1.05" : "1") + "\r\n";
+    }
+    corvane::testing::WriteFileBytes(folder.File("wages.txt"), prices);
+    NameTheSampleTable(main, folder.File("prices"));
+    main.findChild<QLineEdit*>("txtInput1")
+        ->setText(QString::fromStdString(folder.File("wages.txt")));
+    main.columns().setValue(24);
+    main.findChild<QRadioButton*>("Option6")->click();  // &Prices
+    main.findChild<QRadioButton*>("Option1")->click();  // leakages
+    main.findChild<QCheckBox*>("Check2")->setChecked(true);
+    QVERIFY(main.findChild<QPushButton*>("butOK")->isEnabled());
+    QVERIFY(WhileTheDialogIsUp(main, dialog, [&] {
+      // Sectors 1..13, final demands 14..23, value added 14..19, no deflator row.
+      corvane::SelectionLists& lists = dialog->lists();
+      for (int row = 0; row <= 12; ++row) lists.list(0)->item(row)->setSelected(true);
+      // A click on the first item replaces the default, then the block grows.
+      lists.list(1)->setCurrentRow(13, QItemSelectionModel::ClearAndSelect);
+      for (int row = 14; row <= 22; ++row) lists.list(1)->item(row)->setSelected(true);
+      lists.list(2)->setCurrentRow(13, QItemSelectionModel::ClearAndSelect);
+      for (int row = 14; row <= 18; ++row) lists.list(2)->item(row)->setSelected(true);
+      dialog->deflatorList()->setCurrentRow(19);             // "(none)"
+      dialog->findChild<QRadioButton*>("Option1")->click();  // &All prices
+      dialog->okButton()->click();
+    }));
+    QCOMPARE(messages.shown.size(), size_t{2});
+    QCOMPARE(messages.shown[0].title, std::string("Price Model with Leakages - File Confirm"));
+    QCOMPARE(messages.shown[1].title, std::string("IO Price Model - Solution"));
+
+    // The same run as a batch writes the same reports, but for the name and time on the last line.
+    std::filesystem::create_directory(folder.File("batch"));
+    std::ostringstream out, err;
+    const int status = corvane::cli::RunBatch({"io-prices",
+                                               "--input",
+                                               CORVANE_SOURCE_DIR "/data/samples/japan2011.txt",
+                                               "--input",
+                                               folder.File("wages.txt"),
+                                               "--rows",
+                                               "19",
+                                               "--columns",
+                                               "24",
+                                               "--sectors",
+                                               "1:13",
+                                               "--final-demands",
+                                               "14:23",
+                                               "--value-added",
+                                               "14:19",
+                                               "--all-prices",
+                                               "--leakages",
+                                               "--proceed",
+                                               "--text",
+                                               "--print",
+                                               "--output",
+                                               folder.File("batch/prices")},
+                                              out, err);
+    QCOMPARE(status, 0);
+    QCOMPARE(err.str(), std::string());
+    for (const char* name : {"prices.txt", "prices.prn"}) {
+      const std::string window = corvane::testing::ReadFileBytes(folder.File(name));
+      const std::string batch =
+          corvane::testing::ReadFileBytes(folder.File(std::string("batch/") + name));
+      QVERIFY(window.find("VALUE ADDED DEFLATORS:") != std::string::npos);
+      QVERIFY(window.find("Input-output price model with final demand leakages") !=
+              std::string::npos);
+      QCOMPARE(WithoutLastLine(batch), WithoutLastLine(window));
     }
   }
 
@@ -203,22 +297,11 @@ class CorvaneShellTest : public QObject {
     shell.help()->installEventFilter(&watch);
     corvane::IOProjectionDialog* dialog = shell.ioProjection();
     bool helpShown = false;
-    QTimer poll;
-    poll.callOnTimeout(dialog, [&] {
-      // A key reaches the shortcuts of the active window only, and a shown
-      // dialog becomes active a turn of the event loop later.
-      if (!dialog->isActiveWindow()) return;
-      poll.stop();
-      // F1 is a shortcut of the dialog's window, which takes keys once it is active.
-      dialog->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(WhileTheDialogIsUp(main, dialog, [&] {
       dialog->okButton()->setFocus();
       QTest::keyClick(dialog->okButton(), Qt::Key_F1);
       helpShown = shell.help()->isVisible();
-      dialog->reject();
-    });
-    poll.start(10);
-    main.RunRequest();
+    }));
     QVERIFY(helpShown);
     QVERIFY(!watch.blocked);
   }

@@ -1,0 +1,40 @@
+#include "core/models/model_run.h"
+
+#include "core/models/finite_results.h"
+
+namespace corvane {
+
+RunScope::RunScope(Progress& progress) : progress_(progress), caption_(progress.Caption()) {
+  progress_.SetBusy(true);
+}
+
+RunScope::~RunScope() {
+  progress_.SetCaption(caption_);
+  progress_.SetBusy(false);
+}
+
+void ReportNoMemory(RunContext& context) {
+  context.Show("The problem is too large for the available memory.", MessageIcon::Error);
+}
+
+void ShowSolution(RunContext& context, const std::string& title, const std::string& filedIn) {
+  context.messages.Show(
+      {"Corvane has arrived at a solution.\rThe solution is filed in:\r" + filedIn, title,
+       MessageIcon::Information, MessageButtons::Ok});
+}
+
+std::optional<std::string> FileReports(RunContext& context, const std::vector<ReportTable>& tables,
+                                       const ResultReport::Writer& writeText,
+                                       const ResultReport::Writer& writePrint,
+                                       std::string& filedIn) {
+  if (!ResultsAreFinite(context, tables)) return std::nullopt;
+  ResultReport report(context);
+  if (!report.Write(writeText, writePrint)) {
+    context.state.errorFlag = 0;
+    return std::nullopt;
+  }
+  filedIn = report.FileList();
+  return report.LastName();
+}
+
+}  // namespace corvane

@@ -1,0 +1,63 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ports/run_context.h"
+#include "core/report/report_table.h"
+#include "core/report/result_report.h"
+
+namespace corvane {
+
+// What every model's run shares around its own steps.
+
+// Restores the dialog's caption and the pointer however the run ends.
+class RunScope {
+ public:
+  explicit RunScope(Progress& progress);
+  ~RunScope();
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  Progress& progress_;
+  std::string caption_;
+};
+
+// Want of memory before a computing phase, with the dialog's title.
+void ReportNoMemory(RunContext& context);
+
+// The closing message of a run whose reports were written: "Corvane has
+// arrived at a solution." and the list of the reports, under the model's
+// own title (information icon).
+void ShowSolution(RunContext& context, const std::string& title, const std::string& filedIn);
+
+// Files a solved run's reports: when every value of `tables` is finite, the
+// text and print reports are written (ResultReport) and `filedIn` gets
+// their names for the closing message. Returns the name of the last report,
+// or nothing when a value was not finite or the user gave up after a file
+// error (errorFlag is 0 again: the failure was reported).
+std::optional<std::string> FileReports(RunContext& context, const std::vector<ReportTable>& tables,
+                                       const ResultReport::Writer& writeText,
+                                       const ResultReport::Writer& writePrint,
+                                       std::string& filedIn);
+
+// Runs a model's steps (model.Run(), whose outcome says whether it solved)
+// with the busy pointer; the caption and the pointer are back before the
+// closing message, which follows when the run filed reports
+// (model.filedIn()). errorFlag is 0 afterwards: failures were reported.
+template <typename Model>
+auto RunModel(RunContext& context, Model& model, const std::string& solutionTitle) {
+  decltype(model.Run()) outcome;
+  {
+    RunScope scope(context.progress);
+    outcome = model.Run();
+  }
+  if (outcome.solved && !model.filedIn().empty()) {
+    ShowSolution(context, solutionTitle, model.filedIn());
+  }
+  context.state.errorFlag = 0;
+  return outcome;
+}
+
+}  // namespace corvane
