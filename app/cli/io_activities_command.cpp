@@ -85,7 +85,7 @@ int IoActivitiesCommand::Run(std::ostream& out, std::ostream& err) {
   LabeledMatrix workspace;
   FoundSize found;
   if (!ReadWorkspace(context, workspace, rows_, columns_, found)) {
-    if (workspace.IsAllocated()) {
+    if (found.differs) {
       CheckFoundSize(messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
     }
     return 1;

@@ -1,14 +1,12 @@
 #include "core/files/check_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "core/files/check_file_name.h"
 #include "core/files/file_error.h"
 #include "core/files/focus_file_box.h"
+#include "core/files/input_file.h"
 #include "core/files/report_file_error.h"
 #include "core/files/run_input.h"
 #include "core/values/label_text.h"
@@ -40,19 +38,23 @@ bool MayReplaceOutput(RunContext& context, FileBoxes& boxes) {
   return answer == MessageAnswer::Yes || Fail(context, boxes, FileBoxes::kOutputBox);
 }
 
-// Non-blocking, so that a named pipe cannot hang the check.
 bool InputExists(RunContext& context, FileBoxes& boxes, int box) {
   const std::string& name = context.state.currentList().names[static_cast<size_t>(box)];
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd >= 0) {
+  int fd = -1;
+  const int code = OpenInputFile(name, fd);
+  if (code == 0) {
     ::close(fd);
     return true;
   }
-  if (errno != ENOENT && errno != ENOTDIR) {
-    ReportFileError(context, boxes, FileErrorCode(errno), box);
+  const std::string shown = TrimTrailingBlanks(name);
+  if (code == file_error::kPathNotFound) {
+    context.Show("File: " + shown + " does not exist.", MessageIcon::Warning);
+  } else if (code == file_error::kNotRegularFile) {
+    context.Show("File: " + shown + " is not a regular file.", MessageIcon::Warning);
+  } else {
+    ReportFileError(context, boxes, code, box);
     return false;
   }
-  context.Show("File: " + TrimTrailingBlanks(name) + " does not exist.", MessageIcon::Warning);
   return Fail(context, boxes, box);
 }
 

@@ -40,6 +40,8 @@ std::string FileErrorText(int code) {
       return "Bad file name or number";
     case file_error::kFileNotFound:
       return "File not found";
+    case file_error::kNotRegularFile:
+      return "Not a regular file";
     case file_error::kDeviceIo:
       return "Device I/O error";
     case file_error::kDiskFull:

@@ -9,6 +9,7 @@ namespace file_error {
 constexpr int kTypeMismatch = 13;
 constexpr int kBadFileName = 52;
 constexpr int kFileNotFound = 53;
+constexpr int kNotRegularFile = 54;  // a folder, pipe, socket or device where a file was wanted
 constexpr int kDeviceIo = 57;
 constexpr int kDiskFull = 61;
 constexpr int kInputPastEnd = 62;

@@ -1,10 +1,13 @@
 #include "core/formats/byte_reader.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "core/files/file_error.h"
+#include "core/files/input_file.h"
 
 namespace corvane {
 
@@ -39,7 +42,8 @@ bool ByteReader::ReadDouble(double& value) {
   std::string_view raw;
   if (!ReadBytes(8, raw)) return false;
   uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<uint8_t>(raw[static_cast<size_t>(i)]);
+  for (int i = 7; i >= 0; --i)
+    bits = (bits << 8) | static_cast<uint8_t>(raw[static_cast<size_t>(i)]);
   std::memcpy(&value, &bits, sizeof value);
   return true;
 }
@@ -56,16 +60,26 @@ void ByteReader::Skip(size_t count) {
 }
 
 int ReadWholeFile(const std::string& path, std::string& bytes) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return errno != 0 ? FileErrorCode(errno) : file_error::kFileNotFound;
-  in.seekg(0, std::ios::end);
-  const std::streamoff length = in.tellg();
-  if (length < 0) return file_error::kDeviceIo;
-  in.seekg(0, std::ios::beg);
-  bytes.resize(static_cast<size_t>(length));
-  if (length > 0 && !in.read(bytes.data(), length)) return file_error::kDeviceIo;
-  return 0;
+  int fd = -1;
+  if (const int code = OpenInputFile(path, fd); code != 0) return code;
+  bytes.clear();
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  char buffer[1 << 16];
+  int code = 0;
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      bytes.append(buffer, static_cast<size_t>(count));
+    } else if (count == 0) {
+      break;
+    } else if (errno != EINTR) {
+      code = FileErrorCode(errno);
+      break;
+    }
+  }
+  ::close(fd);
+  return code;
 }
 
 }  // namespace corvane

@@ -31,7 +31,8 @@ class ByteReader {
   size_t position_ = 0;
 };
 
-// The whole content of a file; returns 0 or a file error code.
+// The whole content of a regular file; returns 0 or a file error code (a
+// pipe or device is refused at once rather than waited for).
 int ReadWholeFile(const std::string& path, std::string& bytes);
 
 }  // namespace corvane

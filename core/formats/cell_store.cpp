@@ -1,19 +1,28 @@
 #include "core/formats/cell_store.h"
 
+#include <cmath>
+
+#include "core/formats/text_encoding.h"
+#include "core/values/general_number.h"
 #include "core/values/label_text.h"
 
 namespace corvane {
 
-void CellStore::Value(int row, int column, double value) {
-  if (row < 1 || row > rows_ || column < 1 || column > columns_ - offset_) return;
-  matrix_.at(row, column + offset_) = value;
+bool CellStore::Value(int row, int column, double value) {
+  if (!std::isfinite(value)) return false;
+  if (row == 0 || column == 0) {
+    Label(row, column, GeneralNumber(value));
+  } else if (row >= 1 && row <= rows_ && column >= 1 && column <= columns_ - offset_) {
+    matrix_.at(row, column + offset_) = value;
+  }
+  return true;
 }
 
 void CellStore::Label(int row, int column, std::string_view text) {
   if (column == 0 && row >= 1 && row <= rows_) {
-    matrix_.setRowLabel(row, TrimBlanks(text));
+    matrix_.setRowLabel(row, DecodeFileText(TrimBlanks(text)));
   } else if (row == 0 && column >= 1 && column <= columns_ - offset_) {
-    matrix_.setColumnLabel(column + offset_, TrimBlanks(text));
+    matrix_.setColumnLabel(column + offset_, DecodeFileText(TrimBlanks(text)));
   }
 }
 

@@ -16,9 +16,15 @@ class CellStore {
   CellStore(LabeledMatrix& matrix, int statedRows, int statedColumns, int columnOffset)
       : matrix_(matrix), rows_(statedRows), columns_(statedColumns), offset_(columnOffset) {}
 
-  // A numeric cell: stored only at a data position (row and column 1 or more).
-  void Value(int row, int column, double value);
-  // A text cell: stored only at a label position; leading and trailing blanks are trimmed.
+  // A numeric cell: a value at a data position (row and column 1 or more);
+  // in the label row or column (a sector code, a year) its general number
+  // form becomes the label. False, storing nothing, for NaN or an infinity,
+  // which no workspace may hold.
+  [[nodiscard]] bool Value(int row, int column, double value);
+  // A text cell: stored only at a label position; leading and trailing
+  // blanks are trimmed. Each label is decoded on its own, as UTF-8 when it
+  // is valid UTF-8, else as Windows-1252, so that one odd label cannot
+  // spoil the others of its file.
   void Label(int row, int column, std::string_view text);
   // Counts a position towards the highest row and column of the file.
   void See(int row, int column);

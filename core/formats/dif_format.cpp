@@ -7,6 +7,7 @@
 
 #include "core/formats/dif_item_reader.h"
 #include "core/formats/leading_number.h"
+#include "core/formats/read_place.h"
 #include "core/formats/text_lines.h"
 #include "core/values/general_number.h"
 
@@ -48,11 +49,15 @@ void WriteCell(OutputFile& file, int row, int column, const std::string& text) {
 }  // namespace
 
 FormatReadResult ReadDifMatrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress) {
+  using Status = FormatReadResult::Status;
   SkipUtf8Bom(bytes);
   DifItemReader items(bytes);
-  if (!items.ReadHeader().hasData) return {FormatReadResult::Status::NotThisFormat, 0};
+  if (!items.ReadHeader().hasData) {
+    return {Status::NotThisFormat, 0, LinePlace(std::max<size_t>(items.lines(), 1))};
+  }
   int row = -1;
   int column = 0;
+  int widest = 0;
   DifItemReader::Item item;
   bool endMark = false;
   while (!endMark && items.Next(item)) {
@@ -70,16 +75,23 @@ FormatReadResult ReadDifMatrix(ByteReader& bytes, CellStore& cells, const ReadPr
         break;
       case DifItemReader::Kind::Number:
         column = Step(column);
-        cells.Value(row, column, item.number);
+        if (!cells.Value(row, column, item.number)) {
+          return {Status::NotFinite, 0, LineCellPlace(item.line, row, column)};
+        }
         break;
       case DifItemReader::Kind::Other:
         break;
     }
+    if (row >= 0) widest = std::max(widest, column);
     if (progress) progress(items.position());
   }
-  // Only the last tuple's position counts; a file without its end mark ends here too.
-  cells.SetHighest(std::max(row, 0), std::max(column, 0));
-  if (items.error() != 0) return {FormatReadResult::Status::InputError, items.error()};
+  // The rows end with the last tuple; the columns are those of the widest
+  // tuple, as a file whose last tuple leaves out its empty cells still has
+  // them. A file without its end mark ends here too.
+  cells.SetHighest(std::max(row, 0), widest);
+  if (items.error() != 0) {
+    return {Status::InputError, items.error(), LinePlace(items.errorLine())};
+  }
   return {};
 }
 

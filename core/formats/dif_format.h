@@ -11,7 +11,8 @@ namespace corvane {
 
 // Reads a DIF file into the cells: NotThisFormat when the fourth header topic
 // is not DATA; InputError (after reading on to the end mark) when an item was
-// malformed. A file that ends without its end mark is read to its end.
+// malformed; NotFinite at once for a number that is not finite. A file that
+// ends without its end mark is read to its end.
 FormatReadResult ReadDifMatrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress);
 
 // Writes a grid of data rows 1..rows and data columns 1..columns with the

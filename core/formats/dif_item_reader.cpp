@@ -27,12 +27,20 @@ std::string_view TrimSpacing(std::string_view text) {
 }  // namespace
 
 void DifItemReader::Fail(int code) {
-  if (error_ == 0) error_ = code;
+  if (error_ != 0) return;
+  error_ = code;
+  errorLine_ = lines_;
+}
+
+bool DifItemReader::ReadLine(std::string_view& line) {
+  if (!bytes_.ReadLine(line)) return false;
+  ++lines_;
+  return true;
 }
 
 bool DifItemReader::ReadString(std::string_view& text) {
   std::string_view line;
-  if (!bytes_.ReadLine(line)) return false;
+  if (!ReadLine(line)) return false;
   line = TrimSpacing(line);
   if (line.empty() || line.front() != '"') {
     text = line;
@@ -52,7 +60,7 @@ bool DifItemReader::ReadString(std::string_view& text) {
 
 bool DifItemReader::ReadPair(double& type, double& number) {
   std::string_view line;
-  if (!bytes_.ReadLine(line)) return false;
+  if (!ReadLine(line)) return false;
   const size_t comma = line.find(',');
   if (comma == std::string_view::npos || !ParseWholeNumber(line.substr(0, comma), type) ||
       !ParseWholeNumber(line.substr(comma + 1), number)) {
@@ -99,6 +107,7 @@ bool DifItemReader::Next(Item& item) {
   double type = 0;
   double number = 0;
   if (!ReadPair(type, number)) return false;
+  item.line = lines_;
   std::string_view text;
   ReadString(text);
   item.text = text;

@@ -22,6 +22,7 @@ class DifItemReader {
     Kind kind = Kind::Other;
     std::string_view text;  // Special: the word; Text: the string without its quotes
     double number = 0;      // Number: the value
+    size_t line = 0;        // the line of the item's pair, counted from 1
   };
 
   explicit DifItemReader(ByteReader& bytes) : bytes_(bytes) {}
@@ -32,13 +33,17 @@ class DifItemReader {
   // The next data item, its text valid until the next call; false at the end of the bytes.
   bool Next(Item& item);
 
-  // 0 or the error code of the first malformed item.
+  // 0 or the error code of the first malformed item, and the line it was found on.
   int error() const { return error_; }
+  size_t errorLine() const { return errorLine_; }
+  // The lines read so far.
+  size_t lines() const { return lines_; }
   size_t position() const { return bytes_.position(); }
 
  private:
   // A string line: a quoted string ("" inside it is one quote) or a bare word to the line end.
   bool ReadString(std::string_view& text);
+  bool ReadLine(std::string_view& line);
   // A pair line of two numbers; a malformed one counts as an input error.
   bool ReadPair(double& type, double& number);
   // A topic, its pair and its string; gives the pair's count when the topic is `name`.
@@ -48,6 +53,8 @@ class DifItemReader {
   ByteReader& bytes_;
   std::string string_;
   int error_ = 0;
+  size_t errorLine_ = 0;
+  size_t lines_ = 0;
 };
 
 }  // namespace corvane

@@ -1,14 +1,21 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace corvane {
 
 // What a format reader made of one file.
 struct FormatReadResult {
-  enum class Status { Ok, NotThisFormat, InputError };
+  enum class Status {
+    Ok,
+    NotThisFormat,
+    InputError,
+    NotFinite,  // a number cell holds NaN or an infinity: nothing of it was stored
+  };
   Status status = Status::Ok;
   int errorCode = 0;  // with InputError: a code whose FileErrorText(code) is the message shown
+  std::string place;  // unless Ok: where reading stopped, as ReadPlace words it
 };
 
 // Called after every line (text), data item (DIF) or record (WK1) with the

@@ -1,11 +1,11 @@
 #include "core/formats/text_matrix_format.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "core/formats/read_place.h"
 #include "core/formats/text_lines.h"
 #include "core/values/general_number.h"
 #include "core/values/label_text.h"
@@ -61,15 +61,15 @@ bool ParseLine(std::string_view line, TextLine& parsed) {
   return true;
 }
 
-void StoreLine(const TextLine& line, CellStore& cells) {
+// False for a value beyond the range of a double, which is refused rather
+// than passed over: the file holds a number that the workspace cannot.
+bool StoreLine(const TextLine& line, CellStore& cells) {
   cells.See(line.row, line.column);
   if (line.row == 0 || line.column == 0) {
     cells.Label(line.row, line.column, line.content);
-    return;
+    return true;
   }
-  const double value = LeadingNumber(line.content);
-  // A number too large for a double is a malformed line like any other.
-  if (std::isfinite(value)) cells.Value(line.row, line.column, value);
+  return cells.Value(line.row, line.column, LeadingNumber(line.content));
 }
 
 void AppendInteger(std::string& text, int value) {
@@ -84,8 +84,11 @@ FormatReadResult ReadTextMatrix(ByteReader& bytes, CellStore& cells, const ReadP
   SkipUtf8Bom(bytes);
   std::string_view line;
   TextLine parsed;
-  while (bytes.ReadLine(line)) {
-    if (ParseLine(line, parsed)) StoreLine(parsed, cells);
+  for (size_t number = 1; bytes.ReadLine(line); ++number) {
+    if (ParseLine(line, parsed) && !StoreLine(parsed, cells)) {
+      return {FormatReadResult::Status::NotFinite, 0,
+              LineCellPlace(number, parsed.row, parsed.column)};
+    }
     if (progress) progress(bytes.position());
   }
   return {};

@@ -13,7 +13,8 @@ namespace corvane {
 
 // Reads a text matrix file: one cell a line as "row,column,content". Lines
 // that do not have that form are passed over without a word; the reading
-// never stops before the end of the bytes.
+// stops before the end of the bytes only at a value beyond the range of a
+// double (NotFinite, with the line and cell).
 FormatReadResult ReadTextMatrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress);
 
 // Writes file columns 1..(lastColumn-firstColumn+1) for matrix columns

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/files/file_error.h"
+#include "core/formats/read_place.h"
 #include "core/formats/wk1_record_reader.h"
 
 namespace corvane {
@@ -17,23 +18,23 @@ bool IsAcceptedStart(const Wk1Record& record) {
   return record.kind == Kind::Start && IsAcceptedWk1Version(record.version);
 }
 
-// Cell records move the current position; values and labels are stored by it.
-void Store(const Wk1Record& record, CellStore& cells, int& row, int& column) {
+// Cell records move the current position; values and labels are stored by
+// it. False for a number that is not finite, which is not stored.
+bool Store(const Wk1Record& record, CellStore& cells, int& row, int& column) {
   switch (record.kind) {
     case Kind::Integer:
     case Kind::Number:
     case Kind::Formula:
       row = record.row;
       column = record.column;
-      cells.Value(row, column, record.value);
-      break;
+      return cells.Value(row, column, record.value);
     case Kind::Label:
       row = record.row;
       column = record.column;
       cells.Label(row, column, record.text);
-      break;
+      return true;
     default:  // a blank cell leaves the position where it was
-      break;
+      return true;
   }
 }
 
@@ -43,22 +44,27 @@ FormatReadResult ReadWk1Matrix(ByteReader& bytes, CellStore& cells, const ReadPr
   Wk1RecordReader records(bytes);
   Wk1Record record;
   if (records.Next(record) != Wk1RecordReader::Outcome::Read || !IsAcceptedStart(record)) {
-    return {Status::NotThisFormat, 0};
+    return {Status::NotThisFormat, 0, RecordPlace(0)};
   }
   if (progress) progress(records.position());
   int row = 0;
   int column = 0;
   while (record.kind != Kind::End) {
+    const size_t start = records.position();
     switch (records.Next(record)) {
       case Wk1RecordReader::Outcome::Truncated:
-        return {Status::InputError, file_error::kInputPastEnd};
+        return {Status::InputError, file_error::kInputPastEnd, RecordPlace(start)};
       case Wk1RecordReader::Outcome::Malformed:
-        return {Status::InputError, file_error::kTypeMismatch};
+        return {Status::InputError, file_error::kTypeMismatch, RecordPlace(start)};
       case Wk1RecordReader::Outcome::Read:
         break;
     }
-    if (record.kind == Kind::Start && !IsAcceptedStart(record)) return {Status::NotThisFormat, 0};
-    Store(record, cells, row, column);
+    if (record.kind == Kind::Start && !IsAcceptedStart(record)) {
+      return {Status::NotThisFormat, 0, RecordPlace(start)};
+    }
+    if (!Store(record, cells, row, column)) {
+      return {Status::NotFinite, 0, CellPlace(row, column)};
+    }
     cells.See(row, column);
     if (progress) progress(records.position());
   }

@@ -16,7 +16,8 @@ namespace corvane {
 // version 1028..1030 (or holds a later start record of another version);
 // InputError with "Input past end of file" when the bytes end before the end
 // record or inside a record, and with "Type mismatch" for a cell record too
-// short for its fields.
+// short for its fields; NotFinite at a number cell that holds NaN or an
+// infinity. Numbers in the label row or column become labels.
 FormatReadResult ReadWk1Matrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress);
 
 // Writes a worksheet of version 1028: the row labels in column A, then for

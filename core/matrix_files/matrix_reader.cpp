@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "core/formats/byte_reader.h"
 #include "core/formats/cell_store.h"
 #include "core/formats/dif_format.h"
-#include "core/formats/text_encoding.h"
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
 #include "core/values/label_text.h"
@@ -64,34 +64,46 @@ class ReadProgressBar {
 
 FormatReadResult ReadOneFile(FileType type, const std::string& bytes, CellStore& cells,
                              const ReadProgress& progress) {
-  if (type == FileType::Wk1) {
-    ByteReader reader(bytes);
-    return ReadWk1Matrix(reader, cells, progress);
+  ByteReader reader(bytes);
+  switch (type) {
+    case FileType::Text:
+      return ReadTextMatrix(reader, cells, progress);
+    case FileType::Dif:
+      return ReadDifMatrix(reader, cells, progress);
+    default:
+      return ReadWk1Matrix(reader, cells, progress);
   }
-  // Text and DIF files are UTF-8 when valid, else Windows-1252; positions
-  // are reported in the file's own bytes, so keep the lengths comparable.
-  std::string converted;
-  if (!IsValidUtf8(bytes)) converted = Windows1252ToUtf8(bytes);
-  const std::string_view text = converted.empty() ? std::string_view(bytes) : converted;
-  const double scale =
-      text.empty() ? 1.0 : static_cast<double>(bytes.size()) / static_cast<double>(text.size());
-  const ReadProgress scaled = [&](size_t position) {
-    progress(static_cast<size_t>(static_cast<double>(position) * scale));
-  };
-  const ReadProgress& report = converted.empty() ? progress : scaled;
-  ByteReader reader(text);
-  return type == FileType::Text ? ReadTextMatrix(reader, cells, report)
-                                : ReadDifMatrix(reader, cells, report);
 }
 
-void ReportFormatFailure(RunContext& context, FileType type, const std::string& name) {
+// The line under a refusal that says which file and where in it.
+std::string Whereabouts(const std::string& name, const std::string& place) {
+  return kLineBreak + ("File: " + TrimTrailingBlanks(name)) + (place.empty() ? "" : ", " + place) +
+         ".";
+}
+
+// One message for a file that could not be read, whatever the cause.
+void ReportRefusal(RunContext& context, FileType type, const std::string& name,
+                   const FormatReadResult& result) {
+  const std::string where = Whereabouts(name, result.place);
   const std::string shown = TrimTrailingBlanks(name);
-  if (type == FileType::Dif) {
-    context.messages.Show({"File: " + shown + " is not a valid DIF file.", "Corvane - File Error 1",
-                           MessageIcon::Warning, MessageButtons::Ok});
-  } else {
-    context.messages.Show({"File: " + shown + " is not a Lotus v. 1.0 or 2.2 file.",
-                           "Corvane - File Error", MessageIcon::Warning, MessageButtons::Ok});
+  switch (result.status) {
+    case FormatReadResult::Status::NotThisFormat:
+      if (type == FileType::Dif) {
+        context.messages.Show({"File: " + shown + " is not a valid DIF file." + where,
+                               "Corvane - File Error 1", MessageIcon::Warning, MessageButtons::Ok});
+      } else {
+        context.messages.Show({"File: " + shown + " is not a Lotus v. 1.0 or 2.2 file." + where,
+                               "Corvane - File Error", MessageIcon::Warning, MessageButtons::Ok});
+      }
+      return;
+    case FormatReadResult::Status::NotFinite:
+      context.messages.Show(
+          {"The file holds a number that is not finite (NaN or infinity)." + where,
+           "Corvane - Data Error", MessageIcon::Warning, MessageButtons::Ok});
+      return;
+    default:
+      context.Show(FileErrorText(result.errorCode) + where, MessageIcon::Error);
+      return;
   }
 }
 
@@ -138,27 +150,22 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
     if (type == FileType::Other) continue;
 
     std::string bytes;
+    FormatReadResult result;
     if (const int error = ReadWholeFile(name, bytes); error != 0) {
-      finish();
-      context.Show(FileErrorText(error), MessageIcon::Error);
-      context.state.errorFlag = -1;
-      return {};
+      result = {FormatReadResult::Status::InputError, error, ""};
+    } else {
+      CellStore cells(matrix, matrix.rows(), matrix.columns(), offset);
+      result = ReadOneFile(type, bytes, cells,
+                           [&](size_t position) { bar.Report(bytesBefore + position); });
+      highestRow = std::max(highestRow, cells.highestRow());
+      offset += cells.highestColumn();
     }
-    CellStore cells(matrix, matrix.rows(), matrix.columns(), offset);
-    const FormatReadResult result = ReadOneFile(
-        type, bytes, cells, [&](size_t position) { bar.Report(bytesBefore + position); });
     if (result.status != FormatReadResult::Status::Ok) {
       finish();
-      if (result.status == FormatReadResult::Status::NotThisFormat) {
-        ReportFormatFailure(context, type, name);
-      } else {
-        context.Show(FileErrorText(result.errorCode), MessageIcon::Error);
-      }
+      ReportRefusal(context, type, name, result);
       context.state.errorFlag = -1;
       return {};
     }
-    highestRow = std::max(highestRow, cells.highestRow());
-    offset += cells.highestColumn();
     bytesBefore += bytes.size();
   }
   progress.SetBar(100);
@@ -171,7 +178,7 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
   }
   progress.SetCaption(caption);
   progress.SetBusy(false);
-  return {highestRow, offset};
+  return {highestRow, offset, !message.empty()};
 }
 
 bool CheckFoundSize(Messages& messages, int rows, int columns, int minRows, int minColumns,

@@ -7,13 +7,19 @@ namespace corvane {
 struct FoundSize {
   int rows = 0;
   int columns = 0;
+  // The files were read whole and only their size differs from the stated
+  // one: the one case in which a window offers the size found.
+  bool differs = false;
 };
 
 // Reads the files of the current input list side by side into the
 // workspace, which the caller has allocated for the stated size. The type
 // of every file comes from the last four characters of its name. A failure
-// is reported, leaves errorFlag -1 and returns the size found whenever the
-// reading itself went through (zeros after a format or input failure).
+// is reported once, leaves errorFlag -1 and returns the size found whenever
+// the reading itself went through (zeros after a file that could not be
+// read). A refused file is named, with the line or cell where reading
+// stopped, on the line under the message; a number that is not finite
+// refuses the file, so the workspace never holds one.
 FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix);
 
 // Whether a found size lies within a window's size limits; reports it when not.

@@ -319,9 +319,9 @@ void IoWindow::ReadAndShowModel(int rows, int columns) {
   FoundSize found;
   if (ReadWorkspace(context_, workspace, rows, columns, found)) {
     ShowModelDialog(workspace);
-  } else if (workspace.IsAllocated()) {
+  } else if (found.differs) {
     OfferFoundSize(found.rows, found.columns, columns);
-  } else {
+  } else if (!workspace.IsAllocated()) {
     rows_->text()->setFocus();
     rows_->text()->selectAll();
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -78,7 +79,27 @@ TEST_F(IoActivitiesCommandTest, PrintsTheWindowsRefusals) {
     std::map<std::string, std::string> replaced;
     std::string message;
   };
+  const std::string huge = folder.File("HUGE.TXT");
+  WriteFileBytes(huge, std::string(kTwoSectors) + "3,2,1e999\r\n");
+  const std::string lotus = folder.File("NEW.WK1");
+  WriteFileBytes(lotus, std::string("\x00\x00\x02\x00\x07\x04\x01\x00\x00\x00", 10));
+  const std::string pipe = folder.File("PIPE.TXT");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const Case cases[] = {
+      // A refused read says so once, with the file and the place, and offers no size.
+      {{"--text"},
+       {{"--input", huge}},
+       "Corvane - Data Error: The file holds a number that is not finite (NaN or "
+       "infinity).\nFile: " +
+           huge + ", line 18, row 3, column 2.\n"},
+      {{"--text"},
+       {{"--input", lotus}},
+       "Corvane - File Error: File: " + lotus +
+           " is not a Lotus v. 1.0 or 2.2 file.\nFile: " + lotus + ", record at byte 0.\n"},
+      // A pipe would hold the read for ever.
+      {{"--text"},
+       {{"--input", pipe}},
+       "Corvane Error: File: " + pipe + " is not a regular file.\n"},
       {{"--text"},
        {{"--sectors", "2"}},
        "Projections Error: A one sector model is not accepted.\n"},

@@ -102,11 +102,22 @@ TEST_F(CheckFileTest, AnExistingInputPasses) {
   EXPECT_EQ(test.state.inputFileLists[0].names[0], folder.File("a.txt"));
 }
 
-TEST_F(CheckFileTest, ANamedPipeAsInputDoesNotHangTheCheck) {
+// A pipe or a device would hold the read for ever, or never end: only a
+// regular file is an input, and anything else is refused at once.
+TEST_F(CheckFileTest, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
   const std::string pipe = folder.File("pipe.txt");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-  test.state.inputFileLists[0].names[0] = pipe;
-  EXPECT_TRUE(CheckFile(test.context, boxes, 0));
+  for (const std::string& name : {pipe, std::string("/dev/null")}) {
+    test.messages.shown.clear();
+    boxes.focused.clear();
+    test.state.inputFileLists[0].names[2] = name;
+    EXPECT_FALSE(CheckFile(test.context, boxes, 2));
+    EXPECT_EQ(test.messages.Texts(),
+              std::vector<std::string>{"File: " + name + " is not a regular file."});
+    EXPECT_EQ(test.messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(boxes.focused, std::vector<int>{2});
+    EXPECT_EQ(test.state.errorFlag, -1);
+  }
 }
 
 // Outputs that must never be written, each with what the user is told. The

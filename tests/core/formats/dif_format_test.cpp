@@ -134,16 +134,50 @@ TEST(DifReader, StoresByPositionAndIgnoresTheIndicator) {
   EXPECT_EQ(outcome.status, Status::Ok);
   EXPECT_EQ(matrix.columnLabel(1), FixedLabel("Food"));
   EXPECT_EQ(matrix.rowLabel(1), FixedLabel("Agri"));
-  EXPECT_EQ(matrix.at(1, 1), 1.5);  // indicator NA, stored all the same
-  EXPECT_EQ(matrix.at(1, 2), 99);   // a text in a data position stores nothing
-  EXPECT_EQ(matrix.at(2, 0), 0);    // a number in the label column is no value
-  EXPECT_EQ(matrix.rowLabel(2), FixedLabel(""));
+  EXPECT_EQ(matrix.at(1, 1), 1.5);                 // indicator NA, stored all the same
+  EXPECT_EQ(matrix.at(1, 2), 99);                  // a text in a data position stores nothing
+  EXPECT_EQ(matrix.at(2, 0), 0);                   // a number in the label column is no value
+  EXPECT_EQ(matrix.rowLabel(2), FixedLabel("7"));  // but its label
   EXPECT_EQ(matrix.at(2, 1), 2.5);
-  // Only the last tuple's last cell counts for the size.
+  // The rows end with the last tuple; the widest tuple gives the columns.
   EXPECT_EQ(outcome.highestRow, 2);
-  EXPECT_EQ(outcome.highestColumn, 1);
+  EXPECT_EQ(outcome.highestColumn, 2);
   EXPECT_EQ(outcome.positions.size(), 11u);  // one report per data item
   EXPECT_EQ(outcome.positions.back(), file.size());
+}
+
+// Spreadsheets store numeric labels (a sector code, a year) as numbers; in
+// the label row and column they become labels in the general number form.
+TEST(DifReader, NumbersInTheLabelRowAndColumnBecomeLabels) {
+  const std::string file =
+      kHeader + Lines({"-1,0",   "BOT", "0,0", "V", "0,101", "V",   "0,1.50",  "V", "-1,0", "BOT",
+                       "0,2011", "V",   "0,3", "V", "-1,0",  "BOT", "0,-0.25", "V", "-1,0", "EOD"});
+  LabeledMatrix matrix(2, 2);
+  const ReadOutcome outcome = ReadDif(file, matrix);
+  EXPECT_EQ(outcome.status, Status::Ok);
+  EXPECT_EQ(matrix.columnLabel(1), FixedLabel("101"));
+  EXPECT_EQ(matrix.columnLabel(2), FixedLabel("1.5"));
+  EXPECT_EQ(matrix.rowLabel(1), FixedLabel("2011"));
+  EXPECT_EQ(matrix.rowLabel(2), FixedLabel("-.25"));
+  EXPECT_EQ(matrix.rowLabel(0), FixedLabel(""));  // the corner stays no label
+  EXPECT_EQ(matrix.at(1, 1), 3);
+  EXPECT_EQ(matrix.at(0, 1), 0);
+}
+
+// A tuple may leave out its trailing empty cells, the last one too.
+TEST(DifReader, TheWidestTupleGivesTheColumns) {
+  const std::string file =
+      kHeader +
+      Lines({"-1,0", "BOT", "1,0", "\"\"",  "1,0", "\"A\"", "1,0",  "\"B\"", "1,0", "\"C\"",
+             "-1,0", "BOT", "1,0", "\"R\"", "0,1", "V",     "0,2",  "V",     "0,3", "V",  //
+             "-1,0", "BOT", "1,0", "\"S\"", "0,4", "V",     "-1,0", "EOD"});
+  LabeledMatrix matrix(2, 3);
+  const ReadOutcome outcome = ReadDif(file, matrix);
+  EXPECT_EQ(outcome.status, Status::Ok);
+  EXPECT_EQ(outcome.highestRow, 2);
+  EXPECT_EQ(outcome.highestColumn, 3);
+  EXPECT_EQ(matrix.at(2, 1), 4);
+  EXPECT_EQ(matrix.at(2, 3), 0);
 }
 
 TEST(DifReader, ReadsAFileWithoutEndMarkToItsEnd) {
@@ -169,6 +203,7 @@ TEST(DifReader, RefusesAFileWhoseFourthTopicIsNotData) {
     LabeledMatrix matrix(2, 2);
     const ReadOutcome outcome = ReadDif(file, matrix);
     EXPECT_EQ(outcome.status, Status::NotThisFormat) << file;
+    EXPECT_EQ(outcome.place.rfind("line ", 0), 0u) << file;
     EXPECT_TRUE(IsUntouched(matrix));
     EXPECT_EQ(outcome.highestRow, 0);
     EXPECT_EQ(outcome.highestColumn, 0);
@@ -185,6 +220,7 @@ TEST(DifReader, MalformedItemsFailTheReadAfterReadingOn) {
     const ReadOutcome outcome = ReadDif(file, matrix);
     EXPECT_EQ(outcome.status, Status::InputError) << item;
     EXPECT_EQ(outcome.errorCode, file_error::kTypeMismatch) << item;
+    EXPECT_EQ(outcome.place, "line 23") << item;  // the line of the malformed pair
     EXPECT_EQ(FileErrorText(outcome.errorCode), "Type mismatch");
     EXPECT_EQ(outcome.positions.back(), file.size()) << item;  // read on to the end mark
     EXPECT_EQ(matrix.columnLabel(1), FixedLabel("Food"));

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace corvane::testing {
 struct ReadOutcome {
   FormatReadResult::Status status = FormatReadResult::Status::Ok;
   int errorCode = 0;
+  std::string place;
   int highestRow = 0;
   int highestColumn = 0;
   std::vector<size_t> positions;  // the progress reports, in order
@@ -30,6 +32,7 @@ ReadOutcome ReadBytes(Reader read, std::string_view bytes, LabeledMatrix& matrix
       read(reader, cells, [&outcome](size_t position) { outcome.positions.push_back(position); });
   outcome.status = result.status;
   outcome.errorCode = result.errorCode;
+  outcome.place = result.place;
   outcome.highestRow = cells.highestRow();
   outcome.highestColumn = cells.highestColumn();
   return outcome;

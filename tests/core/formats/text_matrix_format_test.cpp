@@ -95,7 +95,6 @@ TEST(TextMatrixReader, PassesOverLinesItCannotPlace) {
       ",,5",                                   // empty positions
       "",                                      // an empty line
       " , 2 ,5",                               // a blank row
-      "1,2,1e999",                             // a number no double holds
       std::string("\0\x01\xff,\x80,\x7f", 8),  // binary junk
   };
   for (const std::string& line : lines) {
@@ -105,6 +104,29 @@ TEST(TextMatrixReader, PassesOverLinesItCannotPlace) {
     EXPECT_TRUE(IsUntouched(matrix)) << line;
     EXPECT_LE(outcome.highestRow, 2) << line;
     EXPECT_LE(outcome.highestColumn, 2) << line;
+  }
+}
+
+// A value no double holds is no malformed line to pass over: it would be a
+// number lost without a word. The read stops there and says where.
+TEST(TextMatrixReader, StopsAtANumberNoDoubleHolds) {
+  struct Case {
+    std::string file;
+    std::string place;
+  };
+  const Case cases[] = {
+      {"1,0,Farm\r\n1,2,1e999\r\n1,1,7\r\n", "line 2, row 1, column 2"},
+      {"1,0,Farm\n\nabc\n1,2,-1E+400\n", "line 4, row 1, column 2"},
+      {"1,0,Farm\n9,9,1e999\n", "line 2, row 9, column 9"},  // beyond the stated size too
+  };
+  for (const Case& c : cases) {
+    LabeledMatrix matrix(5, 5);
+    const ReadOutcome outcome = ReadText(c.file, matrix);
+    EXPECT_EQ(outcome.status, Status::NotFinite) << c.file;
+    EXPECT_EQ(outcome.place, c.place) << c.file;
+    EXPECT_EQ(matrix.rowLabel(1), FixedLabel("Farm"));
+    EXPECT_EQ(matrix.at(1, 1), 0) << c.file;  // nothing after it was read
+    EXPECT_EQ(matrix.at(1, 2), 0) << c.file;
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -209,8 +211,8 @@ TEST(Wk1Reader, ReadsEachCellRecordByItsPosition) {
   EXPECT_EQ(matrix.at(3, 1), 6.25);
   EXPECT_EQ(matrix.at(3, 2), 1.5);
   EXPECT_EQ(matrix.at(1, 0), 0);
-  EXPECT_EQ(matrix.rowLabel(1), FixedLabel(""));
-  EXPECT_EQ(matrix.at(1, 1), 0);  // a label in a data position
+  EXPECT_EQ(matrix.rowLabel(1), FixedLabel("55"));  // the row code names its row
+  EXPECT_EQ(matrix.at(1, 1), 0);                    // a label in a data position
   EXPECT_EQ(matrix.columnLabel(1), FixedLabel("Right"));
   EXPECT_EQ(matrix.columnLabel(2), FixedLabel("Kept"));
   EXPECT_EQ(matrix.columnLabel(3), FixedLabel("Repeat"));
@@ -270,26 +272,61 @@ TEST(Wk1Reader, FilesCutShortAreInputErrors) {
   struct Case {
     std::string bytes;
     int code;
+    std::string place;  // the record that could not be read
   };
   const Case cases[] = {
-      {Bof() + Label(0, 1, "^Food"), file_error::kInputPastEnd},  // no end record
-      {whole.substr(0, whole.size() - 6), file_error::kInputPastEnd},
-      {whole.substr(0, 8), file_error::kInputPastEnd},
-      {Bof() + I16(14) + I16(-1) + "abc", file_error::kInputPastEnd},  // length past the end
-      {Bof() + Record(14, Cell(1, 1) + "abc") + Eof(), file_error::kTypeMismatch},
-      {Bof() + Record(15, Cell(1, 1)) + Eof(), file_error::kTypeMismatch},
-      {Bof() + Record(16, Cell(1, 1) + F64(1)) + Eof(), file_error::kTypeMismatch},
-      {Bof() + Record(13, Cell(1, 1)) + Eof(), file_error::kTypeMismatch},
-      {Bof() + Record(12, "\x01") + Eof(), file_error::kTypeMismatch},
-      {Bof() + Record(8, I16(1)) + Eof(), file_error::kTypeMismatch},
+      {Bof() + Label(0, 1, "^Food"), file_error::kInputPastEnd, "record at byte 21"},  // no end
+      {whole.substr(0, whole.size() - 6), file_error::kInputPastEnd, "record at byte 21"},
+      {whole.substr(0, 8), file_error::kInputPastEnd, "record at byte 6"},
+      {Bof() + I16(14) + I16(-1) + "abc", file_error::kInputPastEnd, "record at byte 6"},
+      {Bof() + Record(14, Cell(1, 1) + "abc") + Eof(), file_error::kTypeMismatch,
+       "record at byte 6"},
+      {Bof() + Record(15, Cell(1, 1)) + Eof(), file_error::kTypeMismatch, "record at byte 6"},
+      {Bof() + Record(16, Cell(1, 1) + F64(1)) + Eof(), file_error::kTypeMismatch,
+       "record at byte 6"},
+      {Bof() + Record(13, Cell(1, 1)) + Eof(), file_error::kTypeMismatch, "record at byte 6"},
+      {Bof() + Record(12, "\x01") + Eof(), file_error::kTypeMismatch, "record at byte 6"},
+      {Bof() + Record(8, I16(1)) + Eof(), file_error::kTypeMismatch, "record at byte 6"},
   };
   for (const Case& c : cases) {
     LabeledMatrix matrix(2, 2);
     const ReadOutcome outcome = ReadWk1(c.bytes, matrix);
     EXPECT_EQ(outcome.status, Status::InputError);
     EXPECT_EQ(outcome.errorCode, c.code);
+    EXPECT_EQ(outcome.place, c.place);
   }
   EXPECT_EQ(FileErrorText(file_error::kInputPastEnd), "Input past end of file");
+}
+
+// No workspace may hold NaN or an infinity, wherever in the file it stands.
+TEST(Wk1Reader, StopsAtANumberThatIsNotFinite) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::string record;
+    std::string place;
+  };
+  const Case cases[] = {
+      {Number(2, 3, nan), "row 2, column 3"},
+      {Number(2, 3, inf), "row 2, column 3"},
+      {Number(1, 2, -inf), "row 1, column 2"},
+      {Record(16, Cell(3, 1) + F64(nan) + I16(0)), "row 3, column 1"},  // a formula's result
+      {Number(0, 2, nan), "row 0, column 2"},                           // the label row
+      {Number(99, 99, inf), "row 99, column 99"},                       // beyond the size
+  };
+  for (const Case& c : cases) {
+    LabeledMatrix matrix(3, 3);
+    const ReadOutcome outcome =
+        ReadWk1(Bof() + Number(1, 1, 4) + c.record + Number(3, 3, 5) + Eof(), matrix);
+    EXPECT_EQ(outcome.status, Status::NotFinite) << c.place;
+    EXPECT_EQ(outcome.place, c.place);
+    EXPECT_EQ(matrix.at(1, 1), 4);
+    EXPECT_EQ(matrix.at(3, 3), 0);  // the read stopped there
+    for (int r = 0; r <= 4; ++r) {
+      for (int col = 0; col <= 4; ++col) EXPECT_TRUE(std::isfinite(matrix.at(r, col)));
+    }
+    EXPECT_EQ(matrix.columnLabel(2), FixedLabel(""));
+  }
 }
 
 TEST(Wk1Reader, StopsAtTheEndRecord) {

@@ -1,7 +1,12 @@
 #include "core/matrix_files/matrix_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cmath>
+#include <filesystem>
+
+#include "core/values/label_text.h"
 #include "tests/support/test_context.h"
 
 namespace corvane {
@@ -23,6 +28,13 @@ class MatrixReaderTest : public ::testing::Test {
     list.last = static_cast<int>(names.size()) - 1;
     matrix.Allocate(rows, columns);
     return ReadMatrix(t.context, matrix);
+  }
+
+  static std::string Fixture(const std::string& name) {
+    return std::string(CORVANE_SOURCE_DIR) + "/tests/core/matrix_files/fixtures/" + name;
+  }
+  static std::string SampleFile(const std::string& name) {
+    return std::string(CORVANE_SOURCE_DIR) + "/data/samples/" + name;
   }
 
   std::string File(const std::string& name, const std::string& bytes) {
@@ -62,6 +74,7 @@ TEST_F(MatrixReaderTest, ReportsTheSizeFound) {
   EXPECT_EQ(t.state.errorFlag, -1);
   EXPECT_EQ(found.rows, 22);
   EXPECT_EQ(found.columns, 25);
+  EXPECT_TRUE(found.differs);
   ASSERT_EQ(t.messages.shown.size(), 1u);
   EXPECT_EQ(t.messages.shown[0].text,
             "Data are inconsistent with the indicated number of rows.\r Found 22 rows.\r");
@@ -85,67 +98,98 @@ TEST_F(MatrixReaderTest, BothSizesWrong) {
             "Data are inconsistent with the indicated number of columns.\r Found 2 columns.");
 }
 
-TEST_F(MatrixReaderTest, FormatFailuresEndTheReadWithTheirOwnTitles) {
+// A refused file ends the read with one message, which names the file and
+// where reading stopped on its last line; no size is found or offered, and
+// the files after it are not read.
+TEST_F(MatrixReaderTest, ARefusedFileIsReportedOnceWithItsPlace) {
   struct Case {
     std::string name;
     std::string bytes;
-    std::string text;
+    std::string text;  // the message, up to the line that names the file
+    std::string place;
     std::string title;
+    MessageIcon icon;
   };
-  const std::string wk1Version1031("\x00\x00\x02\x00\x07\x04\x01\x00\x00\x00", 10);
+  const std::string kDifHead =
+      "TABLE\r\n0,1\r\n\"x\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,2\r\n\"\"\r\n";
+  const std::string sample = testing::ReadFileBytes(SampleFile("japan2011.wk1"));
+  const std::string kNotFinite = "The file holds a number that is not finite (NaN or infinity).";
   const Case cases[] = {
-      {"BAD.DIF",
-       "TABLE\r\n0,1\r\n\"x\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,2\r\n\"\"\r\nLABEL\r\n0,"
-       "0\r\n\"\"\r\n",
-       " is not a valid DIF file.", "Corvane - File Error 1"},
-      {"BAD.WK1", wk1Version1031, " is not a Lotus v. 1.0 or 2.2 file.", "Corvane - File Error"},
-  };
-  for (const Case& c : cases) {
-    t.messages.shown.clear();
-    t.state.errorFlag = 0;
-    const std::string name = File(c.name, c.bytes);
-    const FoundSize found = Read({name}, 2, 2);
-    EXPECT_EQ(t.state.errorFlag, -1) << c.name;
-    EXPECT_EQ(found.rows, 0);
-    EXPECT_EQ(found.columns, 0);
-    ASSERT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_EQ(t.messages.shown[0].text, "File: " + name + c.text);
-    EXPECT_EQ(t.messages.shown[0].title, c.title);
-    EXPECT_FALSE(t.progress.barVisible);
-    EXPECT_FALSE(t.progress.busy);
-  }
-}
-
-TEST_F(MatrixReaderTest, InputErrorsEndTheReadBeforeTheNextFile) {
-  struct Case {
-    std::string name;
-    std::string bytes;
-    std::string text;
-  };
-  const Case cases[] = {
+      {"BAD.DIF", kDifHead + "LABEL\r\n0,0\r\n\"\"\r\n", "File: {} is not a valid DIF file.",
+       "line 10", "Corvane - File Error 1", MessageIcon::Warning},
+      {"BAD.WK1", std::string("\x00\x00\x02\x00\x07\x04\x01\x00\x00\x00", 10),
+       "File: {} is not a Lotus v. 1.0 or 2.2 file.", "record at byte 0", "Corvane - File Error",
+       MessageIcon::Warning},
+      {"LATE.WK1", std::string("\x00\x00\x02\x00\x06\x04\x00\x00\x02\x00\x07\x04", 12),
+       "File: {} is not a Lotus v. 1.0 or 2.2 file.", "record at byte 6", "Corvane - File Error",
+       MessageIcon::Warning},
       // A worksheet whose bytes stop after its first record.
-      {"CUT.WK1", std::string("\x00\x00\x02\x00\x06\x04", 6), "Input past end of file"},
-      {"ITEM.DIF",
-       "TABLE\r\n0,1\r\n\"x\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,2\r\n\"\"\r\nDATA\r\n0,"
-       "0\r\n\"\"\r\n-1,0\r\nBOT\r\n0,x\r\nV\r\nEOD\r\n",
-       "Type mismatch"},
+      {"CUT.WK1", std::string("\x00\x00\x02\x00\x06\x04", 6), "Input past end of file",
+       "record at byte 6", "Corvane Error", MessageIcon::Error},
+      {"SHORT.WK1", std::string("\x00\x00\x02\x00\x06\x04\x0e\x00\x03\x00\x7f\x01\x00", 13),
+       "Type mismatch", "record at byte 6", "Corvane Error", MessageIcon::Error},
+      {"ITEM.DIF", kDifHead + "DATA\r\n0,0\r\n\"\"\r\n-1,0\r\nBOT\r\n0,x\r\nV\r\n-1,0\r\nEOD\r\n",
+       "Type mismatch", "line 15", "Corvane Error", MessageIcon::Error},
+      {"HUGE.TXT", "1,0,Farm\r\n2,3,1e999\r\n", kNotFinite, "line 2, row 2, column 3",
+       "Corvane - Data Error", MessageIcon::Warning},
+      {"NEGATIVE.TXT", "5,5,-1E400\n", kNotFinite, "line 1, row 5, column 5",
+       "Corvane - Data Error", MessageIcon::Warning},
+      // The sample worksheet with NaN, then an infinity, in the value of its first data cell.
+      {"NAN.WK1",
+       sample.substr(0, 496) + std::string("\0\0\0\0\0\0\xf8\x7f", 8) + sample.substr(504),
+       kNotFinite, "row 1, column 1", "Corvane - Data Error", MessageIcon::Warning},
+      {"INF.WK1",
+       sample.substr(0, 496) + std::string("\0\0\0\0\0\0\xf0\xff", 8) + sample.substr(504),
+       kNotFinite, "row 1, column 1", "Corvane - Data Error", MessageIcon::Warning},
+      // A spreadsheet's formula whose stored result is NaN.
+      {"FORMULA.WK1", testing::ReadFileBytes(Fixture("small.err-formula.handmade.wk1")), kNotFinite,
+       "row 2, column 2", "Corvane - Data Error", MessageIcon::Warning},
   };
   const std::string next = File("NEXT.TXT", "1,1,1\r\n");
   for (const Case& c : cases) {
     t.messages.shown.clear();
     t.progress.captions.clear();
     t.state.errorFlag = 0;
-    const FoundSize found = Read({File(c.name, c.bytes), next}, 1, 1);
+    const std::string name = File(c.name, c.bytes);
+    const FoundSize found = Read({name, next}, 19, 23);
     EXPECT_EQ(t.state.errorFlag, -1) << c.name;
-    EXPECT_EQ(found.rows, 0);
-    EXPECT_EQ(found.columns, 0);
+    EXPECT_EQ(found.rows, 0) << c.name;
+    EXPECT_EQ(found.columns, 0) << c.name;
+    EXPECT_FALSE(found.differs) << c.name;
     ASSERT_EQ(t.messages.shown.size(), 1u) << c.name;
-    EXPECT_EQ(t.messages.shown[0].text, c.text);
-    EXPECT_EQ(t.messages.shown[0].title, "Corvane Error");
-    EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
+    std::string text = c.text;
+    if (const size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, name);
+    EXPECT_EQ(t.messages.shown[0].text, text + "\rFile: " + name + ", " + c.place + ".");
+    EXPECT_EQ(t.messages.shown[0].title, c.title) << c.name;
+    EXPECT_EQ(t.messages.shown[0].icon, c.icon) << c.name;
+    EXPECT_FALSE(t.progress.barVisible);
+    EXPECT_FALSE(t.progress.busy);
     for (const std::string& caption : t.progress.captions) {
       EXPECT_EQ(caption.find("NEXT.TXT"), std::string::npos) << c.name;
     }
+    for (int r = 0; r <= matrix.rows() + 1; ++r) {
+      for (int col = 0; col <= matrix.columns() + 1; ++col) {
+        ASSERT_TRUE(std::isfinite(matrix.at(r, col))) << c.name;
+      }
+    }
+  }
+}
+
+// A named pipe with no writer would hold an ordinary open for ever.
+TEST_F(MatrixReaderTest, RefusesAPipeAtOnce) {
+  const std::string pipe = folder.File("PIPE.TXT");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string inside = folder.File("SUB.TXT");
+  std::filesystem::create_directory(inside);
+  for (const std::string& name : {pipe, inside}) {
+    t.messages.shown.clear();
+    t.state.errorFlag = 0;
+    const FoundSize found = Read({name}, 2, 2);
+    EXPECT_EQ(t.state.errorFlag, -1);
+    EXPECT_FALSE(found.differs);
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text, "Not a regular file\rFile: " + name + ".");
+    EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
   }
 }
 
@@ -169,10 +213,78 @@ TEST_F(MatrixReaderTest, ShowsItsProgressAndRestoresTheWindow) {
   }
 }
 
-TEST_F(MatrixReaderTest, ReadsWindowsLatinLabels) {
-  const FoundSize found = Read({File("L.TXT", std::string(" 1 , 0 ,Caf\xe9\r\n1,1,2\r\n"))}, 1, 1);
-  EXPECT_EQ(found.rows, 1);
-  EXPECT_EQ(matrix.rowLabel(1), "Café            ");
+// Each label is UTF-8 when it is valid UTF-8, else Windows-1252, on its own.
+TEST_F(MatrixReaderTest, DecodesEachLabelOnItsOwn) {
+  const std::string text(
+      " 1 , 0 ,Caf\xe9\r\n 2 , 0 ,Stra\xc3\x9f"
+      "e\r\n 0 , 1 ,\xc2\xb5g\r\n2,1,2\r\n");
+  const std::string dif =
+      "TABLE\n0,1\n\"\"\nVECTORS\n0,2\n\"\"\nTUPLES\n0,3\n\"\"\nDATA\n0,0\n\"\"\n"
+      "-1,0\nBOT\n1,0\n\"\"\n1,0\n\"\xc2\xb5g\"\n-1,0\nBOT\n1,0\n\"Caf\xe9\"\n0,1\nV\n"
+      "-1,0\nBOT\n1,0\n\"Stra\xc3\x9f"
+      "e\"\n0,2\nV\n-1,0\nEOD\n";
+  for (const auto& [name, bytes] : {std::pair{"L.TXT", text}, {"L.DIF", dif}}) {
+    const FoundSize found = Read({File(name, bytes)}, 2, 1);
+    EXPECT_EQ(t.state.errorFlag, 0) << name;
+    EXPECT_EQ(found.rows, 2);
+    EXPECT_EQ(matrix.rowLabel(1), "Café            ") << name;
+    EXPECT_EQ(matrix.rowLabel(2), "Straße          ") << name;
+    EXPECT_EQ(matrix.columnLabel(1), "µg              ") << name;
+  }
+}
+
+// Files that spreadsheet programs wrote read exactly as the same table in text form.
+TEST_F(MatrixReaderTest, SpreadsheetFilesReadLikeTheTextTable) {
+  struct Case {
+    std::vector<std::string> files;
+    std::string text;
+    int rows, columns;
+  };
+  const Case cases[] = {
+      {{Fixture("small.lo.dif")}, Fixture("small.txt"), 5, 4},
+      {{Fixture("small.gn.dif")}, Fixture("small.txt"), 5, 4},
+      // The last tuple leaves out its trailing empty cells; the widest tuple counts.
+      {{Fixture("small.short-last-row.dif")}, Fixture("small.txt"), 5, 4},
+      {{Fixture("japan2011.lo.dif")}, SampleFile("japan2011.txt"), 19, 23},
+      {{Fixture("japan2011-part1.lo.dif"), Fixture("japan2011-part2.lo.dif")},
+       SampleFile("japan2011.txt"),
+       19,
+       23},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.files[0];
+    t.messages.shown.clear();
+    const FoundSize found = Read(c.files, c.rows, c.columns);
+    EXPECT_EQ(t.state.errorFlag, 0) << shown;
+    EXPECT_TRUE(t.messages.shown.empty()) << shown;
+    EXPECT_EQ(found.rows, c.rows) << shown;
+    EXPECT_EQ(found.columns, c.columns) << shown;
+    const LabeledMatrix read = matrix;
+    Read({c.text}, c.rows, c.columns);
+    for (int r = 1; r <= c.rows; ++r) {
+      EXPECT_EQ(read.rowLabel(r), matrix.rowLabel(r)) << shown << " row " << r;
+      for (int col = 1; col <= c.columns; ++col) {
+        EXPECT_EQ(read.at(r, col), matrix.at(r, col)) << shown << " at " << r << "," << col;
+      }
+    }
+    for (int col = 1; col <= c.columns; ++col) {
+      EXPECT_EQ(read.columnLabel(col), matrix.columnLabel(col)) << shown << " column " << col;
+    }
+  }
+}
+
+// Sector codes and a year that a spreadsheet stored as numbers in the label
+// row and column become their labels.
+TEST_F(MatrixReaderTest, NumbersInTheLabelRowAndColumnBecomeLabels) {
+  const FoundSize found = Read({Fixture("codes.lo.dif")}, 5, 4);
+  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_EQ(found.columns, 4);
+  const std::string columns[] = {"101", "102", "Households", "Exports"};
+  const std::string rows[] = {"101", "102", "2011", "Profit", "Taxes"};
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(matrix.columnLabel(c), FixedLabel(columns[c - 1]));
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(matrix.rowLabel(r), FixedLabel(rows[r - 1]));
+  EXPECT_EQ(matrix.at(1, 1), 10);
+  EXPECT_EQ(matrix.at(0, 1), 0);  // a label, not a value
 }
 
 TEST(CheckFoundSize, ReportsEveryLimitBroken) {

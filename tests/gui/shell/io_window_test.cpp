@@ -187,6 +187,26 @@ class IoWindowTest : public QObject {
     QCOMPARE(launcher.model.rows, 22);
   }
 
+  // A file that cannot be read is reported once: no size was found, so none is offered.
+  void aRefusedReadSaysSoOnceAndOffersNoSize() {
+    Launcher launcher;
+    launcher.SetSize(5, 6);
+    const std::string name = launcher.folder.File("bad.wk1");
+    corvane::testing::WriteFileBytes(name,
+                                     std::string("\x00\x00\x02\x00\x07\x04\x01\x00\x00\x00", 10));
+    launcher.box("txtInput0")->setText(QString::fromStdString(name));
+    launcher.box("txtOutput")->setText(QString::fromStdString(launcher.folder.File("out")));
+    launcher.window.RunRequest();
+    QCOMPARE(launcher.messages.Texts(),
+             std::vector<std::string>{"File: " + name +
+                                      " is not a Lotus v. 1.0 or 2.2 file.\rFile: " + name +
+                                      ", record at byte 0."});
+    QCOMPARE(launcher.messages.shown[0].title, std::string("Corvane - File Error"));
+    QCOMPARE(launcher.window.rows().value(), 5);
+    QCOMPARE(launcher.window.columns().value(), 6);
+    QCOMPARE(launcher.model.shown, 0);
+  }
+
   void aWrongRowCountAloneFocusesTheRowsBar() {
     Launcher launcher;
     launcher.box("txtInput0")
