@@ -24,7 +24,7 @@ TEST(ProcessUmaskTest, TheUmaskLineOfAStatusTextIsRead) {
       {"Umask:\t00000000000000000000022\n", std::nullopt},
       {std::string("Umask:\t00\0"
                    "22\n",
-                   11),
+                   13),
        std::nullopt},
       {"", std::nullopt},
   };
