@@ -37,9 +37,11 @@ std::string InvalidName(const std::string& fileName, std::string_view why = {}) 
 
 // Why `name` cannot be a file, as the message that says so; "" when it can.
 // An existing file can (an output only when it is a regular file, which a
-// writer can replace); a folder cannot; a new name is tried by creating the
-// file, which is removed again, and a refusal is told by its error. Only a
-// file created here is ever removed. A link stands for the file it points
+// writer can replace); a folder cannot; a new output name is tried by
+// creating the file, which is removed again, and a refusal is told by its
+// error. Only a file created here is ever removed. A missing input is left
+// to the input check, which says that it does not exist: nothing is created
+// beside a file that is only read. A link stands for the file it points
 // to, which is what a writer replaces.
 std::string NameProblem(const std::string& name, const std::string& fileName, bool output) {
   const std::string target = LinkTarget(name);
@@ -51,6 +53,7 @@ std::string NameProblem(const std::string& name, const std::string& fileName, bo
     }
     return {};
   }
+  if (!output) return {};
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return FileErrorMessage(FileErrorCode(errno), name);
   ::close(fd);
@@ -69,7 +72,8 @@ FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& 
   // Outputs are named after their base name: one with none (".txt" alone,
   // or a folder) would be written as a hidden file.
   const bool noName = fileName.empty() || (output && StripExtension(fileName).empty());
-  check.badPath = !EnsureFolders(context, folder);
+  // A name without a file names nothing to write, so no folder is made for it.
+  check.badPath = !noName && !EnsureFolders(context, folder);
   std::string problem;
   if (!check.badPath && !noName) {
     problem =

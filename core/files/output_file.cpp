@@ -9,19 +9,13 @@
 
 #include "core/files/file_error.h"
 #include "core/files/link_target.h"
+#include "core/files/process_umask.h"
 
 namespace corvane {
 namespace {
 
 constexpr size_t kBufferSize = 1 << 16;
 constexpr mode_t kNewFileMode = 0666;
-
-// The process's umask; reading it means setting it, so it is put back at once.
-mode_t CurrentUmask() {
-  const mode_t mask = ::umask(022);
-  ::umask(mask);
-  return mask;
-}
 
 // The mode the written file ends with: that of the regular file it
 // replaces, else what a new file gets (mkstemp makes 0600).
@@ -30,7 +24,7 @@ mode_t ModeFor(const std::string& target) {
   if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
     return existing.st_mode & 07777;
   }
-  return kNewFileMode & ~CurrentUmask();
+  return kNewFileMode & ~ProcessUmask();
 }
 
 }  // namespace

@@ -14,7 +14,11 @@ namespace corvane {
 // outputs beside some old ones.
 class OutputSet {
  public:
-  OutputSet() = default;
+  // How a second name is linked to an old target (link(2) unless a test
+  // stands in a file system without links).
+  using LinkFunction = int (*)(const char* existing, const char* newName);
+
+  explicit OutputSet(LinkFunction link = DefaultLink) : link_(link) {}
   OutputSet(const OutputSet&) = delete;
   OutputSet& operator=(const OutputSet&) = delete;
   ~OutputSet();
@@ -37,16 +41,20 @@ class OutputSet {
  private:
   // Keeps a second name for each existing target, to put back after a
   // failed rename.
+  static int DefaultLink(const char* existing, const char* newName);
   void KeepOldTargets();
-  void PutBackOldTargets(size_t published);
+  int MoveAsideUnkept(size_t index);
+  void PutBackOldTargets(size_t failed);
   void DropOldTargets();
   int FailWith(const OutputFile& file, int code);
 
   std::vector<std::unique_ptr<OutputFile>> files_;
   struct OldTarget {
     bool existed = false;
-    std::string secondName;  // "" when none could be made
+    std::string secondName;   // "" when none could be made
+    bool movedAside = false;  // the old target itself, renamed away
   };
+  LinkFunction link_;
   std::vector<OldTarget> kept_;  // one per file
   std::string failedName_;
 };

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace corvane {
 namespace {
 
@@ -14,12 +16,13 @@ bool Identify(const std::string& name, struct stat& info) {
 std::string RunInputAt(const ProgramState& state, const std::string& name) {
   struct stat output {};
   if (!Identify(name, output)) return {};
-  for (const InputFileList& list : state.inputFileLists) {
-    for (const std::string& input : list.names) {
-      struct stat info {};
-      if (Identify(input, info) && info.st_dev == output.st_dev && info.st_ino == output.st_ino) {
-        return input;
-      }
+  const InputFileList& list = state.currentList();
+  const size_t used = std::min(static_cast<size_t>(std::max(list.count(), 0)), list.names.size());
+  for (size_t i = 0; i < used; ++i) {
+    const std::string& input = list.names[i];
+    struct stat info {};
+    if (Identify(input, info) && info.st_dev == output.st_dev && info.st_ino == output.st_ino) {
+      return input;
     }
   }
   return {};

@@ -6,8 +6,8 @@
 
 namespace corvane {
 
-// The input file of the run that writing `name` would replace: one named in
-// any input list that is the same file as `name` (the same device and
+// The input file of the run that writing `name` would replace: one of the
+// names in use in the run's current input list that is the same file as `name` (the same device and
 // inode, so another path to it or a link to it counts too). "" when none
 // is, or when `name` does not exist yet.
 std::string RunInputAt(const ProgramState& state, const std::string& name);

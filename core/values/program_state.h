@@ -50,6 +50,9 @@ struct ProgramState {
   bool initialised = false;
 
   InputFileList& currentList() { return inputFileLists[static_cast<size_t>(currentInputList)]; }
+  const InputFileList& currentList() const {
+    return inputFileLists[static_cast<size_t>(currentInputList)];
+  }
 };
 
 }  // namespace corvane

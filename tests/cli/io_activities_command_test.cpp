@@ -187,7 +187,7 @@ TEST_F(IoActivitiesCommandTest, RefusesOutputsThatWouldReplaceAnInputOrHaveNoNam
     EXPECT_EQ(out.str(), "");
   }
   EXPECT_EQ(ReadFileBytes(folder.File("table.txt")), kTwoSectors);
-  EXPECT_FALSE(std::filesystem::exists(folder.File("o/.txt")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("o"))) << "no folder for a name without a file";
   EXPECT_FALSE(std::filesystem::exists(folder.File(".txt")));
 }
 

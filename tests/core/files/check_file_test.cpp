@@ -83,6 +83,18 @@ TEST_F(CheckFileTest, InputsOfTheSecondListFocusTheSecondRowOfBoxes) {
   EXPECT_EQ(boxes.focused, std::vector<int>{4});
 }
 
+// An input is only read: a missing one is told missing even where nothing
+// could be created, and nothing is created to find that out.
+TEST_F(CheckFileTest, AMissingInputInAFolderWithoutWritePermissionIsMissing) {
+  LockedFolder locked;
+  if (!locked.locked()) GTEST_SKIP() << "no folder can be made unwritable here";
+  const std::string name = locked.path() + "/In.txt";
+  test.state.currentInputList = 0;
+  test.state.inputFileLists[0].names[0] = name;
+  EXPECT_FALSE(CheckFile(test.context, boxes, 0));
+  EXPECT_EQ(test.messages.Texts(), std::vector<std::string>{"File: " + name + " does not exist."});
+}
+
 TEST_F(CheckFileTest, AnExistingInputPasses) {
   WriteFileBytes(folder.File("a.txt"), "1");
   test.state.inputFileLists[0].names[0] = "a.txt";
@@ -159,6 +171,25 @@ TEST_F(CheckFileTest, BadOutputsAreRefusedWithWhatIsWrong) {
   }
   EXPECT_EQ(ReadFileBytes(input), "the table");
   EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
+  EXPECT_FALSE(fs::exists(folder.path() / "o")) << "no folder for a name without a file";
+}
+
+// Only the names the run reads now guard the output: a name left in another
+// list, or in a box after the list's last name, is not read by this run.
+TEST_F(CheckFileTest, NamesTheRunDoesNotReadDoNotGuardTheOutput) {
+  const std::string stale = folder.File("stale.txt");
+  WriteFileBytes(stale, "old");
+  WriteFileBytes(folder.File("a.txt"), "1");
+  test.state.currentInputList = 0;
+  test.state.inputFileLists[0].names = {folder.File("a.txt"), stale, "", ""};
+  test.state.inputFileLists[0].last = 0;
+  test.state.inputFileLists[1].names[0] = stale;
+  test.state.inputFileLists[1].last = 0;
+  test.messages.Answer(MessageAnswer::Yes);
+  test.state.outputOptions.name = stale;
+  EXPECT_TRUE(CheckFile(test.context, boxes, FileBoxes::kOutputBox));
+  EXPECT_EQ(test.messages.Texts(),
+            std::vector<std::string>{"File " + stale + " exists.\rReplace existing file?"});
 }
 
 TEST_F(CheckFileTest, ALinkToANewFileInAnExistingFolderIsAGoodOutput) {

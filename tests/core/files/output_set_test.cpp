@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
@@ -90,17 +91,39 @@ TEST_F(OutputSetTest, AFullDiskMidwayLeavesEveryOldOutputAsItWas) {
   }
 }
 
+// A file system without hard links (or one that refuses them to us).
+int NoLinks(const char*, const char*) {
+  errno = EPERM;
+  return -1;
+}
+
+// With links the old targets are kept under a second name; without them
+// each steps aside just before its file is published. Either way they come
+// back.
 TEST_F(OutputSetTest, ARenameRefusedMidwayPutsBackWhatWasAlreadyReplaced) {
-  fs::create_directory(folder.path() / "table.prn");
-  WriteFileBytes(folder.File("table.prn/inside"), "a folder in the way");
-  OutputSet set;
+  const OutputSet::LinkFunction links[] = {&::link, &NoLinks};
+  for (OutputSet::LinkFunction link : links) {
+    fs::create_directory(folder.path() / "table.prn");
+    WriteFileBytes(folder.File("table.prn/inside"), "a folder in the way");
+    OutputSet set(link);
+    set.Add(folder.File("out.txt")).Write("new text");
+    set.Add(folder.File("new.txt")).Write("a new file");
+    set.Add(folder.File("table.prn")).Write("cannot replace a folder");
+    EXPECT_NE(set.Commit(), 0);
+    EXPECT_EQ(set.failedName(), folder.File("table.prn"));
+    fs::remove_all(folder.path() / "table.prn");
+    ExpectOldOutputs();
+  }
+}
+
+TEST_F(OutputSetTest, WithoutLinksASuccessfulSetLeavesNoOldCopies) {
+  OutputSet set(NoLinks);
   set.Add(folder.File("out.txt")).Write("new text");
-  set.Add(folder.File("new.txt")).Write("a new file");
-  set.Add(folder.File("table.prn")).Write("cannot replace a folder");
-  EXPECT_NE(set.Commit(), 0);
-  EXPECT_EQ(set.failedName(), folder.File("table.prn"));
-  fs::remove_all(folder.path() / "table.prn");
-  ExpectOldOutputs();
+  set.Add(folder.File("out.prn")).Write("new print");
+  ASSERT_EQ(set.Commit(), 0);
+  EXPECT_EQ(ReadFileBytes(folder.File("out.txt")), "new text");
+  EXPECT_EQ(ReadFileBytes(folder.File("out.prn")), "new print");
+  EXPECT_EQ(NamesIn(folder).size(), 4u);
 }
 
 TEST_F(OutputSetTest, AFileThatCannotBeOpenedFailsTheWholeSet) {

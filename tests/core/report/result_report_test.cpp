@@ -153,6 +153,7 @@ TEST_F(ResultReportTest, AFullDiskInThePrintReportLeavesBothOldReportsAsTheyWere
 TEST_F(ResultReportTest, AReportThatWouldReplaceAnInputIsNeverWritten) {
   testing::WriteFileBytes("table.prn", "the table");
   t.state.inputFileLists[0].names = {"table.prn", "", "", ""};
+  t.state.inputFileLists[0].last = 0;
   t.state.outputOptions.name = "table.txt";
   ResultReport report(t.context);
   EXPECT_FALSE(WriteModelReports(report));
