@@ -25,9 +25,10 @@ void WriteTable(benchmark::State& state) {
   SilentProgress progress;
   for (auto _ : state) {
     ReportFile file(progress, "");
-    file.Open(name);
+    OutputSet set;
+    file.Open(set, name);
     Writer(file, table);
-    file.Abandon();  // leaves nothing behind
+    set.Abandon();  // leaves nothing behind
   }
   state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(0));
 }

@@ -24,23 +24,12 @@ std::string QuotedText(std::string_view text) {
 ReportFile::ReportFile(Progress& progress, std::string stamp)
     : progress_(progress), stamp_(std::move(stamp)) {}
 
-int ReportFile::Open(const std::string& name) {
-  name_ = name;
-  column_ = 1;
-  file_ = &own_;
-  return own_.Open(name);
-}
-
 int ReportFile::Open(OutputSet& set, const std::string& name) {
   name_ = name;
   column_ = 1;
   file_ = &set.Add(name);
   return file_->error();
 }
-
-int ReportFile::Commit() { return file_->Commit(); }
-
-void ReportFile::Abandon() { file_->Abandon(); }
 
 void ReportFile::Item(std::string_view text) {
   file_->Write(text);

@@ -4,7 +4,6 @@
 #include <variant>
 #include <vector>
 
-#include "core/files/output_file.h"
 #include "core/files/output_set.h"
 #include "core/ports/progress.h"
 
@@ -22,22 +21,17 @@ std::string QuotedText(std::string_view text);
 // - the text discipline builds a line from items and moves to columns
 //   (Tab, print zones); columns count characters from 1;
 // - the print discipline writes records of comma-separated fields.
-// Every line ends with CR LF. Writing goes through an OutputFile, so the
-// file it replaces survives a failure; after a file error further writes do
-// nothing and Commit returns the error code.
+// Every line ends with CR LF. Writing goes through a file of an OutputSet,
+// so the file it replaces survives a failure; after a file error further
+// writes do nothing and the set's Commit returns the error code.
 class ReportFile {
  public:
   // stamp: the date and time for the closing line, fixed for one writing.
   ReportFile(Progress& progress, std::string stamp);
 
-  // A file of its own, committed alone; returns 0 or a file error code.
-  int Open(const std::string& name);
-  // The next file of a run's set, committed with the set; returns 0 or a
-  // file error code.
+  // Opens the next file of a run's set, committed with the set; returns 0
+  // or a file error code. Nothing may be written before it.
   int Open(OutputSet& set, const std::string& name);
-  // A file of its own: returns 0 or the first file error code met while writing.
-  int Commit();
-  void Abandon();
 
   const std::string& name() const { return name_; }
   const std::string& stamp() const { return stamp_; }
@@ -67,8 +61,7 @@ class ReportFile {
   Progress& progress_;
   std::string stamp_;
   std::string name_;
-  OutputFile own_;
-  OutputFile* file_ = &own_;
+  OutputFile* file_ = nullptr;
   int column_ = 1;
 };
 

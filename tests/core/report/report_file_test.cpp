@@ -90,9 +90,10 @@ TEST(ReportFile, AFileErrorComesBackFromCommit) {
   testing::TempFolder folder;
   testing::RecordingProgress progress;
   ReportFile file(progress, testing::kFixedStamp);
-  EXPECT_NE(file.Open(folder.File("missing/out.txt")), 0);
+  OutputSet set;
+  EXPECT_NE(file.Open(set, folder.File("missing/out.txt")), 0);
   file.Line("nothing lands anywhere");
-  EXPECT_NE(file.Commit(), 0);
+  EXPECT_NE(set.Commit(), 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 

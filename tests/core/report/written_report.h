@@ -20,9 +20,10 @@ inline std::string WrittenBytes(const std::function<void(ReportFile&)>& write,
   TempFolder folder;
   RecordingProgress ownProgress;
   ReportFile file(progress != nullptr ? *progress : ownProgress, kFixedStamp);
-  EXPECT_EQ(file.Open(folder.File("out.txt")), 0);
+  OutputSet set;
+  EXPECT_EQ(file.Open(set, folder.File("out.txt")), 0);
   write(file);
-  EXPECT_EQ(file.Commit(), 0);
+  EXPECT_EQ(set.Commit(), 0);
   return ReadFileBytes(folder.File("out.txt"));
 }
 
