@@ -246,7 +246,7 @@ TEST_F(MatrixReaderTest, SpreadsheetFilesReadLikeTheTextTable) {
       // The last tuple leaves out its trailing empty cells; the widest tuple counts.
       {{Fixture("small.short-last-row.dif")}, Fixture("small.txt"), 5, 4},
       {{Fixture("japan2011.lo.dif")}, SampleFile("japan2011.txt"), 19, 23},
-      {{Fixture("japan2011-part1.lo.dif"), Fixture("japan2011-part2.lo.dif")},
+      {{Fixture("japan2011-left.lo.dif"), Fixture("japan2011-right.lo.dif")},
        SampleFile("japan2011.txt"),
        19,
        23},
