@@ -8,6 +8,7 @@
 
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
+#include "app/cli/productivity_command.h"
 #include "app/cli/ras_command.h"
 
 namespace corvane::cli {
@@ -34,6 +35,11 @@ const CommandEntry kCommands[] = {
      "Adjusts an old matrix to new row and column totals by scaling its rows and columns in "
      "turn (RAS); non-zero data cells of the controls are fixed cells.",
      [] { return std::make_unique<RasCommand>(); }},
+    {"productivity",
+     "Measures multi-factor productivity change between the input-output tables of a base "
+     "year and a final year: per activity, the inter-industry, sectoral and value added "
+     "measures, the change of each factor's total requirement, and product prices.",
+     [] { return std::make_unique<ProductivityCommand>(); }},
 };
 
 constexpr const char* kFooter =

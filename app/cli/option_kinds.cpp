@@ -43,6 +43,21 @@ IndexRange ParseRange(const std::string& option, const std::string& text) {
   return range;
 }
 
+std::vector<int> ParseList(const std::string& option, const std::string& text) {
+  std::vector<int> items;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const IndexRange range = ParseRange(option, text.substr(start, comma - start));
+    for (int item = range.first; item <= range.last; ++item) items.push_back(item);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
+  return items;
+}
+
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
                    const std::string& description) {
   command
@@ -103,6 +118,34 @@ void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRan
           name, [name, &range](const std::string& text) { range = ParseRange(name, text); },
           description)
       ->type_name("A:B");
+}
+
+void AddList(CLI::App& command, const std::string& name, std::vector<int>& items,
+             const std::string& description) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &items](const std::string& text) { items = ParseList(name, text); },
+          description)
+      ->required()
+      ->type_name("LIST");
+}
+
+void AddIndex(CLI::App& command, const std::string& name, int& index,
+              const std::string& description) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
+          description)
+      ->required()
+      ->type_name("N");
+}
+
+void AddYear(CLI::App& command, const std::string& name, int& year, int first, int last,
+             const std::string& description) {
+  command.add_option(name, year, description)
+      ->required()
+      ->type_name("YEAR")
+      ->check(CLI::Range(first, last));
 }
 
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,

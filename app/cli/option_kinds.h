@@ -24,6 +24,10 @@ struct IndexRange {
 // "A:B" or "A" (meaning A:A): 1-based indices from 1 to kMaxIndex, first <= last.
 IndexRange ParseRange(const std::string& option, const std::string& text);
 
+// "1,3,5:8": numbers and A:B ranges separated by commas, each index from 1
+// to kMaxIndex: the indices named, in increasing order, each once.
+std::vector<int> ParseList(const std::string& option, const std::string& text);
+
 // One to four matrix files read side by side, in the order given
 // (repeat the option); each must be a .txt, .dif or .wk1 file.
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
@@ -50,6 +54,18 @@ void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
 // A block of rows or columns that may be left out.
 void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRange>& range,
               const std::string& description);
+
+// Rows or columns named one by one (a LIST), required.
+void AddList(CLI::App& command, const std::string& name, std::vector<int>& items,
+             const std::string& description);
+
+// One row or column: an index from 1 to kMaxIndex, required.
+void AddIndex(CLI::App& command, const std::string& name, int& index,
+              const std::string& description);
+
+// A year from `first` to `last`, required.
+void AddYear(CLI::App& command, const std::string& name, int& year, int first, int last,
+             const std::string& description);
 
 // One row or column that may be left out: an index from 1 to kMaxIndex.
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,

@@ -1,0 +1,14 @@
+#pragma once
+#include "core/ports/run_context.h"
+#include "core/values/labeled_matrix.h"
+
+namespace corvane {
+
+// Hands a model's result matrix to the matrix writer, which saves it as the
+// output options say and shows its own closing message; a matrix that
+// holds a number that is not finite is refused and nothing is written.
+// True when it was saved; errorFlag is 0 afterwards either way (a failure
+// was reported).
+bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix);
+
+}  // namespace corvane
