@@ -19,6 +19,8 @@ YearBox::YearBox(QWidget* parent, const QString& textName, const QString& barNam
   text_->setObjectName(textName);
   bar_->setObjectName(barName);
   text_->setMaxLength(kYearDigits);
+  // Room for the four digits and the box's margins, no more.
+  text_->setFixedWidth(text_->fontMetrics().horizontalAdvance(QString(kYearDigits + 3, '0')));
   bar_->setRange(-last, -first);
   bar_->setPageStep(pageStep);
   setYear(initial);
