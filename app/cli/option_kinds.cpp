@@ -43,19 +43,17 @@ IndexRange ParseRange(const std::string& option, const std::string& text) {
   return range;
 }
 
-std::vector<int> ParseList(const std::string& option, const std::string& text) {
-  std::vector<int> items;
+std::vector<int> ParseIndexList(const std::string& option, const std::string& text) {
+  std::vector<int> indices;
   size_t start = 0;
   for (;;) {
     const size_t comma = text.find(',', start);
-    const IndexRange range = ParseRange(option, text.substr(start, comma - start));
-    for (int item = range.first; item <= range.last; ++item) items.push_back(item);
-    if (comma == std::string::npos) break;
+    const std::string item = text.substr(start, comma == std::string::npos ? comma : comma - start);
+    const IndexRange range = ParseRange(option, item);
+    for (int index = range.first; index <= range.last; ++index) indices.push_back(index);
+    if (comma == std::string::npos) return indices;
     start = comma + 1;
   }
-  std::sort(items.begin(), items.end());
-  items.erase(std::unique(items.begin(), items.end()), items.end());
-  return items;
 }
 
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
@@ -120,26 +118,6 @@ void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRan
       ->type_name("A:B");
 }
 
-void AddList(CLI::App& command, const std::string& name, std::vector<int>& items,
-             const std::string& description) {
-  command
-      .add_option_function<std::string>(
-          name, [name, &items](const std::string& text) { items = ParseList(name, text); },
-          description)
-      ->required()
-      ->type_name("LIST");
-}
-
-void AddIndex(CLI::App& command, const std::string& name, int& index,
-              const std::string& description) {
-  command
-      .add_option_function<std::string>(
-          name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
-          description)
-      ->required()
-      ->type_name("N");
-}
-
 void AddYear(CLI::App& command, const std::string& name, int& year, int first, int last,
              const std::string& description) {
   command.add_option(name, year, description)
@@ -155,6 +133,25 @@ void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& in
           name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
           description)
       ->type_name("N");
+}
+
+void AddIndex(CLI::App& command, const std::string& name, int& index,
+              const std::string& description) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
+          description)
+      ->required()
+      ->type_name("N");
+}
+
+void AddIndexList(CLI::App& command, const std::string& name, std::vector<int>& indices,
+                  const std::string& description) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &indices](const std::string& text) { indices = ParseIndexList(name, text); },
+          description)
+      ->type_name("LIST");
 }
 
 void AddFlag(CLI::App& command, const std::string& name, bool& flag,
@@ -175,6 +172,11 @@ void CheckInside(const std::string& option, IndexRange range, int limit, const s
     throw CLI::ValidationError(option,
                                "reaches beyond the " + what + " (" + std::to_string(limit) + ")");
   }
+}
+
+void CheckAllInside(const std::string& option, const std::vector<int>& indices, int limit,
+                    const std::string& what) {
+  for (int index : indices) CheckInside(option, {index, index}, limit, what);
 }
 
 }  // namespace corvane::cli

@@ -15,9 +15,18 @@ namespace {
 
 constexpr const char* kErrorTitle = "Productivity Change Error";
 
-void CheckListInside(const std::string& option, const std::vector<int>& items, int limit,
-                     const std::string& what) {
-  CheckInside(option, {items.front(), items.back()}, limit, what);
+// A role names one row or column at least, each within the stated table.
+void CheckList(const std::string& option, const std::vector<int>& items, int limit,
+               const std::string& what) {
+  if (items.empty()) throw CLI::RequiredError(option);
+  CheckAllInside(option, items, limit, what);
+}
+
+// The items of a list as the dialog's list holds them when they are marked.
+std::vector<bool> Marks(const std::vector<int>& items) {
+  std::vector<bool> marks(static_cast<size_t>(kMaxIndex), false);
+  for (const int item : items) marks[static_cast<size_t>(item - 1)] = true;
+  return marks;
 }
 
 }  // namespace
@@ -29,18 +38,18 @@ void ProductivityCommand::DefineOptions(CLI::App& command) {
   AddInputFiles(command, "--year1", year1Files_, "a file of the final year's table, likewise");
   AddSize(command, "--rows", rows_, 1, "the number of data rows of both tables");
   AddSize(command, "--columns", columns_, 1, "the number of data columns of both tables");
-  AddList(command, "--activities", request_.activities,
-          "the activity columns (and the same rows); a LIST is numbers and A:B ranges "
-          "separated by commas, 1-based");
-  AddList(command, "--value-added", request_.valueAdded, "the value added rows");
-  AddList(command, "--factors", request_.factors, "the rows of physical factor quantities");
-  AddIndex(command, "--gross-output-row", request_.grossOutputRow, "the gross output row");
-  AddList(command, "--final-demands", request_.finalDemands, "the final demand columns");
-  AddIndex(command, "--price-column", request_.priceColumn,
+  AddIndexList(command, "--activities", activities_,
+               "the activity columns (and the same rows); a LIST is numbers and A:B ranges "
+               "separated by commas, 1-based");
+  AddIndexList(command, "--value-added", valueAdded_, "the value added rows");
+  AddIndexList(command, "--factors", factors_, "the rows of physical factor quantities");
+  AddIndex(command, "--gross-output-row", grossOutputRow_, "the gross output row");
+  AddIndexList(command, "--final-demands", finalDemands_, "the final demand columns");
+  AddIndex(command, "--price-column", priceColumn_,
            "the column that holds each factor's price in its row");
-  AddYear(command, "--from-year", request_.year0, kFirstYear, kLastYear, "the base year");
-  AddYear(command, "--to-year", request_.year1, kFirstYear, kLastYear, "the final year");
-  AddFlag(command, "--save-details", request_.saveDetails,
+  AddYear(command, "--from-year", year0_, kFirstYear, kLastYear, "the base year");
+  AddYear(command, "--to-year", year1_, kFirstYear, kLastYear, "the final year");
+  AddFlag(command, "--save-details", saveDetails_,
           "save the averaged price-weighted Leontief matrix and the final demand weights as "
           "the matrix S_yy_yyB beside the output");
   AddFlag(command, "--text", text_, "write the text report NAME.txt (the details as text)");
@@ -49,13 +58,12 @@ void ProductivityCommand::DefineOptions(CLI::App& command) {
 }
 
 void ProductivityCommand::CheckOptions() const {
-  const ProductivityRequest& q = request_;
-  CheckListInside("--activities", q.activities, columns_, "stated columns");
-  CheckListInside("--value-added", q.valueAdded, rows_, "stated rows");
-  CheckListInside("--factors", q.factors, rows_, "stated rows");
-  CheckInside("--gross-output-row", {q.grossOutputRow, q.grossOutputRow}, rows_, "stated rows");
-  CheckListInside("--final-demands", q.finalDemands, columns_, "stated columns");
-  CheckInside("--price-column", {q.priceColumn, q.priceColumn}, columns_, "stated columns");
+  CheckList("--activities", activities_, columns_, "stated columns");
+  CheckList("--value-added", valueAdded_, rows_, "stated rows");
+  CheckList("--factors", factors_, rows_, "stated rows");
+  CheckInside("--gross-output-row", {grossOutputRow_, grossOutputRow_}, rows_, "stated rows");
+  CheckList("--final-demands", finalDemands_, columns_, "stated columns");
+  CheckInside("--price-column", {priceColumn_, priceColumn_}, columns_, "stated columns");
 }
 
 int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
@@ -94,8 +102,17 @@ int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
       return 1;
     }
   }
-  if (CheckProductivity(request_, years[0], context)) return 1;
-  return EstimateProductivity(context, years[0], years[1], request_).solved ? 0 : 1;
+  AccountSelection selection;
+  const std::pair<int, const std::vector<int>*> roles[] = {
+      {kActivityList, &activities_},
+      {kProductivityValueAddedList, &valueAdded_},
+      {kFactorList, &factors_},
+      {kProductivityFinalDemandList, &finalDemands_}};
+  for (const auto& [list, items] : roles) selection.TakeMarks(list, Marks(*items));
+  const ProductivityRequest request = ProductivityRequest::From(
+      selection, grossOutputRow_, priceColumn_, year0_, year1_, saveDetails_);
+  if (CheckProductivity(request, years[0], context)) return 1;
+  return EstimateProductivity(context, years[0], years[1], request).solved ? 0 : 1;
 }
 
 }  // namespace corvane::cli

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/cli/batch_command.h"
-#include "core/models/productivity_request.h"
 
 namespace corvane::cli {
 
@@ -22,7 +21,16 @@ class ProductivityCommand final : public BatchCommand {
   std::vector<std::string> year1Files_;
   int rows_ = 0;
   int columns_ = 0;
-  ProductivityRequest request_;
+  // The roles as given: the lists in any order, perhaps with repeats.
+  std::vector<int> activities_;
+  std::vector<int> valueAdded_;
+  std::vector<int> factors_;
+  std::vector<int> finalDemands_;
+  int grossOutputRow_ = 0;
+  int priceColumn_ = 0;
+  int year0_ = 0;
+  int year1_ = 0;
+  bool saveDetails_ = false;
   bool text_ = false;
   bool print_ = false;
   std::string output_;

@@ -9,7 +9,7 @@
 namespace corvane {
 
 bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
-                     const std::vector<std::string>& labels) {
+                     const std::vector<std::string>& labels, SetNaming naming) {
   const int n = static_cast<int>(labels.size());
   RequireReach(multipliers, n, n);
   LabeledMatrix saved;
@@ -24,7 +24,7 @@ bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
     saved.setColumnLabel(i, labels[static_cast<size_t>(i - 1)]);
     for (int j = 1; j <= n; ++j) saved.at(i, j) = multipliers.at(i, j);
   }
-  return SaveResultMatrix(context, saved);
+  return SaveResultMatrix(context, saved, naming);
 }
 
 }  // namespace corvane

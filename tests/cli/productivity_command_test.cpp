@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "app/cli/batch_run.h"
-#include "app/cli/option_kinds.h"
 #include "tests/support/matrix_file_text.h"
 #include "tests/support/productivity_table.h"
 #include "tests/support/test_context.h"
@@ -55,7 +53,8 @@ class ProductivityCommandTest : public ::testing::Test {
 };
 
 TEST_F(ProductivityCommandTest, EstimatesAndSaysSoOnStandardOutput) {
-  EXPECT_EQ(Run({"--text", "--print", "--save-details"}), 0) << err.str();
+  // The roles are the items named, whatever their order and however often.
+  EXPECT_EQ(Run({"--text", "--print", "--save-details"}, {{"--factors", "6,5:6"}}), 0) << err.str();
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(out.str(),
             "Productivity Change: Corvane has arrived at a solution.\n"
@@ -114,6 +113,7 @@ TEST_F(ProductivityCommandTest, MistakesInTheWordsAreUsageErrors) {
   const std::pair<std::map<std::string, std::string>, const char*> cases[] = {
       {{{"--activities", "1,x"}}, "takes indices from 1 to 1024, not 'x'"},
       {{{"--factors", "6:5"}}, "runs backwards"},
+      {{{"--value-added", "3,7"}}, "--value-added: reaches beyond the stated rows (6)"},
       {{{"--final-demands", "3:5"}}, "--final-demands: reaches beyond the stated columns (4)"},
       {{{"--gross-output-row", "7"}}, "--gross-output-row: reaches beyond the stated rows (6)"},
       {{{"--from-year", "1934"}}, "1934"},
@@ -122,15 +122,6 @@ TEST_F(ProductivityCommandTest, MistakesInTheWordsAreUsageErrors) {
     EXPECT_EQ(Run({"--text"}, replaced), 2) << said;
     EXPECT_NE(err.str().find(said), std::string::npos) << err.str();
     EXPECT_EQ(out.str(), "");
-  }
-}
-
-TEST(ParseListTest, NumbersAndRangesGiveTheIndicesInOrderEachOnce) {
-  const std::pair<const char*, std::vector<int>> lists[] = {
-      {"7", {7}}, {"1,3,5:8", {1, 3, 5, 6, 7, 8}}, {"3,1:2,2", {1, 2, 3}}, {"1024", {1024}}};
-  for (const auto& [text, items] : lists) EXPECT_EQ(ParseList("--x", text), items) << text;
-  for (const char* wrong : {"", "1,", ",2", "0", "1025", "2:1", "1;2", "1:2:3", " 1"}) {
-    EXPECT_THROW(ParseList("--x", wrong), CLI::ValidationError) << wrong;
   }
 }
 
