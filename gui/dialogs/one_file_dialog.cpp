@@ -13,6 +13,7 @@
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/cancel_menu.h"
+#include "gui/widgets/keep_place_when_hidden.h"
 
 namespace corvane {
 namespace {
@@ -103,21 +104,13 @@ OneFileDialog::OneFileDialog(ProgramState& state, Messages& messages, QWidget* p
 }
 
 QWidget* OneFileDialog::BuildOutputFrame() {
-  auto* frame = Named(new QGroupBox("Output to", this), "Frame2");
-  check1_ = Named(new QCheckBox("&ASCII text file", frame), "Check1");
-  check2_ = Named(new QCheckBox("&WK1 file(s)", frame), "Check2");
-  check1_->setChecked(true);
-  output_->setParent(frame);
-  output_->label()->setObjectName("Label4");
+  outputFrame_ = new MatrixOutputFrame(output_, "&ASCII text file", "&WK1 file(s)", this);
+  check1_ = outputFrame_->text();
   // The open and save dialogs start with the WK1 filter when WK1 output is chosen.
-  const auto filter = [this] { return check2_->isChecked() ? 3 : 1; };
+  const auto filter = [this] { return outputFrame_->wk1()->isChecked() ? 3 : 1; };
   output_->setFilterIndex(filter);
   inputs_->setFilterIndex(filter);
-  auto* layout = new QHBoxLayout(frame);
-  layout->addWidget(check1_);
-  layout->addWidget(check2_);
-  layout->addWidget(output_, 1);
-  return frame;
+  return outputFrame_;
 }
 
 QWidget* OneFileDialog::BuildScaleFrame() {
@@ -131,11 +124,8 @@ QWidget* OneFileDialog::BuildScaleFrame() {
   layout->addWidget(option1_, 0, 0, 1, 2);
   layout->addWidget(option2_, 1, 0);
   layout->addWidget(txtConstant_, 1, 1);
-  // Hidden while the task has no scaling; the dialog keeps its size.
-  QSizePolicy keepPlace = frame4_->sizePolicy();
-  keepPlace.setRetainSizeWhenHidden(true);
-  frame4_->setSizePolicy(keepPlace);
-  frame4_->hide();
+  // Hidden while the task has no scaling.
+  KeepPlaceWhenHidden(frame4_);
   return frame4_;
 }
 
@@ -217,8 +207,7 @@ OneFileRequest OneFileDialog::Request() const {
 }
 
 void OneFileDialog::Ok() {
-  state_.outputOptions.text = check1_->isChecked();
-  state_.outputOptions.print = check2_->isChecked();
+  outputFrame_->ChooseOutputs(state_.outputOptions);
   const OneFileRequest request = Request();
   const std::optional<OneFileField> refused = CheckOneFileRequest(
       context_, fileBoxes_, request, TrimBlanks(output_->box()->text().toStdString()));
@@ -272,7 +261,8 @@ void OneFileDialog::Focus(OneFileField field) {
   QWidget* focus = nullptr;
   switch (field) {
     case OneFileField::Rows:
-      focus = sizes_->rows().text();
+      // An inverse has no rows of its own: its size is in the columns box.
+      focus = sizes_->rows().text()->isEnabled() ? sizes_->rows().text() : sizes_->columns().text();
       break;
     case OneFileField::Columns:
       focus = sizes_->columns().text();

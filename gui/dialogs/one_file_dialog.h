@@ -17,6 +17,7 @@
 #include "gui/shell/dialog_registry.h"
 #include "gui/widgets/dialog_file_boxes.h"
 #include "gui/widgets/input_file_boxes.h"
+#include "gui/widgets/matrix_output_frame.h"
 #include "gui/widgets/output_file_box.h"
 #include "gui/widgets/size_frame.h"
 
@@ -75,8 +76,8 @@ class OneFileDialog : public QDialog, public ToolDialog {
   OutputFileBox* output_;
   SizeFrame* sizes_;
   DialogFileBoxes fileBoxes_;
+  MatrixOutputFrame* outputFrame_ = nullptr;
   QCheckBox* check1_ = nullptr;  // ASCII text file
-  QCheckBox* check2_ = nullptr;  // WK1 file(s)
   QGroupBox* frame4_ = nullptr;
   QRadioButton* option1_ = nullptr;  // largest in row / Yes
   QRadioButton* option2_ = nullptr;  // constant / No
