@@ -390,5 +390,25 @@ TEST_F(OneFileRunTest, AFileOfAnotherSizeIsReportedWithTheSizeFound) {
   EXPECT_FALSE(Written());
 }
 
+TEST_F(OneFileRunTest, SmallFilesSplitTheColumnsBetweenTwoFiles) {
+  OneFileRequest request =
+      Prepare(task::kSmallFiles, {std::vector<double>(10, 1.5), Rows::value_type(10, 2)});
+  ASSERT_EQ(Run(request), Result::Written) << ::testing::PrintToString(t.messages.Texts());
+  const std::string second = folder.File("OU2.txt");
+  EXPECT_EQ(t.messages.shown.back().text,
+            "Corvane has arrived at a solution.\rThe solution is in matrix A(2,10) filed as:\r" +
+                folder.File("OUT.txt") + "\r" + second + "\r");
+  const LabeledMatrix first = Saved(2, 7);
+  EXPECT_EQ(first.columnLabel(7), Label("C7"));
+  EXPECT_EQ(first.at(2, 7), 2);
+  TestContext reading;
+  reading.state.inputFileLists[0] = {{folder.File("OUT.txt"), second}, 1};
+  LabeledMatrix whole(2, 10);
+  ReadMatrix(reading.context, whole);
+  EXPECT_EQ(reading.state.errorFlag, 0);
+  EXPECT_EQ(whole.columnLabel(8), Label("C8"));
+  EXPECT_EQ(whole.at(1, 10), 1.5);
+}
+
 }  // namespace
 }  // namespace corvane
