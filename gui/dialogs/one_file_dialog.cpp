@@ -71,7 +71,7 @@ OneFileDialog::OneFileDialog(ProgramState& state, Messages& messages, QWidget* p
   inputs_->browseButton()->setObjectName("butInput");
   sizes_->setObjectName("Frame3");
   progressBar1_->setRange(0, 100);
-  progressBar1_->hide();
+  KeepPlaceWhenHidden(progressBar1_);
   for (int box = 0; box < 4; ++box) {
     connect(inputs_->box(box), &QLineEdit::textChanged, this,
             [this] { state_.refillLists = true; });
