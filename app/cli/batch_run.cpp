@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
+#include "app/cli/option_kinds.h"
 #include "app/cli/ras_command.h"
+#include "core/numeric/numeric_threads.h"
 
 namespace corvane::cli {
 namespace {
@@ -50,6 +53,8 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
       "corvane-cli");
   cli.footer(kFooter);
   cli.require_subcommand(1);
+  std::optional<int> threads;
+  AddThreadCount(cli, threads);
   std::vector<std::pair<CLI::App*, std::unique_ptr<BatchCommand>>> commands;
   for (const CommandEntry& entry : kCommands) {
     CLI::App* command = cli.add_subcommand(entry.name, entry.description);
@@ -63,6 +68,7 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
     const auto chosen = std::find_if(commands.begin(), commands.end(),
                                      [](const auto& command) { return command.first->parsed(); });
     chosen->second->CheckOptions();
+    SetNumericThreads(threads);
     return chosen->second->Run(out, err);
   } catch (const CLI::CallForHelp&) {
     const CLI::App* asked = &cli;

@@ -55,6 +55,10 @@ void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRan
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
               const std::string& description);
 
+// The thread count of the numerical work (numeric_threads.h), which may be
+// left out.
+void AddThreadCount(CLI::App& command, std::optional<int>& threads);
+
 // A switch.
 void AddFlag(CLI::App& command, const std::string& name, bool& flag,
              const std::string& description);
