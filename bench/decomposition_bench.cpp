@@ -1,15 +1,20 @@
 // The whole multiplier decomposition beside the same algebra done by LAPACK
 // and BLAS directly, on one and on two threads, timed in turn within each
 // iteration so that a change of load on the machine reaches all four alike.
-// The counters are the fastest time of each and their ratios.
+// The counters are the fastest time of each, their ratios and the load
+// average of the machine at the end.
 #include <benchmark/benchmark.h>
 #include <cblas.h>
 #include <lapacke.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "core/numeric/multiplier_decomposition.h"
@@ -135,12 +140,37 @@ struct Reference {
   std::vector<lapack_int> pivots;
 };
 
-template <typename Work>
-double Seconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+struct Timing {
+  double wall;
+  double processor;  // of every thread of the process together
+};
+
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
+
+template <typename Work>
+Timing Measure(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  const double processorStart = ProcessorSeconds();
+  work();
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          ProcessorSeconds() - processorStart};
+}
+
+// The fastest of each kind of run: [ours, reference][one thread, two].
+struct Fastest {
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  Timing of[2][2] = {{{kNever, kNever}, {kNever, kNever}}, {{kNever, kNever}, {kNever, kNever}}};
+
+  void Take(int side, int threads, Timing t) {
+    Timing& best = of[side][threads - 1];
+    best.wall = std::min(best.wall, t.wall);
+    best.processor = std::min(best.processor, t.processor);
+  }
+};
 
 void DecompositionSideBySide(benchmark::State& state) {
   const Sam sam(static_cast<int>(state.range(0)));
@@ -150,36 +180,41 @@ void DecompositionSideBySide(benchmark::State& state) {
   RunContext context{programState, messages, progress};
   testing::Decomposition ours(sam.n);
   Reference reference(sam);
-  constexpr double kNever = std::numeric_limits<double>::infinity();
-  double fastest[2][2] = {{kNever, kNever}, {kNever, kNever}};  // [ours?][threads - 1]
+  Fastest fastest;
   for (auto _ : state) {
     double total = 0;
     for (int threads : {1, 2}) {
       SetNumericThreads(threads);
-      const double mine = Seconds([&] { Corvane(sam, ours, context); });
-      const double theirs = Seconds([&] { reference.Run(threads); });
-      fastest[0][threads - 1] = std::min(fastest[0][threads - 1], mine);
-      fastest[1][threads - 1] = std::min(fastest[1][threads - 1], theirs);
-      total += mine + theirs;
+      const Timing mine = Measure([&] { Corvane(sam, ours, context); });
+      const Timing theirs = Measure([&] { reference.Run(threads); });
+      fastest.Take(0, threads, mine);
+      fastest.Take(1, threads, theirs);
+      total += mine.wall + theirs.wall;
     }
     state.SetIterationTime(total);
   }
   SetNumericThreads(std::nullopt);
   openblas_set_num_threads(1);
-  state.counters["ours_1t_ms"] = fastest[0][0] * 1e3;
-  state.counters["ref_1t_ms"] = fastest[1][0] * 1e3;
-  state.counters["ours_2t_ms"] = fastest[0][1] * 1e3;
-  state.counters["ref_2t_ms"] = fastest[1][1] * 1e3;
-  state.counters["ours_vs_ref_1t"] = fastest[0][0] / fastest[1][0];
-  state.counters["ours_vs_ref_2t"] = fastest[0][1] / fastest[1][1];
-  state.counters["ours_2t_vs_1t"] = fastest[0][1] / fastest[0][0];
+  const auto& of = fastest.of;
+  state.counters["ours_1t_ms"] = of[0][0].wall * 1e3;
+  state.counters["ref_1t_ms"] = of[1][0].wall * 1e3;
+  state.counters["ours_2t_ms"] = of[0][1].wall * 1e3;
+  state.counters["ref_2t_ms"] = of[1][1].wall * 1e3;
+  state.counters["ours_vs_ref_1t"] = of[0][0].wall / of[1][0].wall;
+  state.counters["ours_vs_ref_2t"] = of[0][1].wall / of[1][1].wall;
+  state.counters["ours_2t_vs_1t"] = of[0][1].wall / of[0][0].wall;
+  // Processor time is less disturbed by other work on the machine; on one
+  // thread it compares the arithmetic alone.
+  state.counters["ours_vs_ref_1t_cpu"] = of[0][0].processor / of[1][0].processor;
+  double load[1] = {0};
+  if (getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
 }
 
 BENCHMARK(DecompositionSideBySide)
     ->Arg(1024)
     ->Arg(300)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(8)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -63,7 +63,7 @@ void ThreadsPay(benchmark::State& state) {
 }
 
 BENCHMARK(ThreadsPay)
-    ->ArgsProduct({{128, 256, 512, 1024}, {8, 16, 32, 64}})
+    ->ArgsProduct({{256, 512, 1024}, {16, 32, 64, 128, 256}})
     ->UseManualTime()
     ->Iterations(20);
 
