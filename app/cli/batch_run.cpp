@@ -10,6 +10,7 @@
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
 #include "app/cli/option_kinds.h"
+#include "app/cli/productivity_command.h"
 #include "app/cli/ras_command.h"
 #include "app/cli/sam_command.h"
 #include "core/numeric/numeric_threads.h"
@@ -38,6 +39,11 @@ const CommandEntry kCommands[] = {
      "Adjusts an old matrix to new row and column totals by scaling its rows and columns in "
      "turn (RAS); non-zero data cells of the controls are fixed cells.",
      [] { return std::make_unique<RasCommand>(); }},
+    {"productivity",
+     "Measures multi-factor productivity change between the input-output tables of a base "
+     "year and a final year: per activity, the inter-industry, sectoral and value added "
+     "measures, the change of each factor's total requirement, and product prices.",
+     [] { return std::make_unique<ProductivityCommand>(); }},
     {"sam",
      "Projects the endogenous accounts of a social accounting matrix, x = (I - A)^-1 e for each "
      "column of exogenous expenditures, or saves the multipliers (I - A)^-1 and their "

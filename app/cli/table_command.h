@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/cli/batch_command.h"
+#include "app/cli/batch_session.h"
 #include "app/cli/console_ports.h"
 #include "app/cli/option_kinds.h"
 #include "core/ports/progress.h"
@@ -20,15 +21,8 @@ namespace corvane::cli {
 class TableCommand : public BatchCommand {
  protected:
   // One run's state and ports, and the workspace it reads.
-  struct Session {
-    Session(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers)
-        : messages(out, err, std::move(answers)) {}
-
-    ProgramState state;
-    ConsoleMessages messages;
-    SilentProgress progress;
-    RunContext context{state, messages, progress};
-    NamedFileBoxes boxes;
+  struct Session : BatchSession {
+    using BatchSession::BatchSession;
     LabeledMatrix workspace;
   };
 

@@ -14,8 +14,9 @@ namespace corvane {
 namespace {
 
 // Below this much arithmetic a job is done sooner by one thread than by
-// waking a helper and sharing the work: measured by the ThreadsPay
-// benchmark of bench/numeric_threads_bench.cpp.
+// waking a helper and sharing the work: about twice a helper's wake-up at
+// one core's rate. The ThreadsPay benchmark of
+// bench/numeric_threads_bench.cpp shows where sharing starts to pay.
 constexpr double kThreadedFlops = 2.0e6;
 
 int MachineThreads() {

@@ -1,0 +1,26 @@
+#pragma once
+#include <iosfwd>
+#include <utility>
+#include <vector>
+
+#include "app/cli/console_ports.h"
+#include "core/ports/progress.h"
+#include "core/ports/run_context.h"
+#include "core/values/program_state.h"
+
+namespace corvane::cli {
+
+// One batch run's state and console ports, and the file-name boxes that
+// hold the names given on the command line.
+struct BatchSession {
+  BatchSession(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers)
+      : messages(out, err, std::move(answers)) {}
+
+  ProgramState state;
+  ConsoleMessages messages;
+  SilentProgress progress;
+  RunContext context{state, messages, progress};
+  NamedFileBoxes boxes;
+};
+
+}  // namespace corvane::cli
