@@ -1,5 +1,6 @@
 // Invert and Multiply beside the same work done by LAPACK and BLAS directly,
 // one thread each, so that the ratios of one run can be read side by side.
+// decomposition_bench compares one and two threads.
 #include <benchmark/benchmark.h>
 #include <cblas.h>
 #include <lapacke.h>
@@ -10,6 +11,7 @@
 
 #include "core/numeric/lu_decomposition.h"
 #include "core/numeric/matrix_product.h"
+#include "core/numeric/numeric_threads.h"
 #include "core/ports/run_context.h"
 
 namespace corvane {
@@ -41,6 +43,7 @@ Matrix AsMatrix(int n, const std::vector<double>& values) {
 
 void CorvaneInvert(benchmark::State& state) {
   openblas_set_num_threads(1);
+  SetNumericThreads(1);
   const int n = static_cast<int>(state.range(0));
   const Matrix original = AsMatrix(n, LeontiefValues(n));
   ProgramState programState;
@@ -82,6 +85,7 @@ void LapackInvert(benchmark::State& state) {
 
 void CorvaneMultiply(benchmark::State& state) {
   openblas_set_num_threads(1);
+  SetNumericThreads(1);
   const int n = static_cast<int>(state.range(0));
   const Matrix p = AsMatrix(n, LeontiefValues(n));
   const Matrix q = AsMatrix(n, LeontiefValues(n + 1));

@@ -4,14 +4,17 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
 #include "app/cli/matrix_tool_commands.h"
+#include "app/cli/option_kinds.h"
 #include "app/cli/productivity_command.h"
 #include "app/cli/ras_command.h"
 #include "app/cli/sam_command.h"
+#include "core/numeric/numeric_threads.h"
 
 namespace corvane::cli {
 namespace {
@@ -68,6 +71,8 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
       "corvane-cli");
   cli.footer(kFooter);
   cli.require_subcommand(1);
+  std::optional<int> threads;
+  AddThreadCount(cli, threads);
   std::vector<std::pair<CLI::App*, std::unique_ptr<BatchCommand>>> commands;
   const auto add = [&cli, &commands](const char* name, const char* description,
                                      std::unique_ptr<BatchCommand> made) {
@@ -86,6 +91,7 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
     const auto chosen = std::find_if(commands.begin(), commands.end(),
                                      [](const auto& command) { return command.first->parsed(); });
     chosen->second->CheckOptions();
+    SetNumericThreads(threads);
     return chosen->second->Run(out, err);
   } catch (const CLI::CallForHelp&) {
     const CLI::App* asked = &cli;

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string>
+
+#include "core/numeric/numeric_threads.h"
 
 namespace corvane::cli {
 namespace {
@@ -92,6 +95,25 @@ void AddCount(CLI::App& command, const std::string& name, int& count, int least,
       ->type_name("N")
       ->capture_default_str()
       ->check(CLI::Range(least, most));
+}
+
+void AddThreadCount(CLI::App& command, std::optional<int>& threads) {
+  const std::string most = std::to_string(kMostNumericThreads);
+  command
+      .add_option_function<std::string>(
+          "--threads",
+          [&threads, most](const std::string& text) {
+            threads = ParseThreadCount(text);
+            if (!threads) {
+              throw CLI::ValidationError(
+                  "--threads", "takes a whole number from 1 to " + most + ", not '" + text + "'");
+            }
+          },
+          "Threads for the numerical work, 1 to " + most +
+              ". By default every core of the machine, or the environment variable "
+              "CORVANE_THREADS when it holds such a number. Results are the same on any "
+              "number of threads.")
+      ->type_name("N");
 }
 
 void AddNumber(CLI::App& command, const std::string& name, double& number,

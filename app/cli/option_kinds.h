@@ -71,6 +71,10 @@ void AddIndex(CLI::App& command, const std::string& name, int& index,
 void AddIndexList(CLI::App& command, const std::string& name, std::vector<int>& indices,
                   const std::string& description);
 
+// The thread count of the numerical work (numeric_threads.h), which may be
+// left out.
+void AddThreadCount(CLI::App& command, std::optional<int>& threads);
+
 // A switch.
 void AddFlag(CLI::App& command, const std::string& name, bool& flag,
              const std::string& description);

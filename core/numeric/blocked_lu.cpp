@@ -1,10 +1,10 @@
 #include "core/numeric/blocked_lu.h"
 
-#include <cblas.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include "core/numeric/parallel_blas.h"
 
 namespace corvane {
 namespace {
@@ -44,10 +44,10 @@ bool BlockedLu::FactorColumns(int first, int width) {
   const int middle = first + left;
   if (!FactorColumns(first, left)) return false;
   InterchangeRows(first, middle, middle, right);
-  cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, left, right, 1.0,
-              &at(first, first), lead, &at(first, middle), lead);
-  cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, n - middle, right, left, -1.0,
-              &at(middle, first), lead, &at(first, middle), lead, 1.0, &at(middle, middle), lead);
+  ParallelTriangularSolve(CblasLower, CblasUnit, left, right, &at(first, first), lead,
+                          &at(first, middle), lead);
+  ParallelProduct(n - middle, right, left, -1.0, &at(middle, first), lead, &at(first, middle), lead,
+                  1.0, &at(middle, middle), lead);
   if (!FactorColumns(middle, right)) return false;
   InterchangeRows(middle, first + width, first, left);
   return true;

@@ -1,15 +1,14 @@
 #include "core/numeric/lu_decomposition.h"
 
-#include <cblas.h>
-
 #include <algorithm>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "core/numeric/blas_threads.h"
 #include "core/numeric/blocked_lu.h"
+#include "core/numeric/numeric_threads.h"
+#include "core/numeric/parallel_blas.h"
 
 namespace corvane {
 namespace {
@@ -38,20 +37,22 @@ void InterchangeRightHandSides(MatrixView b, int m, const std::vector<int>& pivo
 }
 
 void SolveUpper(int n, int m, const double* upper, std::ptrdiff_t lead, MatrixView b) {
-  cblas_dtrsm(CblasRowMajor, CblasLeft, CblasUpper, CblasNoTrans, CblasNonUnit, n, m, 1.0, upper,
-              lead, &b.at(1, 1), b.stride());
+  ParallelTriangularSolve(CblasUpper, CblasNonUnit, n, m, upper, lead, &b.at(1, 1), b.stride());
 }
 
 // X = U^-1 L^-1 P from the working factors, where X holds the identity on
 // entry. L^-1 is lower triangular, so each column block of it needs only
-// the rows from its own diagonal down.
+// the rows from its own diagonal down. The blocks are independent, so they
+// are the pieces shared among threads.
 void InvertFromFactors(const BlockedLu& lu, MatrixView x) {
   const int n = lu.n;
-  for (int first = 0; first < n; first += kInverseBlock) {
+  const double flops = static_cast<double>(n) * n * n / 3;
+  ForEachBlock((n + kInverseBlock - 1) / kInverseBlock, flops, [&](int block) {
+    const int first = block * kInverseBlock;
     const int width = std::min(kInverseBlock, n - first);
     cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, n - first, width,
                 1.0, &lu.at(first, first), lu.lead, &x.at(first + 1, first + 1), x.stride());
-  }
+  });
   SolveUpper(n, n, lu.data, lu.lead, x);
   // Right-multiplying by P interchanges columns, latest step first; row by
   // row so that every interchange stays within one cached row.
@@ -72,7 +73,6 @@ void ReportWantOfMemory(RunContext& context) {
 }  // namespace
 
 bool Factorise(int n, MatrixView a) {
-  UseOneBlasThread();
   BlockedLu lu(a, n);
   if (!lu.Factor()) return false;
   lu.Publish(a);
@@ -89,7 +89,6 @@ bool Solve(int n, int m, MatrixView b, ConstMatrixView a, RunContext& context) {
   }
   if (n < 1 || m < 1) return true;
   RequireReach(b, n, m);
-  UseOneBlasThread();
   const std::vector<int> pivots = PublishedPivots(a, n);
   std::vector<double> lower;
   try {
@@ -99,8 +98,7 @@ bool Solve(int n, int m, MatrixView b, ConstMatrixView a, RunContext& context) {
     return false;
   }
   InterchangeRightHandSides(b, m, pivots);
-  cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, n, m, 1.0,
-              lower.data(), n, &b.at(1, 1), b.stride());
+  ParallelTriangularSolve(CblasLower, CblasUnit, n, m, lower.data(), n, &b.at(1, 1), b.stride());
   SolveUpper(n, m, &a.at(1, 1), a.stride(), b);
   return true;
 }
@@ -118,7 +116,6 @@ bool Invert(int n, MatrixView a, Matrix& x, RunContext& context) {
 }
 
 bool Invert(int n, MatrixView a, MatrixView x, RunContext& context) {
-  UseOneBlasThread();
   n = std::max(n, 0);
   RequireReach(a, n, n);
   RequireFit(x, n, n);

@@ -1,12 +1,10 @@
 #include "core/numeric/matrix_product.h"
 
-#include <cblas.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "core/numeric/blas_threads.h"
+#include "core/numeric/parallel_blas.h"
 
 namespace corvane {
 namespace {
@@ -30,9 +28,8 @@ void MultiplySeparate(int m, int k, int n, ConstMatrixView p, ConstMatrixView q,
     for (int i = 1; i <= m; ++i) std::fill(&r.at(i, 1), &r.at(i, 1) + n, 0.0);
     return;
   }
-  UseOneBlasThread();
-  cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1.0, &p.at(1, 1), p.stride(),
-              &q.at(1, 1), q.stride(), 0.0, &r.at(1, 1), r.stride());
+  ParallelProduct(m, n, k, 1.0, &p.at(1, 1), p.stride(), &q.at(1, 1), q.stride(), 0.0, &r.at(1, 1),
+                  r.stride());
 }
 
 void TransposeSeparate(int m, int n, ConstMatrixView p, MatrixView t) {
