@@ -55,6 +55,9 @@ void CorvaneShell::LoadModelDialogs() {
   }
   ras_ = new RasDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::Ras] = ras_;
+  twoFiles_ = new TwoFilesDialog(state_, messages_, results_.get(), frame_.get());
+  dialogs_.tools[ToolWindow::TwoFiles] = twoFiles_;
+  connect(twoFiles_, &TwoFilesDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
 }
 
 void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow& splash) {
