@@ -8,6 +8,7 @@
 
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
+#include "app/cli/matrix_tool_commands.h"
 #include "app/cli/ras_command.h"
 
 namespace corvane::cli {
@@ -51,11 +52,16 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
   cli.footer(kFooter);
   cli.require_subcommand(1);
   std::vector<std::pair<CLI::App*, std::unique_ptr<BatchCommand>>> commands;
-  for (const CommandEntry& entry : kCommands) {
-    CLI::App* command = cli.add_subcommand(entry.name, entry.description);
+  const auto add = [&cli, &commands](const char* name, const char* description,
+                                     std::unique_ptr<BatchCommand> made) {
+    CLI::App* command = cli.add_subcommand(name, description);
     command->footer(kFooter);
-    commands.emplace_back(command, entry.make());
-    commands.back().second->DefineOptions(*command);
+    made->DefineOptions(*command);
+    commands.emplace_back(command, std::move(made));
+  };
+  for (const CommandEntry& entry : kCommands) add(entry.name, entry.description, entry.make());
+  for (const MatrixTool& tool : MatrixTools()) {
+    add(tool.name, tool.description, std::make_unique<MatrixToolCommand>(tool));
   }
   try {
     std::vector<std::string> reversed(words.rbegin(), words.rend());

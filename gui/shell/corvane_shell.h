@@ -8,6 +8,7 @@
 #include "core/values/program_state.h"
 #include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
+#include "gui/dialogs/one_file_dialog.h"
 #include "gui/dialogs/ras_dialog.h"
 #include "gui/dialogs/two_files_dialog.h"
 #include "gui/ports/qt_messages.h"
@@ -51,6 +52,7 @@ class CorvaneShell : public QObject {
   IOPricesDialog* ioPrices() const { return ioPrices_; }
   // The tool dialogs of the menus, loaded with the model dialogs.
   RasDialog* ras() const { return ras_; }
+  OneFileDialog* oneFile() const { return oneFile_; }
   TwoFilesDialog* twoFiles() const { return twoFiles_; }
 
   void Start(const StartupPlaces& places);
@@ -74,6 +76,7 @@ class CorvaneShell : public QObject {
   QPointer<IOProjectionDialog> ioProjection_;  // a child of the frame
   QPointer<IOPricesDialog> ioPrices_;          // a child of the frame
   QPointer<RasDialog> ras_;                    // a child of the frame
+  QPointer<OneFileDialog> oneFile_;            // a child of the frame
   QPointer<TwoFilesDialog> twoFiles_;          // a child of the frame
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;
