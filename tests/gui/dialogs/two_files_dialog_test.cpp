@@ -13,6 +13,7 @@
 #include "core/values/task_code.h"
 #include "gui/shell/io_window.h"
 #include "tests/gui/dialogs/dialog_buttons.h"
+#include "tests/gui/dialogs/same_batch_files.h"
 #include "tests/gui/results/results_fixture.h"
 #include "tests/support/test_context.h"
 #include "tests/support/text_matrix_file.h"
@@ -416,6 +417,43 @@ class TwoFilesDialogTest : public QObject {
     QCOMPARE(topics.size(), 6);
     for (const QString& topic : topics) {
       QVERIFY2(html.contains("id=\"" + topic + "\""), qPrintable(topic));
+    }
+  }
+
+  void aWindowRunAndTheSameBatchRunWriteIdenticalFiles() {
+    struct Case {
+      int16_t code;
+      MatrixRows a, b;
+      std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {task::kMultiply,
+         {{1.5, 2, 3}, {4, 5, 6.25}},
+         {{1, 0}, {0, 1}, {1, 1}, {7, 7}},
+         {"multiply", "--rows", "2", "--columns", "3", "--rows-b", "4", "--columns-b", "2"}},
+        // The alternative variant with totals on file: a 3 x 5 make table.
+        {task::kMixedTechnology,
+         {{50, 4, 1, 3, 0}, {3, 40, 2, 0, 6}, {2, 1, 30, 2, 2}},
+         {{5, 2, 1, 9, 1}, {1, 6, 2, 1, 8}, {2, 1, 4, 3, 3}},
+         {"mixed-technology", "--rows", "3", "--columns", "5", "--totals-on-file"}},
+    };
+    for (const Case& c : cases) {
+      Loaded t;
+      t.WhileShown(c.code, [&] {
+        t.Name(c.a, c.b, "OUT");
+        t.Find<QCheckBox>("Check2")->setChecked(true);
+        t.dialog.okButton()->click();
+      });
+      std::filesystem::create_directory(t.folder.File("batch"));
+      std::vector<std::string> words = c.words;
+      words.insert(words.end(),
+                   {"--input", t.folder.File("A.txt"), "--input-b", t.folder.File("B.txt"),
+                    "--text", "--wk1", "--output", t.folder.File("batch/OUT")});
+      std::ostringstream out, err;
+      QCOMPARE(corvane::cli::RunBatch(words, out, err), 0);
+      QCOMPARE(err.str(), std::string());
+      CheckSameBatchFiles(t.folder, {"OUT.txt", "OUT.wk1"});
+      if (QTest::currentTestFailed()) return;
     }
   }
 };
