@@ -107,9 +107,12 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
     }
   }
   progressBar1_->setRange(0, 100);
-  QSizePolicy keepPlace = progressBar1_->sizePolicy();
-  keepPlace.setRetainSizeWhenHidden(true);
-  progressBar1_->setSizePolicy(keepPlace);
+  // Hidden controls keep their place, so the dialog keeps its size and place.
+  for (QWidget* hidden : {static_cast<QWidget*>(progressBar1_), static_cast<QWidget*>(sizesB_)}) {
+    QSizePolicy keepPlace = hidden->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    hidden->setSizePolicy(keepPlace);
+  }
   progressBar1_->hide();
 
   auto* layout = new QVBoxLayout(this);
