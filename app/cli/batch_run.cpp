@@ -10,6 +10,7 @@
 #include "app/cli/io_prices_command.h"
 #include "app/cli/matrix_tool_commands.h"
 #include "app/cli/ras_command.h"
+#include "app/cli/sam_command.h"
 
 namespace corvane::cli {
 namespace {
@@ -35,6 +36,16 @@ const CommandEntry kCommands[] = {
      "Adjusts an old matrix to new row and column totals by scaling its rows and columns in "
      "turn (RAS); non-zero data cells of the controls are fixed cells.",
      [] { return std::make_unique<RasCommand>(); }},
+    {"sam",
+     "Projects the endogenous accounts of a social accounting matrix, x = (I - A)^-1 e for each "
+     "column of exogenous expenditures, or saves the multipliers (I - A)^-1 and their "
+     "decomposition over endogenous sub-systems.",
+     [] { return std::make_unique<SamCommand>(false); }},
+    {"sam-prices",
+     "Computes the prices of the endogenous accounts of a social accounting matrix from the "
+     "prices of the exogenous ones, P = A'P + unit factor cost, or saves the price multipliers "
+     "and their decomposition.",
+     [] { return std::make_unique<SamCommand>(true); }},
 };
 
 constexpr const char* kFooter =

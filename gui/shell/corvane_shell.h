@@ -10,6 +10,7 @@
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/dialogs/one_file_dialog.h"
 #include "gui/dialogs/ras_dialog.h"
+#include "gui/dialogs/sam_dialog.h"
 #include "gui/dialogs/two_files_dialog.h"
 #include "gui/ports/qt_messages.h"
 #include "gui/results/results_table.h"
@@ -50,6 +51,8 @@ class CorvaneShell : public QObject {
   // The model dialogs, loaded by Start and hidden between uses.
   IOProjectionDialog* ioProjection() const { return ioProjection_; }
   IOPricesDialog* ioPrices() const { return ioPrices_; }
+  SamDialog* sam() const { return sam_; }
+  SamDialog* samPrices() const { return samPrices_; }
   // The tool dialogs of the menus, loaded with the model dialogs.
   RasDialog* ras() const { return ras_; }
   OneFileDialog* oneFile() const { return oneFile_; }
@@ -75,6 +78,8 @@ class CorvaneShell : public QObject {
   QPointer<IoWindow> main_;
   QPointer<IOProjectionDialog> ioProjection_;  // a child of the frame
   QPointer<IOPricesDialog> ioPrices_;          // a child of the frame
+  QPointer<SamDialog> sam_;                    // a child of the frame
+  QPointer<SamDialog> samPrices_;              // a child of the frame
   QPointer<RasDialog> ras_;                    // a child of the frame
   QPointer<OneFileDialog> oneFile_;            // a child of the frame
   QPointer<TwoFilesDialog> twoFiles_;          // a child of the frame
