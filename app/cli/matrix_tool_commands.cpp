@@ -5,6 +5,7 @@
 
 #include "app/cli/one_file_command.h"
 #include "app/cli/option_kinds.h"
+#include "app/cli/two_files_command.h"
 #include "core/values/task_code.h"
 
 namespace corvane::cli {
@@ -45,7 +46,7 @@ const ToolOption kOptions[] = {
        AddSize(c, "--right-hand-sides", o.rightHandSides, 1,
                "the right-hand sides K, in the K columns after the coefficients");
      }},
-    {kMatrixB,
+    {kMatrixB | kFilesB,
      [](CLI::App& c, MatrixToolOptions& o) {
        AddInputFiles(c, "--input-b", o.inputB,
                      "a file of the second matrix B; up to four files, as for --input");
@@ -101,10 +102,17 @@ const ToolOption kOptions[] = {
                },
                "txt|wk1", "file type"));
      }},
+    {kTotals,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddFlag(c, "--totals-on-file", o.totalsOnFile,
+               "the last row and column of both files hold totals: they are left out of the "
+               "computation and written anew with the result");
+     }},
     {kOutputName, [](CLI::App& c, MatrixToolOptions& o) { AddOutput(c, o.output, o.replace); }},
 };
 
 constexpr unsigned kOneMatrix = kMatrixA | kOutputTypes | kOutputName;
+constexpr unsigned kTwoMatrices = kMatrixA | kMatrixB | kOutputTypes | kOutputName;
 
 // Every matrix tool, in the order --help lists them.
 const MatrixTool kTools[] = {
@@ -137,6 +145,32 @@ const MatrixTool kTools[] = {
      "Writes the Leontief matrix I - A of a flow table: the coefficients of its first C rows, "
      "with the column totals taken over all rows.",
      task::kLeontiefMatrix, kOneMatrix, RunOneFileTool},
+    {"add",
+     "Adds two matrices: C = A + B, with A's size and labels. B may be smaller than A: its "
+     "cells are added to A's top left corner.",
+     task::kAdd, kTwoMatrices, RunTwoFilesTool},
+    {"subtract",
+     "Subtracts two matrices: C = A - B, with A's size and labels. B may be smaller than A: "
+     "its cells are taken from A's top left corner.",
+     task::kSubtract, kTwoMatrices, RunTwoFilesTool},
+    {"multiply",
+     "Multiplies two matrices: C = AB, with A's row labels and B's column labels. B needs at "
+     "least as many rows as A has columns; rows beyond them are not used.",
+     task::kMultiply, kTwoMatrices, RunTwoFilesTool},
+    {"scale-columns",
+     "Multiplies each column j of A by element j of a vector e, one row or one column given "
+     "as the second matrix: C = A diag(e).",
+     task::kScaleColumns, kTwoMatrices, RunTwoFilesTool},
+    {"scale-rows",
+     "Multiplies each row i of B by element i of a vector e, one row or one column given as "
+     "the first matrix: C = diag(e) B.",
+     task::kScaleRows, kTwoMatrices, RunTwoFilesTool},
+    {"mixed-technology",
+     "Combines the two parts V1 (--input) and V2 (--input-b) of a make table, both of the "
+     "stated size, under the mixed technology assumption: the traditional one for a square "
+     "table, the alternative one otherwise.",
+     task::kMixedTechnology, kMatrixA | kFilesB | kTotals | kOutputTypes | kOutputName,
+     RunTwoFilesTool},
 };
 
 }  // namespace

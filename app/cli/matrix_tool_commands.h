@@ -20,6 +20,7 @@ struct MatrixToolOptions {
   std::vector<std::string> inputB;
   int rowsB = 0;
   int columnsB = 0;
+  bool totalsOnFile = false;
   int equations = 0;
   int rightHandSides = 0;
   bool rescale = false;
@@ -44,6 +45,8 @@ inline constexpr unsigned kConstant = 1u << 5;     // --constant, --yes
 inline constexpr unsigned kOutputTypes = 1u << 6;  // --text, --wk1
 inline constexpr unsigned kTranslation = 1u << 7;  // --to
 inline constexpr unsigned kOutputName = 1u << 8;   // --output, --replace
+inline constexpr unsigned kFilesB = 1u << 9;       // --input-b alone: B has A's size
+inline constexpr unsigned kTotals = 1u << 10;      // --totals-on-file
 }  // namespace tool_options
 
 // Runs a tool on its options; the exit status as BatchCommand::Run.

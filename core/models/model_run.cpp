@@ -1,5 +1,6 @@
 #include "core/models/model_run.h"
 
+#include "core/matrix_files/matrix_writer.h"
 #include "core/models/finite_results.h"
 
 namespace corvane {
@@ -35,6 +36,16 @@ std::optional<std::string> FileReports(RunContext& context, const std::vector<Re
   }
   filedIn = report.FileList();
   return report.LastName();
+}
+
+bool SaveResultMatrix(RunContext& context, const LabeledMatrix& result) {
+  bool written = false;
+  if (ResultsAreFinite(context, result)) {
+    WriteMatrix(context, result);
+    written = context.state.errorFlag == 0;
+  }
+  context.state.errorFlag = 0;
+  return written;
 }
 
 }  // namespace corvane

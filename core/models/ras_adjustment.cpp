@@ -33,11 +33,6 @@ RasOutcome Fail(RunContext& context, const std::string& text, Result result = Re
   return {result, {}, 0};
 }
 
-void CopyLabels(const LabeledMatrix& from, LabeledMatrix& to) {
-  for (int r = 1; r <= from.rows(); ++r) to.setRowLabel(r, from.rowLabel(r));
-  for (int c = 1; c <= from.columns(); ++c) to.setColumnLabel(c, from.columnLabel(c));
-}
-
 // The row and column control totals, less the fixed cells of the controls,
 // whose cells of the old matrix leave the adjustment.
 struct Targets {

@@ -30,4 +30,9 @@ void LabeledMatrix::setColumnLabel(int c, std::string_view text) {
   columnLabels_[static_cast<size_t>(c)] = FixedLabel(text);
 }
 
+void CopyLabels(const LabeledMatrix& from, LabeledMatrix& to) {
+  for (int r = 1; r <= from.rows(); ++r) to.setRowLabel(r, from.rowLabel(r));
+  for (int c = 1; c <= from.columns(); ++c) to.setColumnLabel(c, from.columnLabel(c));
+}
+
 }  // namespace corvane

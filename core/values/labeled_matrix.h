@@ -49,6 +49,9 @@ class LabeledMatrix {
   std::vector<std::string> columnLabels_;
 };
 
+// Gives `to` the row and column labels of `from`, which is no larger.
+void CopyLabels(const LabeledMatrix& from, LabeledMatrix& to);
+
 // The workspace's values as a view for the numerical routines.
 inline MatrixView ViewOf(LabeledMatrix& m) { return m.view(); }
 inline ConstMatrixView ViewOf(const LabeledMatrix& m) { return m.view(); }

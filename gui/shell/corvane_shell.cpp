@@ -66,6 +66,11 @@ void CorvaneShell::LoadModelDialogs() {
   oneFile_ = new OneFileDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::OneFile] = oneFile_;
   connect(oneFile_, &OneFileDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
+  // Balancing from make and use tables and productivity change take the two
+  // tables it reads through TwoFilesDialog::SetHandOff; their entries wait too.
+  twoFiles_ = new TwoFilesDialog(state_, messages_, results_.get(), frame_.get());
+  dialogs_.tools[ToolWindow::TwoFiles] = twoFiles_;
+  connect(twoFiles_, &TwoFilesDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
 }
 
 void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow& splash) {

@@ -11,6 +11,7 @@
 #include "gui/dialogs/one_file_dialog.h"
 #include "gui/dialogs/ras_dialog.h"
 #include "gui/dialogs/sam_dialog.h"
+#include "gui/dialogs/two_files_dialog.h"
 #include "gui/ports/qt_messages.h"
 #include "gui/results/results_table.h"
 #include "gui/shell/dialog_registry.h"
@@ -55,6 +56,7 @@ class CorvaneShell : public QObject {
   // The tool dialogs of the menus, loaded with the model dialogs.
   RasDialog* ras() const { return ras_; }
   OneFileDialog* oneFile() const { return oneFile_; }
+  TwoFilesDialog* twoFiles() const { return twoFiles_; }
 
   void Start(const StartupPlaces& places);
   void ShowAbout();
@@ -80,6 +82,7 @@ class CorvaneShell : public QObject {
   QPointer<SamDialog> samPrices_;              // a child of the frame
   QPointer<RasDialog> ras_;                    // a child of the frame
   QPointer<OneFileDialog> oneFile_;            // a child of the frame
+  QPointer<TwoFilesDialog> twoFiles_;          // a child of the frame
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;
   bool helpFound_ = false;

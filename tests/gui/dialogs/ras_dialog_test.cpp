@@ -9,6 +9,7 @@
 
 #include "app/cli/batch_run.h"
 #include "tests/gui/dialogs/dialog_buttons.h"
+#include "tests/gui/dialogs/same_batch_files.h"
 #include "tests/support/ras_example.h"
 #include "tests/support/test_context.h"
 
@@ -274,11 +275,7 @@ class RasDialogTest : public QObject {
         out, err);
     QCOMPARE(status, 0);
     QCOMPARE(err.str(), std::string());
-    for (const char* name : {"OUT.txt", "OUT.wk1"}) {
-      const std::string window = ReadFileBytes(t.folder.File(name));
-      QVERIFY2(!window.empty(), name);
-      QVERIFY2(window == ReadFileBytes(t.folder.File(std::string("batch/") + name)), name);
-    }
+    CheckSameBatchFiles(t.folder, {"OUT.txt", "OUT.wk1"});
   }
 };
 

@@ -1,0 +1,43 @@
+#include "app/cli/two_files_command.h"
+
+#include "app/cli/console_ports.h"
+#include "app/cli/option_kinds.h"
+#include "core/models/two_matrix_run.h"
+#include "core/values/label_text.h"
+
+namespace corvane::cli {
+
+int RunTwoFilesTool(int16_t taskCode, const MatrixToolOptions& options, std::ostream& out,
+                    std::ostream& err) {
+  ProgramState state;
+  ConsoleMessages messages(out, err, {ReplaceAnswer(options.replace)});
+  SilentProgress progress;
+  RunContext context{state, messages, progress};
+  NamedFileBoxes boxes;
+
+  state.taskCode = taskCode;
+  state.errorTitle = TwoMatrixErrorTitle(*FindTwoMatrixTask(taskCode));
+  state.outputOptions.text = options.text;
+  state.outputOptions.print = options.wk1;
+  for (size_t i = 0; i < options.input.size(); ++i) {
+    boxes.SetText(static_cast<int>(i), options.input[i]);
+  }
+  for (size_t i = 0; i < options.inputB.size(); ++i) {
+    boxes.SetText(static_cast<int>(i) + 4, options.inputB[i]);
+  }
+  const std::string output = TrimBlanks(options.output);
+  boxes.SetText(FileBoxes::kOutputBox, output);
+  TwoMatrixRequest request{taskCode,
+                           {options.rows, options.columns},
+                           {options.rowsB, options.columnsB},
+                           options.totalsOnFile};
+  if (CheckTwoMatrixRequest(context, boxes, request, output)) return 1;
+
+  const TwoMatrixOutcome outcome = RunTwoMatrixTask(context, request);
+  if (outcome.result == TwoMatrixOutcome::Result::ReadFailed && outcome.found.differs) {
+    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, kMaxIndex, kMaxIndex);
+  }
+  return outcome.result == TwoMatrixOutcome::Result::Written ? 0 : 1;
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,186 @@
+#include "core/models/two_matrix_run.h"
+
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+#include "core/models/mixed_technology.h"
+#include "core/models/model_run.h"
+#include "core/numeric/matrix_arithmetic.h"
+#include "core/numeric/matrix_product.h"
+#include "core/numeric/matrix_scaling.h"
+#include "core/values/task_code.h"
+
+namespace corvane {
+namespace {
+
+using Result = TwoMatrixOutcome::Result;
+
+constexpr const char* kNotConforming = "Non-conforming matrices.";
+
+TwoMatrixOutcome Refuse(RunContext& context, const std::string& text,
+                        std::optional<TwoMatrixField> focus = std::nullopt,
+                        MessageIcon icon = MessageIcon::Warning) {
+  context.Show(text, icon);
+  return {Result::Refused, 0, {}, focus};
+}
+
+TwoMatrixOutcome Save(RunContext& context, const LabeledMatrix& result) {
+  return {SaveResultMatrix(context, result) ? Result::Written : Result::NotWritten, 0, {}, {}};
+}
+
+bool Fits(MatrixSize size) {
+  return size.rows <= LabeledMatrix::kMaxSize && size.columns <= LabeledMatrix::kMaxSize;
+}
+
+MatrixSize SizeOf(const LabeledMatrix& m) { return {m.rows(), m.columns()}; }
+
+// A vector of one row or one column; a single element counts as a column.
+bool IsVector(MatrixSize size) { return size.rows == 1 || size.columns == 1; }
+bool IsRowVector(MatrixSize size) { return size.rows == 1 && size.columns > 1; }
+int Length(MatrixSize size) { return IsRowVector(size) ? size.columns : size.rows; }
+
+// The first `count` elements of the vector e, indexed from 1; nothing when
+// memory ran out (reported).
+std::optional<std::vector<double>> Elements(RunContext& context, const LabeledMatrix& e,
+                                            int count) {
+  try {
+    std::vector<double> elements(static_cast<size_t>(count) + 1, 0.0);
+    const bool row = IsRowVector(SizeOf(e));
+    for (int k = 1; k <= count; ++k) {
+      elements[static_cast<size_t>(k)] = row ? e.at(1, k) : e.at(k, 1);
+    }
+    return elements;
+  } catch (const std::bad_alloc&) {
+    ReportNoMemory(context);
+    return std::nullopt;
+  }
+}
+
+TwoMatrixOutcome Combine(RunContext& context, bool add, LabeledMatrix& a, const LabeledMatrix& b) {
+  if (a.rows() < b.rows() || a.columns() < b.columns()) {
+    return Refuse(context, "Incompatible matrix dimensions.");
+  }
+  {
+    RunScope scope(context.progress);
+    if (add) {
+      Add(b.rows(), b.columns(), a.view(), b.view(), a.view());
+    } else {
+      Subtract(b.rows(), b.columns(), a.view(), b.view(), a.view());
+    }
+  }
+  return Save(context, a);
+}
+
+TwoMatrixOutcome MultiplyPair(RunContext& context, const LabeledMatrix& a, const LabeledMatrix& b) {
+  if (b.rows() < a.columns()) return Refuse(context, kNotConforming);
+  LabeledMatrix c;
+  try {
+    c.Allocate(a.rows(), b.columns());
+  } catch (const std::bad_alloc&) {
+    return Refuse(context, "The problem is too large for the available memory.");
+  }
+  {
+    RunScope scope(context.progress);
+    Multiply(a.rows(), a.columns(), b.columns(), a.view(), b.view(), c.view());
+  }
+  for (int i = 1; i <= a.rows(); ++i) c.setRowLabel(i, a.rowLabel(i));
+  for (int j = 1; j <= b.columns(); ++j) c.setColumnLabel(j, b.columnLabel(j));
+  return Save(context, c);
+}
+
+// C = A diag(e): column j of A times e(j).
+TwoMatrixOutcome ScaleColumnsPair(RunContext& context, LabeledMatrix& a, const LabeledMatrix& e) {
+  if (!IsVector(SizeOf(e))) return Refuse(context, "Enter a row vector.", TwoMatrixField::RowsB);
+  if (Length(SizeOf(e)) < a.columns()) return Refuse(context, kNotConforming);
+  const auto x = Elements(context, e, a.columns());
+  if (!x) return {Result::TooLarge, 0, {}, {}};
+  {
+    RunScope scope(context.progress);
+    ScaleColumns(a.columns(), a.rows(), a.columns(), *x, a.view());
+  }
+  return Save(context, a);
+}
+
+// C = diag(e) B: row i of B times e(i).
+TwoMatrixOutcome ScaleRowsPair(RunContext& context, const LabeledMatrix& e, LabeledMatrix& b) {
+  if (!IsVector(SizeOf(e))) {
+    return Refuse(context, "Enter a column vector.", TwoMatrixField::RowsA);
+  }
+  if (Length(SizeOf(e)) < b.rows()) return Refuse(context, kNotConforming);
+  const auto y = Elements(context, e, b.rows());
+  if (!y) return {Result::TooLarge, 0, {}, {}};
+  {
+    RunScope scope(context.progress);
+    ScaleRows(b.rows(), b.rows(), b.columns(), *y, b.view());
+  }
+  return Save(context, b);
+}
+
+TwoMatrixOutcome MixPair(RunContext& context, const TwoMatrixRequest& request,
+                         const LabeledMatrix& v1, const LabeledMatrix& v2) {
+  switch (
+      RunMixedTechnology(context, MixedTechnologyTask(SizeOf(v1)), v1, v2, request.totalsOnFile)) {
+    case MixedTechnologyResult::Written:
+      return {Result::Written, 0, {}, {}};
+    case MixedTechnologyResult::Cancelled:
+      return {Result::Cancelled, 0, {}, {}};
+    case MixedTechnologyResult::Failed:
+      break;
+  }
+  return {Result::NotWritten, 0, {}, {}};
+}
+
+}  // namespace
+
+TwoMatrixOutcome RunTwoMatrixTask(RunContext& context, const TwoMatrixRequest& request,
+                                  const MatrixPairHandOff& handOff) {
+  LabeledMatrix a, b;
+  try {
+    if (Fits(request.a) && Fits(request.b)) {
+      a.Allocate(request.a.rows, request.a.columns);
+      b.Allocate(request.b.rows, request.b.columns);
+    }
+  } catch (const std::bad_alloc&) {
+    a.Release();
+  }
+  if (!a.IsAllocated() || !b.IsAllocated()) {
+    ReportNoMemory(context);
+    return {Result::TooLarge, 0, {}, {}};
+  }
+  ProgramState& state = context.state;
+  for (const int list : {kMatrixAList, kMatrixBList}) {
+    state.currentInputList = static_cast<int16_t>(list);
+    const FoundSize found = ReadMatrix(context, list == kMatrixAList ? a : b);
+    if (state.errorFlag != 0) return {Result::ReadFailed, list, found, {}};
+    if (list == kMatrixAList) context.progress.SetCaption("Linear Algebra");
+  }
+  if (request.taskCode == task::kBalanceMakeAndUse ||
+      request.taskCode == task::kProductivityChange) {
+    if (!handOff) throw std::logic_error("the two matrices have nowhere to go");
+    handOff(a, b);
+    return {Result::HandedOff, 0, {}, {}};
+  }
+  return ComputeTwoMatrixTask(context, request, a, b);
+}
+
+TwoMatrixOutcome ComputeTwoMatrixTask(RunContext& context, const TwoMatrixRequest& request,
+                                      LabeledMatrix& a, LabeledMatrix& b) {
+  switch (request.taskCode) {
+    case task::kAdd:
+    case task::kSubtract:
+      return Combine(context, request.taskCode == task::kAdd, a, b);
+    case task::kMultiply:
+      return MultiplyPair(context, a, b);
+    case task::kScaleColumns:
+      return ScaleColumnsPair(context, a, b);
+    case task::kScaleRows:
+      return ScaleRowsPair(context, a, b);
+    case task::kMixedTechnology:
+      return MixPair(context, request, a, b);
+    default:
+      throw std::invalid_argument("not a task of two matrices");
+  }
+}
+
+}  // namespace corvane

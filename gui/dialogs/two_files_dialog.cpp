@@ -1,0 +1,293 @@
+#include "gui/dialogs/two_files_dialog.h"
+
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "core/values/label_text.h"
+#include "core/values/task_code.h"
+#include "gui/shell/centre_window.h"
+#include "gui/shell/program_icon.h"
+#include "gui/widgets/cancel_menu.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kCaption = "Linear Algebra";
+constexpr const char* kMatrixA = "Input Filenames for Matrix A";
+constexpr const char* kMatrixB = "Input Filenames for Matrix B";
+constexpr const char* kVectorE = "Filename for Vector e";
+constexpr const char* kSizeA = "Size of Matrix A";
+constexpr const char* kSizeB = "Size of Matrix B";
+constexpr const char* kSizeE = "Size of Vector e";
+constexpr const char* kOutputC = "&Output Matrix C to";
+
+// How the frames present each task; a second size frame without a title
+// is hidden (B takes A's size). The help topic is the task's section of
+// the help file.
+struct TaskFrames {
+  int16_t code;
+  const char* inputA;
+  const char* inputB;
+  const char* sizeA;
+  const char* sizeB;
+  const char* output;
+  const char* helpTopic;
+};
+
+const TaskFrames kFrames[] = {
+    {task::kAdd, kMatrixA, kMatrixB, kSizeA, kSizeB, kOutputC, "algebra-add"},
+    {task::kSubtract, kMatrixA, kMatrixB, kSizeA, kSizeB, kOutputC, "algebra-subtract"},
+    {task::kMultiply, kMatrixA, kMatrixB, kSizeA, kSizeB, kOutputC, "algebra-multiply"},
+    {task::kScaleColumns, kMatrixA, kVectorE, kSizeA, kSizeE, kOutputC, "algebra-scale-columns"},
+    {task::kScaleRows, kVectorE, kMatrixB, kSizeE, kSizeB, kOutputC, "algebra-scale-rows"},
+    {task::kMixedTechnology, "Filename for Matrix V1", "Filename for Matrix V2",
+     "Size of V = V1 + V2", nullptr, "&Output Mixed Matrix to:", "mixed-technology"},
+    {task::kBalanceMakeAndUse, "Use file name", "Make file name", "Size of Use", "Size of Make",
+     "Send balanced IO to:", "data-tools"},
+    {task::kProductivityChange, "File name for Year 0", "File name for Year 1",
+     "Size of Files 0 and 1", nullptr, "&Output results to:", "data-tools"},
+};
+
+const TaskFrames* FindFrames(int16_t code) {
+  const auto found = std::find_if(std::begin(kFrames), std::end(kFrames),
+                                  [code](const TaskFrames& frames) { return frames.code == code; });
+  return found == std::end(kFrames) ? nullptr : found;
+}
+
+template <typename Control>
+Control* Named(Control* control, const QString& name) {
+  control->setObjectName(name);
+  return control;
+}
+
+// The size frame of matrix `k` (0 for A, 1 for B), its controls named by it.
+SizeFrame* NumberedSizeFrame(int k, const QString& rows, const QString& columns, QWidget* parent) {
+  auto* frame = Named(new SizeFrame(rows, columns, parent), QString("Frame3_%1").arg(k));
+  frame->rows().text()->setObjectName(QString("Txtrows%1").arg(k));
+  frame->rows().bar()->setObjectName(QString("hsbRows%1").arg(k));
+  frame->columns().text()->setObjectName(QString("TxtColumns%1").arg(k));
+  frame->columns().bar()->setObjectName(QString("hsbColumns%1").arg(k));
+  return frame;
+}
+
+}  // namespace
+
+TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsTable* results,
+                               QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      messages_(messages),
+      results_(results),
+      filesA_(Named(new InputFileBoxes(state, messages, kMatrixAList, kMatrixA, this), "Frame1_0")),
+      filesB_(Named(new InputFileBoxes(state, messages, kMatrixBList, kMatrixB, this), "Frame1_1")),
+      sizesA_(NumberedSizeFrame(0, "&Rows:", "&Columns:", this)),
+      sizesB_(NumberedSizeFrame(1, "R&ows:", "Col&umns:", this)),
+      output_(new OutputFileBox(state, messages, "F&ilename")),
+      fileBoxes_(filesA_, filesB_, output_),
+      progressBar1_(Named(new QProgressBar(this), "ProgressBar1")),
+      progress_(this, progressBar1_),
+      driveChooser_(this),
+      context_{state, messages, progress_, &driveChooser_} {
+  setObjectName("TwoFiles");
+  setWindowTitle(kCaption);
+  setWindowIcon(ProgramIcon());
+  filesA_->browseButton()->setObjectName("butInput0");
+  filesB_->browseButton()->setObjectName("butInput1");
+  for (InputFileBoxes* files : {filesA_, filesB_}) {
+    files->setFilterIndex([this] { return check2_->isChecked() ? 3 : 1; });
+    for (int box = files->firstBox(); box < files->firstBox() + 4; ++box) {
+      connect(files->box(box), &QLineEdit::textChanged, this,
+              [this] { state_.refillLists = true; });
+    }
+  }
+  progressBar1_->setRange(0, 100);
+  // Hidden controls keep their place, so the dialog keeps its size and place.
+  for (QWidget* hidden : {static_cast<QWidget*>(progressBar1_), static_cast<QWidget*>(sizesB_)}) {
+    QSizePolicy keepPlace = hidden->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    hidden->setSizePolicy(keepPlace);
+  }
+  progressBar1_->hide();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto* files = new QHBoxLayout;
+  files->addWidget(filesA_);
+  files->addWidget(filesB_);
+  layout->addLayout(files);
+  auto* sizes = new QHBoxLayout;
+  sizes->addWidget(sizesA_);
+  sizes->addWidget(sizesB_);
+  layout->addLayout(sizes);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(BuildOutputFrame(), 1);
+  bottom->addLayout(BuildButtons());
+  layout->addLayout(bottom);
+  layout->addWidget(progressBar1_);
+  mnuCancel_ = AddCancelMenu(*this, *layout);
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  connect(help, &QShortcut::activated, this, [this] {
+    if (const TaskFrames* frames = FindFrames(taskCode_)) emit helpRequested(frames->helpTopic);
+  });
+
+  adjustSize();
+  CentreWindow(*this, 2);
+}
+
+QWidget* TwoFilesDialog::BuildOutputFrame() {
+  frame2_ = Named(new QGroupBox(kOutputC, this), "Frame2");
+  check1_ = Named(new QCheckBox("&ASCII file", frame2_), "Check1");
+  check2_ = Named(new QCheckBox("&WK1 file(s)", frame2_), "Check2");
+  check1_->setChecked(true);
+  output_->setParent(frame2_);
+  output_->label()->setObjectName("Label4");
+  // The file dialogs start on WK1 files while that output is chosen.
+  output_->setFilterIndex([this] { return check2_->isChecked() ? 3 : 1; });
+  auto* layout = new QVBoxLayout(frame2_);
+  auto* types = new QHBoxLayout;
+  types->addWidget(check1_);
+  types->addWidget(check2_);
+  types->addStretch();
+  layout->addLayout(types);
+  layout->addWidget(output_);
+  return frame2_;
+}
+
+QLayout* TwoFilesDialog::BuildButtons() {
+  butOK_ = Named(new QPushButton("O&K", this), "butOK");
+  butOK_->setDefault(true);
+  butCancel_ = Named(new QPushButton("&Cancel", this), "butCancel");
+  connect(butOK_, &QPushButton::clicked, this, &TwoFilesDialog::Ok);
+  connect(butCancel_, &QPushButton::clicked, this, &TwoFilesDialog::reject);
+  auto* column = new QVBoxLayout;
+  column->addStretch();
+  column->addWidget(butOK_);
+  column->addWidget(butCancel_);
+  return column;
+}
+
+bool TwoFilesDialog::Serves(int16_t taskCode) const {
+  if (taskCode == task::kBalanceMakeAndUse || taskCode == task::kProductivityChange) {
+    return handOffs_.count(taskCode) != 0;
+  }
+  return FindTwoMatrixTask(taskCode) != nullptr;
+}
+
+void TwoFilesDialog::SetHandOff(int16_t taskCode, MatrixPairHandOff handOff) {
+  handOffs_[taskCode] = std::move(handOff);
+}
+
+void TwoFilesDialog::Open() {
+  Activate();
+  setWindowModality(Qt::WindowModal);
+  exec();
+}
+
+void TwoFilesDialog::Activate() {
+  taskCode_ = state_.taskCode;
+  const TwoMatrixTask* task = FindTwoMatrixTask(taskCode_);
+  const TaskFrames* frames = FindFrames(taskCode_);
+  if (task == nullptr || frames == nullptr) return;
+  setWindowTitle(QString::fromUtf8(task->caption));
+  state_.errorTitle = TwoMatrixErrorTitle(*task);
+  filesA_->setTitle(frames->inputA);
+  filesB_->setTitle(frames->inputB);
+  sizesA_->setTitle(frames->sizeA);
+  sizesB_->setTitle(frames->sizeB != nullptr ? frames->sizeB : kSizeB);
+  sizesB_->setVisible(frames->sizeB != nullptr);
+  frame2_->setTitle(frames->output);
+  CaretsToEnd();
+}
+
+void TwoFilesDialog::CaretsToEnd() {
+  filesA_->box(filesA_->firstBox())->end(false);
+  filesB_->box(filesB_->firstBox())->end(false);
+}
+
+void TwoFilesDialog::reject() {
+  state_.currentInputList = 0;
+  progress_.SetBusy(false);
+  state_.refillLists = true;
+  QDialog::reject();
+}
+
+void TwoFilesDialog::Ok() {
+  state_.errorFlag = 0;
+  state_.replaceAnswer = ReplaceAnswer::None;
+  state_.refillLists = true;
+  state_.taskCode = taskCode_;
+  CaretsToEnd();
+  if (taskCode_ == task::kProductivityChange) {
+    state_.outputOptions.screen = true;
+    if (results_ != nullptr) results_->ScreenCheck();
+  }
+  state_.outputOptions.text = check1_->isChecked();
+  state_.outputOptions.print = check2_->isChecked();
+  TwoMatrixRequest request{taskCode_,
+                           {sizesA_->rows().value(), sizesA_->columns().value()},
+                           {sizesB_->rows().value(), sizesB_->columns().value()},
+                           std::nullopt};
+  if (const auto refused = CheckTwoMatrixRequest(
+          context_, fileBoxes_, request, TrimBlanks(output_->box()->text().toStdString()))) {
+    Focus(*refused);
+    return;
+  }
+  Run(request);
+}
+
+void TwoFilesDialog::Run(const TwoMatrixRequest& request) {
+  const auto handOff = handOffs_.find(request.taskCode);
+  const TwoMatrixOutcome outcome = RunTwoMatrixTask(
+      context_, request, handOff == handOffs_.end() ? MatrixPairHandOff() : handOff->second);
+  using Result = TwoMatrixOutcome::Result;
+  if (outcome.result == Result::TooLarge) {
+    Focus(TwoMatrixField::RowsA);
+  } else if (outcome.result == Result::ReadFailed && outcome.found.differs) {
+    const bool first = outcome.failedList == kMatrixAList;
+    // A size that B takes from A is offered nowhere but in A's frame.
+    if (first || !sizesB_->isHidden()) {
+      (first ? sizesA_ : sizesB_)
+          ->OfferFoundSize(messages_, outcome.found.rows, outcome.found.columns,
+                           first ? request.a.columns : request.b.columns);
+    }
+  } else if (outcome.focus) {
+    Focus(*outcome.focus);
+  }
+  state_.errorFlag = 0;
+}
+
+void TwoFilesDialog::Focus(TwoMatrixField field) {
+  QWidget* focus = nullptr;
+  switch (field) {
+    case TwoMatrixField::RowsA:
+      focus = sizesA_->rows().text();
+      break;
+    case TwoMatrixField::ColumnsA:
+      focus = sizesA_->columns().text();
+      break;
+    case TwoMatrixField::RowsB:
+      focus = sizesB_->rows().text();
+      break;
+    case TwoMatrixField::ColumnsB:
+      focus = sizesB_->columns().text();
+      break;
+    case TwoMatrixField::OutputType:
+      focus = check1_;
+      break;
+    case TwoMatrixField::OutputName:
+      focus = output_->box();
+      break;
+    case TwoMatrixField::FileBox:
+      return;
+  }
+  focus->setFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(focus)) edit->selectAll();
+}
+
+}  // namespace corvane
