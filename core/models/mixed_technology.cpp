@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/models/model_run.h"
+#include "core/models/result_matrix.h"
 #include "core/numeric/coefficients.h"
 #include "core/numeric/lu_decomposition.h"
 #include "core/numeric/matrix_product.h"

@@ -38,14 +38,4 @@ std::optional<std::string> FileReports(RunContext& context, const std::vector<Re
   return report.LastName();
 }
 
-bool SaveResultMatrix(RunContext& context, const LabeledMatrix& result) {
-  bool written = false;
-  if (ResultsAreFinite(context, result)) {
-    WriteMatrix(context, result);
-    written = context.state.errorFlag == 0;
-  }
-  context.state.errorFlag = 0;
-  return written;
-}
-
 }  // namespace corvane

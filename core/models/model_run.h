@@ -43,11 +43,6 @@ std::optional<std::string> FileReports(RunContext& context, const std::vector<Re
                                        const ResultReport::Writer& writePrint,
                                        std::string& filedIn);
 
-// Saves a result matrix through the matrix writer (its closing message
-// lists the files) when every value is finite. False when nothing or not
-// everything was written (reported); errorFlag is 0 afterwards.
-bool SaveResultMatrix(RunContext& context, const LabeledMatrix& result);
-
 // Runs a model's steps (model.Run(), whose outcome says whether it solved)
 // with the busy pointer; the caption and the pointer are back before the
 // closing message, which follows when the run filed reports

@@ -5,9 +5,11 @@
 namespace corvane {
 
 bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix, SetNaming naming) {
-  if (!ResultsAreFinite(context, matrix)) return false;
-  WriteMatrix(context, matrix, naming);
-  const bool written = context.state.errorFlag == 0;
+  bool written = false;
+  if (ResultsAreFinite(context, matrix)) {
+    WriteMatrix(context, matrix, naming);
+    written = context.state.errorFlag == 0;
+  }
   context.state.errorFlag = 0;
   return written;
 }

@@ -92,7 +92,12 @@ std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, FileBox
     return Refuse(context, refusal->text,
                   typeMissing ? TwoMatrixField::OutputType : TwoMatrixField::OutputName);
   }
-  if (!CheckOutputFiles(context, boxes, typedOutput, ".wk1")) return TwoMatrixField::FileBox;
+  // Productivity change writes print reports, not WK1 matrices: the file
+  // that would be replaced is the .prn one.
+  const char* printExtension = request.taskCode == task::kProductivityChange ? ".prn" : ".wk1";
+  if (!CheckOutputFiles(context, boxes, typedOutput, printExtension)) {
+    return TwoMatrixField::FileBox;
+  }
   if (request.taskCode == task::kBalanceMakeAndUse) {
     return CheckMakeFitsUse(context, request.a, request.b);
   }

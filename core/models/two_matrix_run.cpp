@@ -6,6 +6,7 @@
 
 #include "core/models/mixed_technology.h"
 #include "core/models/model_run.h"
+#include "core/models/result_matrix.h"
 #include "core/numeric/matrix_arithmetic.h"
 #include "core/numeric/matrix_product.h"
 #include "core/numeric/matrix_scaling.h"

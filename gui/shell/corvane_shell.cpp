@@ -66,11 +66,17 @@ void CorvaneShell::LoadModelDialogs() {
   oneFile_ = new OneFileDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::OneFile] = oneFile_;
   connect(oneFile_, &OneFileDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
-  // Balancing from make and use tables and productivity change take the two
-  // tables it reads through TwoFilesDialog::SetHandOff; their entries wait too.
+  // Balancing from make and use tables takes the two tables it reads through
+  // TwoFilesDialog::SetHandOff; its entry waits for it.
   twoFiles_ = new TwoFilesDialog(state_, messages_, results_.get(), frame_.get());
   dialogs_.tools[ToolWindow::TwoFiles] = twoFiles_;
   connect(twoFiles_, &TwoFilesDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
+  productivity_ = new ProductivityDialog(state_, messages_, results_.get(), frame_.get());
+  connect(productivity_, &SelectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
+  twoFiles_->SetHandOff(task::kProductivityChange,
+                        [this](LabeledMatrix& year0, LabeledMatrix& year1) {
+                          productivity_->ShowModal(year0, year1);
+                        });
 }
 
 void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow& splash) {

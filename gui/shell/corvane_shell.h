@@ -9,6 +9,7 @@
 #include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/dialogs/one_file_dialog.h"
+#include "gui/dialogs/productivity_dialog.h"
 #include "gui/dialogs/ras_dialog.h"
 #include "gui/dialogs/sam_dialog.h"
 #include "gui/dialogs/two_files_dialog.h"
@@ -57,6 +58,7 @@ class CorvaneShell : public QObject {
   RasDialog* ras() const { return ras_; }
   OneFileDialog* oneFile() const { return oneFile_; }
   TwoFilesDialog* twoFiles() const { return twoFiles_; }
+  ProductivityDialog* productivity() const { return productivity_; }
 
   void Start(const StartupPlaces& places);
   void ShowAbout();
@@ -83,6 +85,7 @@ class CorvaneShell : public QObject {
   QPointer<RasDialog> ras_;                    // a child of the frame
   QPointer<OneFileDialog> oneFile_;            // a child of the frame
   QPointer<TwoFilesDialog> twoFiles_;          // a child of the frame
+  QPointer<ProductivityDialog> productivity_;  // a child of the frame
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;
   bool helpFound_ = false;

@@ -355,6 +355,25 @@ class CorvaneShellTest : public QObject {
     QVERIFY(!dialog->isVisible());
   }
 
+  void productivityChangeOpensTheTwoTablesDialogOnItsTask() {
+    TempFolder folder;
+    RecordingMessages messages;
+    corvane::CorvaneShell shell(&messages);
+    shell.Start({folder.File("bin"), folder.path().string(), ""});
+    QAction* entry = Entry(*shell.main(), "Producti&vity Change");
+    QVERIFY(entry != nullptr);
+    QVERIFY(entry->isEnabled());
+    corvane::TwoFilesDialog* dialog = shell.twoFiles();
+    QString caption;
+    QTimer::singleShot(0, dialog, [&] {
+      caption = dialog->windowTitle();
+      dialog->reject();
+    });
+    entry->trigger();
+    QCOMPARE(caption, QString("Productivity Change"));
+    QCOMPARE(shell.state().taskCode, corvane::task::kProductivityChange);
+  }
+
   void helpFromTheModelDialogCanBeUsedWhileTheDialogIsOpen() {
     TempFolder folder;
     InstallHelpFile(folder, "<h1 id=\"io-activity-model\">Help</h1>");
