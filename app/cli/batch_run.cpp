@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/cli/balance_command.h"
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
 #include "app/cli/ras_command.h"
@@ -34,6 +35,11 @@ const CommandEntry kCommands[] = {
      "Adjusts an old matrix to new row and column totals by scaling its rows and columns in "
      "turn (RAS); non-zero data cells of the controls are fixed cells.",
      [] { return std::make_unique<RasCommand>(); }},
+    {"balance",
+     "Builds a square, balanced input-output table from a use table, or from make and use "
+     "tables: each account's totals become the larger of its row and column totals, and a "
+     "residual row and column make up the differences.",
+     [] { return std::make_unique<BalanceCommand>(); }},
 };
 
 constexpr const char* kFooter =

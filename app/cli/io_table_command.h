@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/cli/batch_command.h"
-#include "app/cli/console_ports.h"
+#include "app/cli/batch_session.h"
 #include "app/cli/option_kinds.h"
 #include "core/models/account_selection.h"
 #include "core/ports/progress.h"
@@ -21,18 +21,7 @@ namespace corvane::cli {
 // main window's part of a run on console ports.
 class IoTableCommand : public BatchCommand {
  protected:
-  // One run's state and ports, and the workspace it reads.
-  struct Session {
-    Session(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers)
-        : messages(out, err, std::move(answers)) {}
-
-    ProgramState state;
-    ConsoleMessages messages;
-    SilentProgress progress;
-    RunContext context{state, messages, progress};
-    NamedFileBoxes boxes;
-    LabeledMatrix workspace;
-  };
+  using Session = BatchSession;
 
   // The options of the table: files, size, sectors, final demands, value added.
   void DefineTableOptions(CLI::App& command);

@@ -43,26 +43,42 @@ IndexRange ParseRange(const std::string& option, const std::string& text) {
   return range;
 }
 
+std::vector<int> ParseList(const std::string& option, const std::string& text) {
+  std::vector<int> indices;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = text.find(',', start);
+    const IndexRange range = ParseRange(option, text.substr(start, comma - start));
+    for (int index = range.first; index <= range.last; ++index) indices.push_back(index);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  return indices;
+}
+
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
-                   const std::string& description) {
-  command
-      .add_option_function<std::vector<std::string>>(
-          name,
-          [name, &files](const std::vector<std::string>& given) {
-            if (given.size() > 4) {
-              throw CLI::ValidationError(name, "at most four files are read side by side");
-            }
-            files = given;
-          },
-          description)
-      ->required()
-      ->type_name("FILE")
-      ->check(CLI::Validator(
-          [](std::string& file) -> std::string {
-            if (IsMatrixFileName(file)) return "";
-            return file + " is not a matrix file: give a .txt, .dif or .wk1 file";
-          },
-          "", "matrix file"));
+                   const std::string& description, bool required) {
+  CLI::Option* option =
+      command
+          .add_option_function<std::vector<std::string>>(
+              name,
+              [name, &files](const std::vector<std::string>& given) {
+                if (given.size() > 4) {
+                  throw CLI::ValidationError(name, "at most four files are read side by side");
+                }
+                files = given;
+              },
+              description)
+          ->type_name("FILE")
+          ->check(CLI::Validator(
+              [](std::string& file) -> std::string {
+                if (IsMatrixFileName(file)) return "";
+                return file + " is not a matrix file: give a .txt, .dif or .wk1 file";
+              },
+              "", "matrix file"));
+  option->required(required);
 }
 
 void AddSize(CLI::App& command, const std::string& name, int& size, int least,
@@ -105,6 +121,16 @@ void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRan
       ->type_name("A:B");
 }
 
+void AddList(CLI::App& command, const std::string& name, std::vector<int>& list,
+             const std::string& description) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &list](const std::string& text) { list = ParseList(name, text); },
+          description)
+      ->required()
+      ->type_name("LIST");
+}
+
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
               const std::string& description) {
   command
@@ -132,6 +158,11 @@ void CheckInside(const std::string& option, IndexRange range, int limit, const s
     throw CLI::ValidationError(option,
                                "reaches beyond the " + what + " (" + std::to_string(limit) + ")");
   }
+}
+
+void CheckListInside(const std::string& option, const std::vector<int>& list, int limit,
+                     const std::string& what) {
+  if (!list.empty()) CheckInside(option, IndexRange{list.front(), list.back()}, limit, what);
 }
 
 }  // namespace corvane::cli

@@ -24,10 +24,15 @@ struct IndexRange {
 // "A:B" or "A" (meaning A:A): 1-based indices from 1 to kMaxIndex, first <= last.
 IndexRange ParseRange(const std::string& option, const std::string& text);
 
+// "A,B:C,...": comma-separated indices and A:B ranges, each as ParseRange
+// reads it; the indices named, ascending and each once.
+std::vector<int> ParseList(const std::string& option, const std::string& text);
+
 // One to four matrix files read side by side, in the order given
-// (repeat the option); each must be a .txt, .dif or .wk1 file.
+// (repeat the option); each must be a .txt, .dif or .wk1 file. Required
+// unless `required` says otherwise.
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
-                   const std::string& description);
+                   const std::string& description, bool required = true);
 
 // A stated size from `least` to kMaxIndex.
 void AddSize(CLI::App& command, const std::string& name, int& size, int least,
@@ -51,6 +56,10 @@ void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
 void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRange>& range,
               const std::string& description);
 
+// A set of rows or columns, required: a LIST (ParseList).
+void AddList(CLI::App& command, const std::string& name, std::vector<int>& list,
+             const std::string& description);
+
 // One row or column that may be left out: an index from 1 to kMaxIndex.
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
               const std::string& description);
@@ -65,5 +74,8 @@ void AddOutput(CLI::App& command, std::string& name, bool& replace);
 // Throws a usage error when `range` reaches past `limit`, the stated number
 // of rows or columns that `what` names.
 void CheckInside(const std::string& option, IndexRange range, int limit, const std::string& what);
+// The same for the largest index of a LIST.
+void CheckListInside(const std::string& option, const std::vector<int>& list, int limit,
+                     const std::string& what);
 
 }  // namespace corvane::cli

@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "app/cli/console_ports.h"
+#include "app/cli/batch_session.h"
 #include "app/cli/option_kinds.h"
 #include "core/values/label_text.h"
 
@@ -60,12 +60,10 @@ void RasCommand::DefineOptions(CLI::App& command) {
 }
 
 int RasCommand::Run(std::ostream& out, std::ostream& err) {
-  ProgramState state;
-  ConsoleMessages messages(out, err, {ReplaceAnswer(replace_)});
-  SilentProgress progress;
-  RunContext context{state, messages, progress};
-  NamedFileBoxes boxes;
-
+  BatchSession session(out, err, {ReplaceAnswer(replace_)});
+  ProgramState& state = session.state;
+  RunContext& context = session.context;
+  NamedFileBoxes& boxes = session.boxes;
   state.errorTitle = "RAS Adjustment";
   state.outputOptions.text = text_;
   state.outputOptions.print = wk1_;
@@ -81,7 +79,8 @@ int RasCommand::Run(std::ostream& out, std::ostream& err) {
   ConsoleRasMonitor monitor(err, &err == &std::cerr && isatty(STDERR_FILENO) == 1);
   const RasOutcome outcome = RunRas(context, request, monitor);
   if (outcome.result == RasOutcome::Result::ReadFailed && outcome.found.differs) {
-    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 2, 2, kMaxIndex, kMaxIndex);
+    CheckFoundSize(session.messages, outcome.found.rows, outcome.found.columns, 2, 2, kMaxIndex,
+                   kMaxIndex);
   }
   return outcome.result == RasOutcome::Result::Written ? 0 : 1;
 }
