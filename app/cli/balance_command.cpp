@@ -59,9 +59,9 @@ void BalanceCommand::DefineOptions(CLI::App& command) {
                 "a file of the make table (industries by commodities, totals in its last row "
                 "and column); with it the table balances make and use",
                 false);
-  AddCount(command, "--make-rows", makeRows_, 2, kMaxIndex,
+  AddIndex(command, "--make-rows", makeRows_,
            "the rows of the make table, its totals row included");
-  AddCount(command, "--make-columns", makeColumns_, 2, kMaxIndex,
+  AddIndex(command, "--make-columns", makeColumns_,
            "the columns of the make table, its totals column included");
   AddRange(command, "--industries", industries_,
            "the industry columns of the use table; A:B are 1-based first and last indices");
@@ -96,10 +96,10 @@ void BalanceCommand::CheckOptions() const {
     CheckInside("--total-demand-column", IndexRange{*totalDemandColumn_, *totalDemandColumn_},
                 columns_, "stated columns");
   }
-  if (!make_.empty() && (makeRows_ == 0 || makeColumns_ == 0)) {
+  if (!make_.empty() && (!makeRows_ || !makeColumns_)) {
     throw CLI::ValidationError("--make", "needs --make-rows and --make-columns");
   }
-  if (make_.empty() && (makeRows_ != 0 || makeColumns_ != 0)) {
+  if (make_.empty() && (makeRows_ || makeColumns_)) {
     throw CLI::ValidationError("--make-rows", "and --make-columns need --make");
   }
   if (preserveDetails_ && rows_ + columns_ > kMostDetailedItems) {
@@ -135,7 +135,7 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
   LabeledMatrix& use = session.workspace;
   LabeledMatrix make;
   if (!Read(context, useList, use, rows_, columns_)) return 1;
-  if (withMake && !Read(context, kMakeList, make, makeRows_, makeColumns_)) return 1;
+  if (withMake && !Read(context, kMakeList, make, *makeRows_, *makeColumns_)) return 1;
 
   AccountSelection selection;
   selection.SetBlock(balance::kIndustries, static_cast<int16_t>(industries_.first),

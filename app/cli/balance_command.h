@@ -23,8 +23,8 @@ class BalanceCommand final : public BatchCommand {
   int rows_ = 0;
   int columns_ = 0;
   std::vector<std::string> make_;
-  int makeRows_ = 0;
-  int makeColumns_ = 0;
+  std::optional<int> makeRows_;
+  std::optional<int> makeColumns_;
   IndexRange industries_{}, finalDemands_{};
   std::vector<int> factors_;
   std::vector<int> commodities_;

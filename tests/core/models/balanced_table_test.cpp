@@ -201,6 +201,28 @@ TEST_F(BalancedTableTest, NegativeEntriesBecomeReceiptsOfTheOppositeAccount) {
   EXPECT_EQ(s.at(2, 3), 10);
 }
 
+// The size is known before the balancing, residual and totals included:
+// 1021 commodities make 1024 accounts, 1022 are too many even though the
+// residual of a balanced table would be dropped.
+TEST_F(BalancedTableTest, TheLargestTableHas1024RowsAndColumnsBeforeBalancing) {
+  LabeledMatrix use(1024, 4);
+  BalanceRequest q = Request(true);
+  q.factors = {1023};
+  q.grossOutputRow = 1024;
+  for (const int commodities : {1022, 1021}) {
+    q.commodities.resize(static_cast<size_t>(commodities));
+    for (int r = 1; r <= commodities; ++r) q.commodities[size_t(r - 1)] = r;
+    t.messages.shown.clear();
+    EXPECT_EQ(RunBalanceIO(t.context, use, nullptr, q), commodities == 1021) << commodities;
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].text,
+              commodities == 1021 ? "Corvane has arrived at a solution.\rThe solution is in "
+                                    "matrix A(1023,1023) filed as:\r" +
+                                        folder.File("BAL.txt") + "\r"
+                                  : "The problem is too large");
+  }
+}
+
 TEST_F(BalancedTableTest, RunFailuresAreReportedAndWriteNothing) {
   const LabeledMatrix use = BalanceUseTable();
   const LabeledMatrix shortMake =
