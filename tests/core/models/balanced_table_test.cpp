@@ -171,11 +171,24 @@ TEST_F(BalancedTableTest, CommoditiesBeyondTheIndustriesTakeTheirDemandAsValueAd
   q.grossOutputRow = 5;
   const LabeledMatrix z = Balance(use, q);
   ASSERT_EQ(z.rows(), 5);  // balanced: no residual
-  EXPECT_EQ(z.columnLabel(3), FixedLabel("Fish"));
-  EXPECT_EQ(z.at(4, 3), 20);  // its value added
-  EXPECT_EQ(z.at(1, 3) + z.at(2, 3) + z.at(3, 3), 0);
-  EXPECT_EQ(z.at(5, 3), 20);
   EXPECT_EQ(z.at(3, 5), 20);
+  // No industry makes fish: its column holds its total demand alone, as
+  // value added, or (with every detail) as the institutions' supply.
+  const LabeledMatrix make = BalanceMakeTable();
+  const LabeledMatrix aggregated = Balance(use, q, &make);
+  q.preserveDetails = true;
+  const LabeledMatrix detailed = Balance(use, q, &make);
+  // The table and the row that supplies fish.
+  const std::pair<const LabeledMatrix*, int> cases[] = {{&z, 4}, {&aggregated, 6}, {&detailed, 7}};
+  for (const auto& [table, supplier] : cases) {
+    const int n = table->rows();
+    EXPECT_EQ(table->columnLabel(3), FixedLabel("Fish")) << n;
+    double others = 0;
+    for (int r = 1; r < n; ++r) others += r == supplier ? 0 : std::abs(table->at(r, 3));
+    EXPECT_EQ(others, 0) << n;
+    EXPECT_EQ(table->at(supplier, 3), 20) << n;
+    EXPECT_EQ(table->at(n, 3), 20) << n;
+  }
 }
 
 TEST_F(BalancedTableTest, NegativeEntriesBecomeReceiptsOfTheOppositeAccount) {
