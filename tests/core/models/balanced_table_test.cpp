@@ -122,6 +122,20 @@ TEST_F(BalancedTableTest, BalancedAccountsDropTheResidualInEveryLayout) {
   }
 }
 
+TEST_F(BalancedTableTest, FactorAndCommodityRowsAreTakenInRowOrderWhereverTheyLie) {
+  const LabeledMatrix use =
+      LabeledTable({{30, 40, 30, 100}, {60, 40, 0, 100}, {10, 20, 70, 100}, {100, 100, 100, 300}},
+                   {"Cloth", "Wages", "Grain", "Gross output"},
+                   {"Farms", "Mills", "Households", "Total demand"});
+  BalanceRequest q = Request(true);
+  q.commodities = {1, 3};
+  q.factors = {2};
+  ExpectTable(Balance(use, q),
+              {{30, 40, 30, 100}, {10, 20, 70, 100}, {60, 40, 0, 100}, {100, 100, 100, 300}},
+              {"Cloth", "Grain", "Value added", "TOTAL"},
+              {"Farms", "Mills", "Final demand", "TOTAL"});
+}
+
 TEST_F(BalancedTableTest, TheLargerTotalWinsAndTheResidualMakesUpTheDifference) {
   // Grain's total demand on file exceeds both its row and its column sum.
   const LabeledMatrix use = BalanceUseTable(
