@@ -236,6 +236,30 @@ class Balancing {
 
   // The institutions receive the factor incomes, supply the commodities
   // that no industry makes, and pay for the final demands.
+  // The factor rows from account `firstFactor`: their incomes go to the
+  // institutions b. Returns the sum of the incomes.
+  double PlaceFactorRows(int firstFactor, int firstIndustry, int b) {
+    double incomes = 0;
+    for (int i = 1; i <= nf_; ++i) {
+      const int a = firstFactor + i - 1;
+      z_.at(b, a) = PlaceDetailedRow(a, Factor(i), firstIndustry, b);
+      incomes += z_.at(b, a);
+      Label(a, x_.rowLabel(Factor(i)));
+    }
+    return incomes;
+  }
+
+  // The institutions pay each final demand what the commodity and factor
+  // accounts receive from it.
+  void PayFinalDemands(int firstFactor, int b) {
+    for (int k = 1; k <= nfd_; ++k) {
+      double paid = 0;
+      for (int a = 1; a <= nc_; ++a) paid += z_.at(a, b + k);
+      for (int a = firstFactor; a < b; ++a) paid += z_.at(a, b + k);
+      z_.at(b + k, b) = paid;
+    }
+  }
+
   void FillDetailedOneMatrix() {
     const int b = nc_ + nf_ + 1;
     for (int a = 1; a <= nc_; ++a) {
@@ -246,22 +270,18 @@ class Balancing {
         z_.setColumnLabel(a, z_.rowLabel(a));
       }
     }
-    for (int i = 1; i <= nf_; ++i) {
-      const int a = nc_ + i;
-      z_.at(b, a) = PlaceDetailedRow(a, Factor(i), 1, b);
-      Label(a, x_.rowLabel(Factor(i)));
-    }
+    PlaceFactorRows(nc_ + 1, 1, b);
     for (int j = 1; j <= ni_; ++j) z_.setColumnLabel(j, x_.columnLabel(Industry(j)));
     LabelFinalDemands(b);
-    for (int k = 1; k <= nfd_; ++k) {
-      double paid = 0;
-      for (int a = 1; a <= nc_ + nf_; ++a) paid += z_.at(a, b + k);
-      z_.at(b + k, b) = paid;
-    }
-    if (!q_.totalsOnFile) {
+    PayFinalDemands(nc_ + 1, b);
+    if (q_.totalsOnFile) {
+      PlaceDetailedOneMatrixTotals(b);
+    } else {
       ComputeTotals(n_ - 2);
-      return;
     }
+  }
+
+  void PlaceDetailedOneMatrixTotals(int b) {
     const int g = q_.grossOutputRow;
     for (int j = 1; j <= ni_; ++j) z_.at(t_, j) = x_.at(g, Industry(j));
     for (int a = 1; a <= nc_; ++a) z_.at(a, t_) = x_.at(Commodity(a), q_.totalDemandColumn);
@@ -280,21 +300,10 @@ class Balancing {
       z_.setRowLabel(r, x_.rowLabel(Commodity(r)));
       PlaceDetailedRow(r, Commodity(r), nc_ + 1, b);
     }
-    double incomes = 0;
-    for (int i = 1; i <= nf_; ++i) {
-      const int a = firstFactor + i - 1;
-      z_.at(b, a) = PlaceDetailedRow(a, Factor(i), nc_ + 1, b);
-      incomes += z_.at(b, a);
-      Label(a, x_.rowLabel(Factor(i)));
-    }
-    z_.at(t_, b) = z_.at(b, t_) = incomes;
+    z_.at(t_, b) = z_.at(b, t_) = PlaceFactorRows(firstFactor, nc_ + 1, b);
     LabelFinalDemands(b);
-    for (int k = 1; k <= nfd_; ++k) {
-      double paid = 0;
-      for (int a = 1; a <= nc_; ++a) paid += z_.at(a, b + k);
-      for (int a = firstFactor; a < b; ++a) paid += z_.at(a, b + k);
-      z_.at(b + k, b) = z_.at(b + k, t_) = z_.at(t_, b + k) = paid;
-    }
+    PayFinalDemands(firstFactor, b);
+    for (int k = 1; k <= nfd_; ++k) z_.at(b + k, t_) = z_.at(t_, b + k) = z_.at(b + k, b);
     PlaceMakeBlock();
     for (int i = 1; i <= ni_; ++i) z_.setRowLabel(nc_ + i, v_->rowLabel(i));
     for (int c = 1; c <= MakeColumns(); ++c) z_.setColumnLabel(c, v_->columnLabel(c));
@@ -303,6 +312,11 @@ class Balancing {
     } else {
       ComputeTotals(n_ - 2);
     }
+    InstitutionsSupplyUnmade(b);
+  }
+
+  // The commodities that no industry makes are supplied by the institutions.
+  void InstitutionsSupplyUnmade(int b) {
     for (int c = MakeColumns() + 1; c <= nc_; ++c) {
       z_.at(t_, c) = z_.at(c, t_);
       z_.at(b, c) = z_.at(c, t_);
