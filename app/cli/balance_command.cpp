@@ -1,7 +1,6 @@
 #include "app/cli/balance_command.h"
 
 #include <CLI/CLI.hpp>
-#include <new>
 
 #include "app/cli/batch_session.h"
 #include "core/files/fill_input_list.h"
@@ -29,18 +28,11 @@ std::vector<bool> Marks(const std::vector<int>& indices, int items) {
   return marks;
 }
 
-// Reads input list `list` into `matrix` of the stated size. False after a
-// reported failure.
+// Reads input list `list` into `matrix` of the stated size; a size found
+// in place of it is reported too. False after a reported failure.
 bool Read(RunContext& context, int list, LabeledMatrix& matrix, int rows, int columns) {
-  try {
-    matrix.Allocate(rows, columns);
-  } catch (const std::bad_alloc&) {
-    context.Show("The problem is too large for the available memory.", MessageIcon::Error);
-    return false;
-  }
-  context.state.currentInputList = static_cast<int16_t>(list);
-  const FoundSize found = ReadMatrix(context, matrix);
-  if (context.state.errorFlag == 0) return true;
+  FoundSize found;
+  if (ReadWorkspace(context, matrix, rows, columns, found, list)) return true;
   if (found.differs) {
     CheckFoundSize(context.messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
   }
@@ -116,6 +108,7 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
   NamedFileBoxes& boxes = session.boxes;
   const bool withMake = !make_.empty();
   state.taskCode = withMake ? task::kBalanceMakeAndUse : task::kBalanceOneMatrix;
+  state.errorTitle = withMake ? kMakeAndUseBalanceTitle : kOneMatrixBalanceTitle;
   state.outputOptions.text = text_;
   state.outputOptions.print = wk1_;
   for (size_t i = 0; i < use_.size(); ++i) boxes.SetText(static_cast<int>(i), use_[i]);
@@ -147,7 +140,6 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
   const BalanceRequest request =
       BalanceRequest::From(selection, totalsOnFile_, grossOutputRow_.value_or(rows_),
                            totalDemandColumn_.value_or(columns_), preserveDetails_);
-  state.errorTitle = withMake ? kMakeAndUseBalanceTitle : kOneMatrixBalanceTitle;
   if (CheckBalanceIO(selection, request, context)) return 1;
   return RunBalanceIO(context, use, withMake ? &make : nullptr, request) ? 0 : 1;
 }

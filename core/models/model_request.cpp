@@ -60,7 +60,7 @@ bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& 
 }
 
 bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
-                   FoundSize& found) {
+                   FoundSize& found, int list) {
   found = {};
   const bool tooLarge = rows > LabeledMatrix::kMaxSize || columns > LabeledMatrix::kMaxSize;
   try {
@@ -75,7 +75,7 @@ bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int 
     return false;
   }
   context.progress.LetEventsRun();
-  context.state.currentInputList = 0;
+  context.state.currentInputList = static_cast<int16_t>(list);
   found = ReadMatrix(context, workspace);
   return context.state.errorFlag == 0;
 }

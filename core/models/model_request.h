@@ -42,11 +42,11 @@ bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& 
 // results window will show becomes ReportPath.
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName);
 
-// Allocates the workspace for the stated size and reads the current input
-// list into it. False after a reported failure (errorFlag -1); `found` then
+// Allocates the workspace for the stated size and reads input list `list`
+// into it. False after a reported failure (errorFlag -1); `found` then
 // holds the size the reader found, when it found one.
 bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
-                   FoundSize& found);
+                   FoundSize& found, int list = 0);
 
 // The number format a model dialog runs with: multipliers are written with
 // six decimals in a field of nine.

@@ -81,8 +81,14 @@ TEST_F(BalanceCommandTest, PrintsTheDialogsRefusalsAndFailures) {
   };
   std::map<std::string, std::string> wide = WithMake("WIDE.TXT");
   wide["--make-columns"] = "4";
+  std::map<std::string, std::string> misstated = WithMake();
+  misstated["--make-columns"] = "4";
   const Case cases[] = {
       {{}, {}, "Corvane - File Error: Choose output file type.\n"},
+      {{"--text"},
+       misstated,
+       "Input-Output Balancing: Data are inconsistent with the indicated number of columns.\n"
+       " Found 3 columns.\n"},
       {{"--text"},
        {{"--commodities", "1:3"}},
        "IO Balancing: Overlapping, inconsistent selection of primary and produced inputs.\n"},
