@@ -58,9 +58,9 @@ void BalanceCommand::DefineOptions(CLI::App& command) {
   AddRange(command, "--industries", industries_,
            "the industry columns of the use table; A:B are 1-based first and last indices");
   AddRange(command, "--final-demands", finalDemands_, "the final demand columns");
-  AddList(command, "--primary-factors", factors_,
-          "the primary factor rows: indices and A:B ranges, separated by commas");
-  AddList(command, "--commodities", commodities_, "the commodity rows, as a LIST");
+  AddIndexList(command, "--primary-factors", factors_,
+               "the primary factor rows: indices and A:B ranges, separated by commas", true);
+  AddIndexList(command, "--commodities", commodities_, "the commodity rows, as a LIST", true);
   AddFlag(command, "--totals-on-file", totalsOnFile_,
           "take the totals from the gross output row and the total demand column (without it "
           "they are the sums of the table)");
@@ -78,8 +78,8 @@ void BalanceCommand::DefineOptions(CLI::App& command) {
 void BalanceCommand::CheckOptions() const {
   CheckInside("--industries", industries_, columns_, "stated columns");
   CheckInside("--final-demands", finalDemands_, columns_, "stated columns");
-  CheckListInside("--primary-factors", factors_, rows_, "stated rows");
-  CheckListInside("--commodities", commodities_, rows_, "stated rows");
+  CheckAllInside("--primary-factors", factors_, rows_, "stated rows");
+  CheckAllInside("--commodities", commodities_, rows_, "stated rows");
   if (grossOutputRow_) {
     CheckInside("--gross-output-row", IndexRange{*grossOutputRow_, *grossOutputRow_}, rows_,
                 "stated rows");

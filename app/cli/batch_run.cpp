@@ -10,6 +10,7 @@
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
 #include "app/cli/ras_command.h"
+#include "app/cli/sam_command.h"
 
 namespace corvane::cli {
 namespace {
@@ -40,6 +41,16 @@ const CommandEntry kCommands[] = {
      "tables: each account's totals become the larger of its row and column totals, and a "
      "residual row and column make up the differences.",
      [] { return std::make_unique<BalanceCommand>(); }},
+    {"sam",
+     "Projects the endogenous accounts of a social accounting matrix, x = (I - A)^-1 e for each "
+     "column of exogenous expenditures, or saves the multipliers (I - A)^-1 and their "
+     "decomposition over endogenous sub-systems.",
+     [] { return std::make_unique<SamCommand>(false); }},
+    {"sam-prices",
+     "Computes the prices of the endogenous accounts of a social accounting matrix from the "
+     "prices of the exogenous ones, P = A'P + unit factor cost, or saves the price multipliers "
+     "and their decomposition.",
+     [] { return std::make_unique<SamCommand>(true); }},
 };
 
 constexpr const char* kFooter =

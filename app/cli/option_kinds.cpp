@@ -43,42 +43,39 @@ IndexRange ParseRange(const std::string& option, const std::string& text) {
   return range;
 }
 
-std::vector<int> ParseList(const std::string& option, const std::string& text) {
+std::vector<int> ParseIndexList(const std::string& option, const std::string& text) {
   std::vector<int> indices;
   size_t start = 0;
-  while (true) {
+  for (;;) {
     const size_t comma = text.find(',', start);
-    const IndexRange range = ParseRange(option, text.substr(start, comma - start));
+    const std::string item = text.substr(start, comma == std::string::npos ? comma : comma - start);
+    const IndexRange range = ParseRange(option, item);
     for (int index = range.first; index <= range.last; ++index) indices.push_back(index);
-    if (comma == std::string::npos) break;
+    if (comma == std::string::npos) return indices;
     start = comma + 1;
   }
-  std::sort(indices.begin(), indices.end());
-  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-  return indices;
 }
 
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
                    const std::string& description, bool required) {
-  CLI::Option* option =
-      command
-          .add_option_function<std::vector<std::string>>(
-              name,
-              [name, &files](const std::vector<std::string>& given) {
-                if (given.size() > 4) {
-                  throw CLI::ValidationError(name, "at most four files are read side by side");
-                }
-                files = given;
-              },
-              description)
-          ->type_name("FILE")
-          ->check(CLI::Validator(
-              [](std::string& file) -> std::string {
-                if (IsMatrixFileName(file)) return "";
-                return file + " is not a matrix file: give a .txt, .dif or .wk1 file";
-              },
-              "", "matrix file"));
-  option->required(required);
+  command
+      .add_option_function<std::vector<std::string>>(
+          name,
+          [name, &files](const std::vector<std::string>& given) {
+            if (given.size() > 4) {
+              throw CLI::ValidationError(name, "at most four files are read side by side");
+            }
+            files = given;
+          },
+          description)
+      ->required(required)
+      ->type_name("FILE")
+      ->check(CLI::Validator(
+          [](std::string& file) -> std::string {
+            if (IsMatrixFileName(file)) return "";
+            return file + " is not a matrix file: give a .txt, .dif or .wk1 file";
+          },
+          "", "matrix file"));
 }
 
 void AddSize(CLI::App& command, const std::string& name, int& size, int least,
@@ -121,16 +118,6 @@ void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRan
       ->type_name("A:B");
 }
 
-void AddList(CLI::App& command, const std::string& name, std::vector<int>& list,
-             const std::string& description) {
-  command
-      .add_option_function<std::string>(
-          name, [name, &list](const std::string& text) { list = ParseList(name, text); },
-          description)
-      ->required()
-      ->type_name("LIST");
-}
-
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
               const std::string& description) {
   command
@@ -138,6 +125,26 @@ void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& in
           name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
           description)
       ->type_name("N");
+}
+
+void AddIndex(CLI::App& command, const std::string& name, int& index,
+              const std::string& description) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
+          description)
+      ->required()
+      ->type_name("N");
+}
+
+void AddIndexList(CLI::App& command, const std::string& name, std::vector<int>& indices,
+                  const std::string& description, bool required) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &indices](const std::string& text) { indices = ParseIndexList(name, text); },
+          description)
+      ->type_name("LIST")
+      ->required(required);
 }
 
 void AddFlag(CLI::App& command, const std::string& name, bool& flag,
@@ -160,9 +167,9 @@ void CheckInside(const std::string& option, IndexRange range, int limit, const s
   }
 }
 
-void CheckListInside(const std::string& option, const std::vector<int>& list, int limit,
-                     const std::string& what) {
-  if (!list.empty()) CheckInside(option, IndexRange{list.front(), list.back()}, limit, what);
+void CheckAllInside(const std::string& option, const std::vector<int>& indices, int limit,
+                    const std::string& what) {
+  for (int index : indices) CheckInside(option, {index, index}, limit, what);
 }
 
 }  // namespace corvane::cli

@@ -24,9 +24,9 @@ struct IndexRange {
 // "A:B" or "A" (meaning A:A): 1-based indices from 1 to kMaxIndex, first <= last.
 IndexRange ParseRange(const std::string& option, const std::string& text);
 
-// "A,B:C,...": comma-separated indices and A:B ranges, each as ParseRange
-// reads it; the indices named, ascending and each once.
-std::vector<int> ParseList(const std::string& option, const std::string& text);
+// A list of indices: numbers and A:B ranges separated by commas
+// ("1,4:6,9" is 1, 4, 5, 6 and 9), each index from 1 to kMaxIndex.
+std::vector<int> ParseIndexList(const std::string& option, const std::string& text);
 
 // One to four matrix files read side by side, in the order given
 // (repeat the option); each must be a .txt, .dif or .wk1 file. Required
@@ -56,13 +56,17 @@ void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
 void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRange>& range,
               const std::string& description);
 
-// A set of rows or columns, required: a LIST (ParseList).
-void AddList(CLI::App& command, const std::string& name, std::vector<int>& list,
-             const std::string& description);
-
 // One row or column that may be left out: an index from 1 to kMaxIndex.
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
               const std::string& description);
+
+// One row or column that must be given.
+void AddIndex(CLI::App& command, const std::string& name, int& index,
+              const std::string& description);
+
+// A list of rows or columns (ParseIndexList), left out unless `required`.
+void AddIndexList(CLI::App& command, const std::string& name, std::vector<int>& indices,
+                  const std::string& description, bool required = false);
 
 // A switch.
 void AddFlag(CLI::App& command, const std::string& name, bool& flag,
@@ -74,8 +78,8 @@ void AddOutput(CLI::App& command, std::string& name, bool& replace);
 // Throws a usage error when `range` reaches past `limit`, the stated number
 // of rows or columns that `what` names.
 void CheckInside(const std::string& option, IndexRange range, int limit, const std::string& what);
-// The same for the largest index of a LIST.
-void CheckListInside(const std::string& option, const std::vector<int>& list, int limit,
-                     const std::string& what);
+// The same for every index of a list.
+void CheckAllInside(const std::string& option, const std::vector<int>& indices, int limit,
+                    const std::string& what);
 
 }  // namespace corvane::cli

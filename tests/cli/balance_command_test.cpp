@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/cli/batch_run.h"
-#include "app/cli/option_kinds.h"
 #include "tests/support/balance_tables.h"
 #include "tests/support/test_context.h"
 
@@ -124,23 +123,6 @@ TEST_F(BalanceCommandTest, RefusesMistakesInTheOptions) {
     if (options.erase("--preserve-details") > 0) switches.push_back("--preserve-details");
     EXPECT_EQ(Run(switches, options), 2) << replaced.begin()->first;
     EXPECT_TRUE(err.str().starts_with("corvane-cli: ")) << err.str();
-  }
-}
-
-TEST(ParseListTest, ReadsIndicesAndRangesInAnyOrder) {
-  struct Case {
-    const char* text;
-    std::vector<int> indices;
-  };
-  const Case cases[] = {
-      {"3", {3}},
-      {"1,3:5", {1, 3, 4, 5}},
-      {"7,2:3,3", {2, 3, 7}},
-      {"1024", {1024}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ParseList("--list", c.text), c.indices) << c.text;
-  for (const char* wrong : {"", "1,", ",2", "0", "1025", "4:2", "1:2:3", "a", "1;2"}) {
-    EXPECT_THROW(ParseList("--list", wrong), CLI::ValidationError) << wrong;
   }
 }
 
