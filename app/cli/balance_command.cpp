@@ -125,8 +125,7 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
     return 1;
   }
   if (!CheckOutputFiles(context, boxes, output, ".wk1")) return 1;
-  LabeledMatrix& use = session.workspace;
-  LabeledMatrix make;
+  LabeledMatrix use, make;
   if (!Read(context, useList, use, rows_, columns_)) return 1;
   if (withMake && !Read(context, kMakeList, make, *makeRows_, *makeColumns_)) return 1;
 

@@ -9,6 +9,8 @@
 #include "app/cli/balance_command.h"
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
+#include "app/cli/matrix_tool_commands.h"
+#include "app/cli/productivity_command.h"
 #include "app/cli/ras_command.h"
 #include "app/cli/sam_command.h"
 
@@ -41,6 +43,11 @@ const CommandEntry kCommands[] = {
      "tables: each account's totals become the larger of its row and column totals, and a "
      "residual row and column make up the differences.",
      [] { return std::make_unique<BalanceCommand>(); }},
+    {"productivity",
+     "Measures multi-factor productivity change between the input-output tables of a base "
+     "year and a final year: per activity, the inter-industry, sectoral and value added "
+     "measures, the change of each factor's total requirement, and product prices.",
+     [] { return std::make_unique<ProductivityCommand>(); }},
     {"sam",
      "Projects the endogenous accounts of a social accounting matrix, x = (I - A)^-1 e for each "
      "column of exogenous expenditures, or saves the multipliers (I - A)^-1 and their "
@@ -68,11 +75,16 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
   cli.footer(kFooter);
   cli.require_subcommand(1);
   std::vector<std::pair<CLI::App*, std::unique_ptr<BatchCommand>>> commands;
-  for (const CommandEntry& entry : kCommands) {
-    CLI::App* command = cli.add_subcommand(entry.name, entry.description);
+  const auto add = [&cli, &commands](const char* name, const char* description,
+                                     std::unique_ptr<BatchCommand> made) {
+    CLI::App* command = cli.add_subcommand(name, description);
     command->footer(kFooter);
-    commands.emplace_back(command, entry.make());
-    commands.back().second->DefineOptions(*command);
+    made->DefineOptions(*command);
+    commands.emplace_back(command, std::move(made));
+  };
+  for (const CommandEntry& entry : kCommands) add(entry.name, entry.description, entry.make());
+  for (const MatrixTool& tool : MatrixTools()) {
+    add(tool.name, tool.description, std::make_unique<MatrixToolCommand>(tool));
   }
   try {
     std::vector<std::string> reversed(words.rbegin(), words.rend());

@@ -6,12 +6,12 @@
 #include "app/cli/console_ports.h"
 #include "core/ports/progress.h"
 #include "core/ports/run_context.h"
-#include "core/values/labeled_matrix.h"
+#include "core/values/program_state.h"
 
 namespace corvane::cli {
 
-// One batch run's state and ports, the file names given as its boxes, and
-// the workspace it reads.
+// One batch run's state and console ports, and the file-name boxes that
+// hold the names given on the command line.
 struct BatchSession {
   BatchSession(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers)
       : messages(out, err, std::move(answers)) {}
@@ -21,7 +21,6 @@ struct BatchSession {
   SilentProgress progress;
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
-  LabeledMatrix workspace;
 };
 
 }  // namespace corvane::cli

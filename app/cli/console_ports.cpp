@@ -13,7 +13,8 @@ std::string WithNewLines(std::string text) {
 }
 
 bool IsClosingMessage(const Message& message) {
-  return message.icon == MessageIcon::Information && message.title.ends_with("- Solution");
+  return message.icon == MessageIcon::Information &&
+         message.text.starts_with("Corvane has arrived at a solution.");
 }
 
 bool IsQuestion(const Message& message) {

@@ -118,6 +118,14 @@ void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRan
       ->type_name("A:B");
 }
 
+void AddYear(CLI::App& command, const std::string& name, int& year, int first, int last,
+             const std::string& description) {
+  command.add_option(name, year, description)
+      ->required()
+      ->type_name("YEAR")
+      ->check(CLI::Range(first, last));
+}
+
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
               const std::string& description) {
   command

@@ -56,6 +56,10 @@ void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
 void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRange>& range,
               const std::string& description);
 
+// A year from `first` to `last`, required.
+void AddYear(CLI::App& command, const std::string& name, int& year, int first, int last,
+             const std::string& description);
+
 // One row or column that may be left out: an index from 1 to kMaxIndex.
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
               const std::string& description);

@@ -64,6 +64,7 @@ int RasCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState& state = session.state;
   RunContext& context = session.context;
   NamedFileBoxes& boxes = session.boxes;
+
   state.errorTitle = "RAS Adjustment";
   state.outputOptions.text = text_;
   state.outputOptions.print = wk1_;

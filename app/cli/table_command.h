@@ -7,6 +7,7 @@
 
 #include "app/cli/batch_command.h"
 #include "app/cli/batch_session.h"
+#include "app/cli/console_ports.h"
 #include "app/cli/option_kinds.h"
 #include "core/ports/progress.h"
 #include "core/ports/run_context.h"
@@ -19,7 +20,11 @@ namespace corvane::cli {
 // its part of a run, the checks and the read, on console ports.
 class TableCommand : public BatchCommand {
  protected:
-  using Session = BatchSession;
+  // One run's state and ports, and the workspace it reads.
+  struct Session : BatchSession {
+    using BatchSession::BatchSession;
+    LabeledMatrix workspace;
+  };
 
   // The input files and the stated size.
   void DefineFileOptions(CLI::App& command);

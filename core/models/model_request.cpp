@@ -60,7 +60,7 @@ bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& 
 }
 
 bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
-                   FoundSize& found, int list) {
+                   FoundSize& found, int list, const std::string& memoryTitle) {
   found = {};
   const bool tooLarge = rows > LabeledMatrix::kMaxSize || columns > LabeledMatrix::kMaxSize;
   try {
@@ -70,8 +70,7 @@ bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int 
   }
   if (tooLarge || !workspace.IsAllocated()) {
     context.state.errorFlag = -1;
-    context.messages.Show(
-        {kMemoryMessage, kSizeErrorTitle, MessageIcon::Error, MessageButtons::Ok});
+    context.messages.Show({kMemoryMessage, memoryTitle, MessageIcon::Error, MessageButtons::Ok});
     return false;
   }
   context.progress.LetEventsRun();

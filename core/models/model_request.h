@@ -43,10 +43,12 @@ bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& 
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName);
 
 // Allocates the workspace for the stated size and reads input list `list`
-// into it. False after a reported failure (errorFlag -1); `found` then
-// holds the size the reader found, when it found one.
+// into it (the main window's list 0 unless told). False after a reported
+// failure (errorFlag -1); `found` then holds the size the reader found, when
+// it found one. Want of memory is shown under `memoryTitle`.
 bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
-                   FoundSize& found, int list = 0);
+                   FoundSize& found, int list = 0,
+                   const std::string& memoryTitle = "Corvane - Size Error");
 
 // The number format a model dialog runs with: multipliers are written with
 // six decimals in a field of nine.

@@ -13,8 +13,8 @@ RunScope::~RunScope() {
   progress_.SetBusy(false);
 }
 
-void ReportNoMemory(RunContext& context) {
-  context.Show("The problem is too large for the available memory.", MessageIcon::Error);
+void ReportNoMemory(RunContext& context, MessageIcon icon) {
+  context.Show("The problem is too large for the available memory.", icon);
 }
 
 void ShowSolution(RunContext& context, const std::string& title, const std::string& filedIn) {

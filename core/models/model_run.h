@@ -25,7 +25,7 @@ class RunScope {
 };
 
 // Want of memory before a computing phase, with the dialog's title.
-void ReportNoMemory(RunContext& context);
+void ReportNoMemory(RunContext& context, MessageIcon icon = MessageIcon::Error);
 
 // The closing message of a run whose reports were written: "Corvane has
 // arrived at a solution." and the list of the reports, under the model's

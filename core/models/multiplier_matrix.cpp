@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "core/models/finite_results.h"
 #include "core/models/model_run.h"
+#include "core/models/result_matrix.h"
 #include "core/values/labeled_matrix.h"
 
 namespace corvane {
@@ -24,11 +24,7 @@ bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
     saved.setColumnLabel(i, labels[static_cast<size_t>(i - 1)]);
     for (int j = 1; j <= n; ++j) saved.at(i, j) = multipliers.at(i, j);
   }
-  if (!ResultsAreFinite(context, saved)) return false;
-  WriteMatrix(context, saved, naming);
-  const bool written = context.state.errorFlag == 0;
-  context.state.errorFlag = 0;
-  return written;
+  return SaveResultMatrix(context, saved, naming);
 }
 
 }  // namespace corvane

@@ -28,6 +28,25 @@ void ScaleColumns(int a, int b, int c, std::span<const double> x, MatrixView m) 
   }
 }
 
+void ScaleRowsByLargest(int r, int c, MatrixView m) {
+  RequireReach(m, r, c);
+  for (int i = 1; i <= r; ++i) {
+    double* row = m.row(i);
+    double largest = 0;
+    for (int j = 1; j <= c; ++j) largest = std::max(largest, std::abs(row[j]));
+    if (largest == 0) continue;
+    for (int j = 1; j <= c; ++j) row[j] /= largest;
+  }
+}
+
+void ScaleAll(int r, int c, double s, MatrixView m) {
+  RequireReach(m, r, c);
+  for (int i = 1; i <= r; ++i) {
+    double* row = m.row(i);
+    for (int j = 1; j <= c; ++j) row[j] *= s;
+  }
+}
+
 void RoundScaled(MatrixView m, double s, int d) {
   const double power = std::pow(10.0, d);
   const double factor = power * s;

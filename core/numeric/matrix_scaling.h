@@ -15,6 +15,13 @@ void ScaleRows(int a, int b, int c, std::span<const double> y, MatrixView m);
 // b as the rows of M.
 void ScaleColumns(int a, int b, int c, std::span<const double> x, MatrixView m);
 
+// Divides each row i = 1..r, over columns 1..c, by the largest magnitude
+// among those c elements. A row of zeros has no scale and stays as it is.
+void ScaleRowsByLargest(int r, int c, MatrixView m);
+
+// M[i][j] = s M[i][j] for rows 1..r and columns 1..c.
+void ScaleAll(int r, int c, double s, MatrixView m);
+
 // Scales every data cell by s and rounds it half up to d decimals:
 // floor((10^d s) M[r][c] + 0.5) / 10^d.
 void RoundScaled(MatrixView m, double s, int d);

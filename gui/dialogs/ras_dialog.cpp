@@ -9,6 +9,7 @@
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/cancel_menu.h"
+#include "gui/widgets/keep_place_when_hidden.h"
 
 namespace corvane {
 namespace {
@@ -31,14 +32,6 @@ QLineEdit* ShownValue(const QString& name, QWidget* parent) {
   box->setFocusPolicy(Qt::NoFocus);
   box->setMaximumWidth(80);
   return box;
-}
-
-// A hidden control keeps its place, so the dialog keeps its size.
-void KeepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
-  widget->hide();
 }
 
 }  // namespace
@@ -114,18 +107,11 @@ QWidget* RasDialog::BuildIterationFrame() {
 }
 
 QWidget* RasDialog::BuildOutputFrame() {
-  auto* frame = Named(new QGroupBox("Output to", this), "Frame2");
-  check1_ = Named(new QCheckBox("&ASCII file", frame), "Check1");
-  check2_ = Named(new QCheckBox("&WK1 file", frame), "Check2");
-  check1_->setChecked(true);
-  output_->setParent(frame);
-  output_->label()->setObjectName("Label4");
+  outputFrame_ = new MatrixOutputFrame(output_, "&ASCII file", "&WK1 file", this);
+  check1_ = outputFrame_->text();
+  check2_ = outputFrame_->wk1();
   output_->setFilterIndex([this] { return check2_->isChecked() && !check1_->isChecked() ? 3 : 1; });
-  auto* layout = new QHBoxLayout(frame);
-  layout->addWidget(check1_);
-  layout->addWidget(check2_);
-  layout->addWidget(output_, 1);
-  return frame;
+  return outputFrame_;
 }
 
 QWidget* RasDialog::BuildProgressFrame() {
@@ -191,8 +177,7 @@ void RasDialog::Ok() {
   Activate();
   state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
-  state_.outputOptions.text = check1_->isChecked();
-  state_.outputOptions.print = check2_->isChecked();
+  outputFrame_->ChooseOutputs(state_.outputOptions);
   RasRequest request{sizes_->rows().value(), sizes_->columns().value(), number_->value(),
                      tolerance_->value()};
   const std::optional<RasField> refused = CheckRasRequest(

@@ -14,6 +14,7 @@
 #include "gui/shell/dialog_registry.h"
 #include "gui/widgets/dialog_file_boxes.h"
 #include "gui/widgets/input_file_boxes.h"
+#include "gui/widgets/matrix_output_frame.h"
 #include "gui/widgets/output_file_box.h"
 #include "gui/widgets/size_box.h"
 #include "gui/widgets/size_frame.h"
@@ -71,6 +72,7 @@ class RasDialog : public QDialog, public ToolDialog, private RasMonitor {
   ToleranceBox* tolerance_ = nullptr;
   QCheckBox* check1_ = nullptr;  // ASCII file
   QCheckBox* check2_ = nullptr;  // WK1 file
+  MatrixOutputFrame* outputFrame_ = nullptr;
   OutputFileBox* output_;
   DialogFileBoxes fileBoxes_;
   QGroupBox* frame5_ = nullptr;

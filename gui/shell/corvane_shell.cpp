@@ -61,6 +61,11 @@ void CorvaneShell::LoadModelDialogs() {
   }
   ras_ = new RasDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::Ras] = ras_;
+  // The balancing and the leakage dialogs take the matrix it reads through
+  // OneFileDialog::SetHandOff; their menu entries wait for them.
+  oneFile_ = new OneFileDialog(state_, messages_, frame_.get());
+  dialogs_.tools[ToolWindow::OneFile] = oneFile_;
+  connect(oneFile_, &OneFileDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
 }
 
 void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow& splash) {

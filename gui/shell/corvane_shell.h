@@ -8,6 +8,7 @@
 #include "core/values/program_state.h"
 #include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
+#include "gui/dialogs/one_file_dialog.h"
 #include "gui/dialogs/ras_dialog.h"
 #include "gui/dialogs/sam_dialog.h"
 #include "gui/ports/qt_messages.h"
@@ -53,6 +54,7 @@ class CorvaneShell : public QObject {
   SamDialog* samPrices() const { return samPrices_; }
   // The tool dialogs of the menus, loaded with the model dialogs.
   RasDialog* ras() const { return ras_; }
+  OneFileDialog* oneFile() const { return oneFile_; }
 
   void Start(const StartupPlaces& places);
   void ShowAbout();
@@ -77,6 +79,7 @@ class CorvaneShell : public QObject {
   QPointer<SamDialog> sam_;                    // a child of the frame
   QPointer<SamDialog> samPrices_;              // a child of the frame
   QPointer<RasDialog> ras_;                    // a child of the frame
+  QPointer<OneFileDialog> oneFile_;            // a child of the frame
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;
   bool helpFound_ = false;

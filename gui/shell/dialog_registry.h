@@ -23,6 +23,9 @@ class ToolDialog {
  public:
   virtual ~ToolDialog() = default;
   virtual void Open() = 0;
+  // Whether the dialog can take the task of a menu entry (its entry is
+  // disabled otherwise).
+  virtual bool Serves(int16_t /*taskCode*/) const { return true; }
 };
 
 // The dialogs the program has: the launcher offers a model or a menu entry

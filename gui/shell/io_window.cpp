@@ -142,7 +142,7 @@ QAction* IoWindow::AddTool(QMenu& menu, const QString& caption, int16_t taskCode
   QAction* entry = menu.addAction(caption);
   entry->setShortcut(shortcut);
   ToolDialog* dialog = dialogs_.Tool(window);
-  entry->setEnabled(dialog != nullptr);
+  entry->setEnabled(dialog != nullptr && dialog->Serves(taskCode));
   connect(entry, &QAction::triggered, this, [this, taskCode, dialog] {
     if (taskCode != 0) state_.taskCode = taskCode;
     dialog->Open();

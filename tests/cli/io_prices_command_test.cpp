@@ -3,6 +3,7 @@
 #include "core/values/general_number.h"
 #include "core/values/label_text.h"
 #include "tests/cli/command_fixture.h"
+#include "tests/support/matrix_file_text.h"
 #include "tests/support/price_table.h"
 
 namespace corvane::cli {
@@ -12,25 +13,7 @@ using testing::ReadFileBytes;
 using testing::WriteFileBytes;
 
 // The price table as a text matrix file.
-std::string PriceTableFile() {
-  const LabeledMatrix m = testing::PriceTable();
-  std::string text;
-  for (int r = 1; r <= m.rows(); ++r) {
-    text += std::to_string(r) + ",0," + TrimBlanks(m.rowLabel(r)) + "\r\n";
-  }
-  for (int c = 1; c <= m.columns(); ++c) {
-    text += "0," + std::to_string(c) + "," + TrimBlanks(m.columnLabel(c)) + "\r\n";
-  }
-  for (int r = 1; r <= m.rows(); ++r) {
-    for (int c = 1; c <= m.columns(); ++c) {
-      if (m.at(r, c) != 0) {
-        text +=
-            std::to_string(r) + "," + std::to_string(c) + "," + GeneralNumber(m.at(r, c)) + "\r\n";
-      }
-    }
-  }
-  return text;
-}
+std::string PriceTableFile() { return testing::MatrixFileText(testing::PriceTable()); }
 
 class IoPricesCommandTest : public CommandFixture {
  protected:

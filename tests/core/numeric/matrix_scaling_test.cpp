@@ -31,6 +31,25 @@ TEST(ScaleColumns, AShortVectorScalesOnlyItsOwnColumns) {
   }
 }
 
+TEST(ScaleRowsByLargest, DividesEachRowByItsLargestMagnitudeAndLeavesARowOfZeros) {
+  // Only columns 1..2 take part: the third holds a larger number that must not count.
+  Matrix m = MatrixOf({{2, -8, 40}, {0, 0, 9}, {-3, 1, 50}});
+  ScaleRowsByLargest(3, 2, m);
+  const Matrix expected = MatrixOf({{.25, -1, 40}, {0, 0, 9}, {-1, 1. / 3, 50}});
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(m.at(r, c), expected.at(r, c)) << r << ", " << c;
+  }
+}
+
+TEST(ScaleAll, MultipliesTheBlockOnly) {
+  Matrix m = MatrixOf({{1, -2}, {3, 4}});
+  ScaleAll(1, 2, -0.5, m);
+  const Matrix expected = MatrixOf({{-.5, 1}, {3, 4}});
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 2; ++c) EXPECT_EQ(m.at(r, c), expected.at(r, c)) << r << ", " << c;
+  }
+}
+
 TEST(RoundScaled, RoundsHalfUpAfterScaling) {
   struct Case {
     double value;

@@ -1,0 +1,164 @@
+#include "app/cli/matrix_tool_commands.h"
+
+#include <CLI/CLI.hpp>
+#include <iterator>
+
+#include "app/cli/one_file_command.h"
+#include "app/cli/option_kinds.h"
+#include "core/values/task_code.h"
+
+namespace corvane::cli {
+namespace {
+
+using namespace tool_options;
+
+// An option of the matrix tools: the groups that take it, and how it is
+// added and bound to its field.
+struct ToolOption {
+  unsigned groups;
+  void (*add)(CLI::App& command, MatrixToolOptions& options);
+};
+
+constexpr const char* kInputText =
+    "a file of the matrix (.txt, .dif or .wk1); up to four files of one type are read side by "
+    "side, in the order given";
+
+// Every option of every matrix tool, in the order --help lists them.
+const ToolOption kOptions[] = {
+    {kMatrixA | kEquations,
+     [](CLI::App& c, MatrixToolOptions& o) { AddInputFiles(c, "--input", o.input, kInputText); }},
+    {kMatrixA,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddSize(c, "--rows", o.rows, 1, "the rows of the matrix");
+     }},
+    {kMatrixA,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddSize(c, "--columns", o.columns, 1, "the columns of the matrix, all files together");
+     }},
+    {kEquations,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddSize(c, "--equations", o.equations, 1,
+               "the equations R: the rows, and the first R columns hold their coefficients");
+     }},
+    {kEquations,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddSize(c, "--right-hand-sides", o.rightHandSides, 1,
+               "the right-hand sides K, in the K columns after the coefficients");
+     }},
+    {kMatrixB,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddInputFiles(c, "--input-b", o.inputB,
+                     "a file of the second matrix B; up to four files, as for --input");
+     }},
+    {kMatrixB,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddSize(c, "--rows-b", o.rowsB, 1, "the rows of the second matrix");
+     }},
+    {kMatrixB,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddSize(c, "--columns-b", o.columnsB, 1, "the columns of the second matrix");
+     }},
+    {kRescale,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddFlag(c, "--rescale", o.rescale,
+               "first divide each equation by the largest magnitude among its coefficients and "
+               "right-hand sides");
+     }},
+    {kConstant,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       c.add_option_function<double>(
+            "--constant", [&o](double value) { o.constant = value; },
+            "multiply every element by X (without it each row is divided by its largest "
+            "magnitude)")
+           ->type_name("X");
+     }},
+    {kConstant,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddFlag(c, "--yes", o.yes, "agree to set every element to zero with --constant 0");
+     }},
+    {kOutputTypes,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddFlag(c, "--text", o.text, "write the result as a text matrix file NAME.txt");
+     }},
+    {kOutputTypes,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       AddFlag(c, "--wk1", o.wk1, "write it as WK1 files NAME.wk1, ...");
+     }},
+    {kTranslation,
+     [](CLI::App& c, MatrixToolOptions& o) {
+       c.add_option("--to", o.to,
+                    "the file type to write: txt (NAME.txt) or wk1 (NAME.wk1, ...); give it "
+                    "twice for both")
+           ->required()
+           ->type_name("TYPE")
+           ->check(CLI::Validator(
+               [](std::string& type) -> std::string {
+                 if (type == "txt" || type == "wk1") return "";
+                 if (type == "dif") {
+                   return "DIF files are read here, not written: translate to txt or wk1";
+                 }
+                 return "'" + type + "' is no file type: give txt or wk1";
+               },
+               "txt|wk1", "file type"));
+     }},
+    {kOutputName, [](CLI::App& c, MatrixToolOptions& o) { AddOutput(c, o.output, o.replace); }},
+};
+
+constexpr unsigned kOneMatrix = kMatrixA | kOutputTypes | kOutputName;
+
+// Every matrix tool, in the order --help lists them.
+const MatrixTool kTools[] = {
+    {"translate", "Writes a matrix in another file type (text or WK1), labels and all.",
+     task::kFileTranslation, kMatrixA | kTranslation | kOutputName, RunOneFileTool},
+    {"small-files", "Splits a matrix between two files: the first C/2 + 2 columns, then the rest.",
+     task::kSmallFiles, kOneMatrix, RunOneFileTool},
+    {"invert", "Writes the inverse A^-1 of a square matrix.", task::kInvert, kOneMatrix | kSquare,
+     RunOneFileTool},
+    {"transpose", "Writes the transpose A' of a matrix.", task::kTranspose, kOneMatrix,
+     RunOneFileTool},
+    {"diagonalize",
+     "Writes the square matrix with a vector (one row or one column) on its diagonal.",
+     task::kDiagonalise, kOneMatrix, RunOneFileTool},
+    {"solve",
+     "Solves the linear equations A x = b for each right-hand side b: the coefficients in the "
+     "first R columns, the right-hand sides after them.",
+     task::kSolve, kEquations | kRescale | kOutputTypes | kOutputName, RunOneFileTool},
+    {"rescale",
+     "Divides each row of a matrix by its largest magnitude, or multiplies the matrix by a "
+     "constant.",
+     task::kRescale, kOneMatrix | kConstant, RunOneFileTool},
+    {"row-sums", "Writes the row sums c = Ai of a matrix as a column labelled TOTAL.",
+     task::kRowSum, kOneMatrix, RunOneFileTool},
+    {"column-sums", "Writes the column sums c' = i'A of a matrix as a row labelled TOTAL.",
+     task::kColumnSum, kOneMatrix, RunOneFileTool},
+    {"coefficients", "Divides each column of a matrix by its total (input coefficients).",
+     task::kCoefficients, kOneMatrix, RunOneFileTool},
+    {"leontief-matrix",
+     "Writes the Leontief matrix I - A of a flow table: the coefficients of its first C rows, "
+     "with the column totals taken over all rows.",
+     task::kLeontiefMatrix, kOneMatrix, RunOneFileTool},
+};
+
+}  // namespace
+
+std::span<const MatrixTool> MatrixTools() { return kTools; }
+
+void MatrixToolCommand::DefineOptions(CLI::App& command) {
+  for (const ToolOption& option : kOptions) {
+    if ((option.groups & tool_.options) != 0) option.add(command, options_);
+  }
+}
+
+void MatrixToolCommand::CheckOptions() const {
+  if ((tool_.options & kSquare) != 0 && options_.rows != options_.columns) {
+    throw CLI::ValidationError("--rows", std::string(tool_.name) +
+                                             " takes a square matrix: give --rows equal to "
+                                             "--columns");
+  }
+}
+
+int MatrixToolCommand::Run(std::ostream& out, std::ostream& err) {
+  return tool_.run(tool_.taskCode, options_, out, err);
+}
+
+}  // namespace corvane::cli

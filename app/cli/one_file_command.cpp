@@ -1,0 +1,70 @@
+#include "app/cli/one_file_command.h"
+
+#include <algorithm>
+
+#include "app/cli/console_ports.h"
+#include "app/cli/option_kinds.h"
+#include "core/models/one_file_run.h"
+#include "core/models/one_file_task.h"
+#include "core/values/label_text.h"
+#include "core/values/task_code.h"
+
+namespace corvane::cli {
+namespace {
+
+bool Chosen(const std::vector<std::string>& types, const char* type) {
+  return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+OneFileRequest RequestOf(int16_t taskCode, const MatrixToolOptions& options) {
+  OneFileRequest request;
+  request.taskCode = taskCode;
+  if (taskCode == task::kSolve) {
+    request.rows = options.equations;
+    request.columns = options.rightHandSides;
+    request.rescaleEquations = options.rescale;
+  } else {
+    request.rows = options.rows;
+    request.columns = options.columns;
+  }
+  if (options.constant) {
+    request.scale = OneFileRequest::Scale::Constant;
+    request.constant = *options.constant;
+  }
+  return request;
+}
+
+}  // namespace
+
+int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostream& out,
+                   std::ostream& err) {
+  ProgramState state;
+  ConsoleMessages messages(
+      out, err,
+      {ReplaceAnswer(options.replace),
+       {kZeroConstantQuestion, "--yes sets every element to zero.", options.yes}});
+  SilentProgress progress;
+  RunContext context{state, messages, progress};
+  NamedFileBoxes boxes;
+
+  state.errorTitle = OneFileErrorTitle(*FindOneFileTask(taskCode));
+  const bool translation = taskCode == task::kFileTranslation;
+  state.outputOptions.text = translation ? Chosen(options.to, "txt") : options.text;
+  state.outputOptions.print = translation ? Chosen(options.to, "wk1") : options.wk1;
+  for (size_t i = 0; i < options.input.size(); ++i) {
+    boxes.SetText(static_cast<int>(i), options.input[i]);
+  }
+  const std::string output = TrimBlanks(options.output);
+  boxes.SetText(FileBoxes::kOutputBox, output);
+  const OneFileRequest request = RequestOf(taskCode, options);
+  if (CheckOneFileRequest(context, boxes, request, output)) return 1;
+
+  LabeledMatrix workspace;
+  const OneFileOutcome outcome = RunOneFile(context, request, workspace);
+  if (outcome.result == OneFileOutcome::Result::ReadFailed && outcome.found.differs) {
+    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, kMaxIndex, kMaxIndex);
+  }
+  return outcome.result == OneFileOutcome::Result::Written ? 0 : 1;
+}
+
+}  // namespace corvane::cli

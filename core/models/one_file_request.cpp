@@ -1,0 +1,113 @@
+#include "core/models/one_file_request.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/files/fill_input_list.h"
+#include "core/models/model_request.h"
+#include "core/values/labeled_matrix.h"
+#include "core/values/task_code.h"
+
+namespace corvane {
+namespace {
+
+using Field = OneFileField;
+
+std::optional<Field> Refuse(RunContext& context, const std::string& text, Field field,
+                            MessageIcon icon = MessageIcon::Warning) {
+  context.state.errorFlag = -1;
+  context.Show(text, icon);
+  return field;
+}
+
+std::string LastThree(const std::string& name) {
+  std::string ending = name.size() < 3 ? name : name.substr(name.size() - 3);
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return ending;
+}
+
+std::optional<Field> CheckSize(RunContext& context, const OneFileRequest& request) {
+  const int r = request.ReadRows();
+  const int c = request.ReadColumns();
+  const int16_t code = request.taskCode;
+  if (code == task::kDiagonalise) {
+    if (r > 1 && c > 1) return Refuse(context, "Set dimensions of a vector.", Field::Rows);
+    return std::nullopt;
+  }
+  if (code == task::kTranspose) return std::nullopt;
+  // Invert has no rows of its own: its order is in the columns box.
+  if (r < 2) {
+    return Refuse(context, "Set dimensions of a matrix.",
+                  code == task::kInvert ? Field::Columns : Field::Rows);
+  }
+  if (c < 2) return Refuse(context, "Set dimensions of a matrix.", Field::Columns);
+  return std::nullopt;
+}
+
+// Multiplying by zero only when the user says so.
+std::optional<Field> ConfirmZeroConstant(RunContext& context, const OneFileRequest& request) {
+  if (request.taskCode != task::kRescale || request.scale != OneFileRequest::Scale::Constant ||
+      request.constant != 0) {
+    return std::nullopt;
+  }
+  const MessageAnswer answer = context.messages.Show(
+      {std::string("Will set all matrix elements to zeros.") + kLineBreak + kZeroConstantQuestion,
+       "ReScale - Value Confirm", MessageIcon::Question, MessageButtons::YesNoCancel});
+  if (answer == MessageAnswer::Yes) return std::nullopt;
+  context.state.errorFlag = -1;
+  return answer == MessageAnswer::No ? Field::Constant : Field::None;
+}
+
+std::optional<Field> CheckOutputs(RunContext& context, FileBoxes& boxes,
+                                  const OneFileRequest& request, const std::string& typedOutput) {
+  const OutputOptions& output = context.state.outputOptions;
+  if (!output.text && !output.print) {
+    return Refuse(context, "Choose output file type.", Field::OutputType);
+  }
+  if (request.taskCode == task::kFileTranslation) {
+    const std::string type = LastThree(context.state.inputFileLists[0].names[0]);
+    if ((type == "TXT" && output.text) || (type == "WK1" && output.print)) {
+      return Refuse(context,
+                    "No conversion is necessary when input and output files are of the same type.",
+                    Field::OutputType);
+    }
+  }
+  if (typedOutput.empty()) return Refuse(context, "Enter an output-file name.", Field::OutputName);
+  if (!CheckOutputFiles(context, boxes, typedOutput, ".wk1")) return Field::None;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int OneFileRequest::ReadRows() const { return taskCode == task::kInvert ? columns : rows; }
+
+int OneFileRequest::ReadColumns() const {
+  return taskCode == task::kSolve ? rows + columns : columns;
+}
+
+std::optional<OneFileField> CheckOneFileRequest(RunContext& context, FileBoxes& boxes,
+                                                const OneFileRequest& request,
+                                                const std::string& typedOutput) {
+  context.state.errorFlag = 0;
+  context.state.replaceAnswer = ReplaceAnswer::None;
+  context.state.refillLists = true;
+  if (auto refused = CheckSize(context, request)) return refused;
+  if (auto refused = ConfirmZeroConstant(context, request)) return refused;
+  const InputListTexts texts{context.state.errorTitle,
+                             "Can not mix input files of *.TXT, *.DIF and *.WK1 types."};
+  if (!FillInputList(context, boxes, 0, texts)) return Field::None;
+  if (auto refused = CheckOutputs(context, boxes, request, typedOutput)) return refused;
+  const int r = request.ReadRows();
+  const int c = request.ReadColumns();
+  if (request.taskCode == task::kBalanceOneMatrix && r + c > LabeledMatrix::kMaxSize) {
+    return Refuse(context, "The problem is too large.", Field::Rows, MessageIcon::Error);
+  }
+  if (r > LabeledMatrix::kMaxSize || c > LabeledMatrix::kMaxSize) {
+    return Refuse(context, "The problem is too large for the available memory.", Field::Rows,
+                  MessageIcon::Error);
+  }
+  return std::nullopt;
+}
+
+}  // namespace corvane

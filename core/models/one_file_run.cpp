@@ -1,0 +1,93 @@
+#include "core/models/one_file_run.h"
+
+#include "core/matrix_files/matrix_writer.h"
+#include "core/models/finite_results.h"
+#include "core/models/model_request.h"
+#include "core/models/model_run.h"
+#include "core/models/one_matrix_operations.h"
+#include "core/numeric/coefficients.h"
+#include "core/numeric/matrix_scaling.h"
+#include "core/values/task_code.h"
+
+namespace corvane {
+namespace {
+
+using Result = OneFileOutcome::Result;
+
+// Runs the task on A. The matrix to save is `result`, or A itself when the
+// task works in place; nothing when the task failed (reported).
+const LabeledMatrix* RunTask(RunContext& context, const OneFileRequest& request, LabeledMatrix& a,
+                             LabeledMatrix& result) {
+  bool done = true;
+  switch (request.taskCode) {
+    case task::kInvert:
+      done = InvertedMatrix(context, a, result);
+      break;
+    case task::kTranspose:
+      done = TransposedMatrix(context, a, result);
+      break;
+    case task::kDiagonalise:
+      done = DiagonalMatrix(context, a, result);
+      break;
+    case task::kSolve:
+      done = SolvedEquations(context, a, request.rows, request.rescaleEquations, result);
+      break;
+    case task::kRowSum:
+      done = RowSumVector(context, a, result);
+      break;
+    case task::kColumnSum:
+      done = ColumnSumVector(context, a, result);
+      break;
+    case task::kLeontiefMatrix:
+      done = LeontiefMatrixOf(context, a, result);
+      break;
+    case task::kRescale:
+      if (request.scale == OneFileRequest::Scale::LargestInRow) {
+        ScaleRowsByLargest(a.rows(), a.columns(), a.view());
+      } else {
+        ScaleAll(a.rows(), a.columns(), request.constant, a.view());
+      }
+      return &a;
+    case task::kCoefficients:
+      Coefficients(a.rows(), a.columns(), a.view());
+      return &a;
+    default:  // translation and small files save A as it was read
+      return &a;
+  }
+  return done ? &result : nullptr;
+}
+
+}  // namespace
+
+OneFileOutcome RunOneFile(RunContext& context, const OneFileRequest& request,
+                          LabeledMatrix& workspace) {
+  OneFileOutcome outcome;
+  ProgramState& state = context.state;
+  state.taskCode = request.taskCode;
+  if (!ReadWorkspace(context, workspace, request.ReadRows(), request.ReadColumns(), outcome.found,
+                     0, state.errorTitle)) {
+    outcome.result = workspace.IsAllocated() ? Result::ReadFailed : Result::TooLarge;
+    return outcome;
+  }
+  if (request.taskCode == task::kBalanceOneMatrix ||
+      request.taskCode == task::kFinalDemandLeakage) {
+    outcome.result = Result::HandedOn;
+    return outcome;
+  }
+  LabeledMatrix result;
+  const LabeledMatrix* saved = nullptr;
+  {
+    RunScope scope(context.progress);
+    saved = RunTask(context, request, workspace, result);
+  }
+  if (saved == nullptr || !ResultsAreFinite(context, *saved)) {
+    state.errorFlag = 0;
+    return outcome;
+  }
+  WriteMatrix(context, *saved);
+  outcome.result = state.errorFlag == 0 ? Result::Written : Result::NotWritten;
+  state.errorFlag = 0;
+  return outcome;
+}
+
+}  // namespace corvane

@@ -1,0 +1,286 @@
+#include "gui/dialogs/one_file_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "core/formats/leading_number.h"
+#include "core/models/one_file_task.h"
+#include "core/values/label_text.h"
+#include "core/values/task_code.h"
+#include "gui/shell/centre_window.h"
+#include "gui/shell/program_icon.h"
+#include "gui/widgets/cancel_menu.h"
+#include "gui/widgets/keep_place_when_hidden.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kPictureSize = 32;
+
+template <typename Control>
+Control* Named(Control* control, const QString& name) {
+  control->setObjectName(name);
+  return control;
+}
+
+// The help file's topic of each task.
+const std::map<int16_t, QString> kHelpTopics = {
+    {task::kInvert, "invert"},
+    {task::kTranspose, "transpose"},
+    {task::kDiagonalise, "diagonalize"},
+    {task::kSolve, "solve-equations"},
+    {task::kRescale, "rescale"},
+    {task::kRowSum, "row-sums"},
+    {task::kColumnSum, "column-sums"},
+    {task::kBalanceOneMatrix, "data-tools"},
+    {task::kLeontiefMatrix, "leontief-matrix"},
+    {task::kCoefficients, "coefficients"},
+    {task::kFinalDemandLeakage, "data-tools"},
+    {task::kSmallFiles, "small-files"},
+    {task::kFileTranslation, "file-translation"},
+};
+
+bool ClosesAfterTask(int16_t code) {
+  return code == task::kFileTranslation || code == task::kSmallFiles ||
+         code == task::kFinalDemandLeakage;
+}
+
+}  // namespace
+
+OneFileDialog::OneFileDialog(ProgramState& state, Messages& messages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      messages_(messages),
+      inputs_(new InputFileBoxes(state, messages, 0, "Input Filenames", this)),
+      output_(new OutputFileBox(state, messages, "F&ilename")),
+      sizes_(new SizeFrame("&Rows:", "&Columns:", this)),
+      fileBoxes_(inputs_, nullptr, output_),
+      progressBar1_(Named(new QProgressBar(this), "ProgressBar1")),
+      progress_(this, progressBar1_),
+      driveChooser_(this),
+      context_{state, messages, progress_, &driveChooser_} {
+  setObjectName("OneFile");
+  setWindowTitle("Linear Algebra");
+  setWindowIcon(ProgramIcon());
+  inputs_->setObjectName("Frame1");
+  inputs_->browseButton()->setObjectName("butInput");
+  sizes_->setObjectName("Frame3");
+  progressBar1_->setRange(0, 100);
+  KeepPlaceWhenHidden(progressBar1_);
+  for (int box = 0; box < 4; ++box) {
+    connect(inputs_->box(box), &QLineEdit::textChanged, this,
+            [this] { state_.refillLists = true; });
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto* top = new QHBoxLayout;
+  top->addWidget(inputs_);
+  auto* picture = Named(new QLabel(this), "Image1");
+  picture->setPixmap(ProgramPicture(kPictureSize));
+  top->addWidget(picture, 0, Qt::AlignTop);
+  layout->addLayout(top);
+  layout->addWidget(BuildOutputFrame());
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(sizes_);
+  middle->addWidget(BuildScaleFrame());
+  layout->addLayout(middle);
+  layout->addLayout(BuildButtons());
+  layout->addWidget(progressBar1_);
+  AddCancelMenu(*this, *layout);
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  connect(help, &QShortcut::activated, this, [this] {
+    const auto topic = kHelpTopics.find(state_.taskCode);
+    if (topic != kHelpTopics.end()) emit helpRequested(topic->second);
+  });
+
+  adjustSize();
+  CentreWindow(*this, 2);
+}
+
+QWidget* OneFileDialog::BuildOutputFrame() {
+  outputFrame_ = new MatrixOutputFrame(output_, "&ASCII text file", "&WK1 file(s)", this);
+  check1_ = outputFrame_->text();
+  // The open and save dialogs start with the WK1 filter when WK1 output is chosen.
+  const auto filter = [this] { return outputFrame_->wk1()->isChecked() ? 3 : 1; };
+  output_->setFilterIndex(filter);
+  inputs_->setFilterIndex(filter);
+  return outputFrame_;
+}
+
+QWidget* OneFileDialog::BuildScaleFrame() {
+  frame4_ = Named(new QGroupBox("Scale by", this), "Frame4");
+  option1_ = Named(new QRadioButton("&Largest element in row", frame4_), "Option1");
+  option2_ = Named(new QRadioButton("Co&nstant:", frame4_), "Option2");
+  txtConstant_ = Named(new QLineEdit(frame4_), "txtConstant");
+  txtConstant_->setMaximumWidth(96);
+  option1_->setChecked(true);
+  auto* layout = new QGridLayout(frame4_);
+  layout->addWidget(option1_, 0, 0, 1, 2);
+  layout->addWidget(option2_, 1, 0);
+  layout->addWidget(txtConstant_, 1, 1);
+  // Hidden while the task has no scaling.
+  KeepPlaceWhenHidden(frame4_);
+  return frame4_;
+}
+
+QLayout* OneFileDialog::BuildButtons() {
+  butOK_ = Named(new QPushButton("O&K", this), "butOK");
+  butOK_->setDefault(true);
+  butCancel_ = Named(new QPushButton("Cancel", this), "butCancel");
+  connect(butOK_, &QPushButton::clicked, this, &OneFileDialog::Ok);
+  connect(butCancel_, &QPushButton::clicked, this, &OneFileDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(butOK_);
+  row->addWidget(butCancel_);
+  return row;
+}
+
+bool OneFileDialog::Serves(int16_t taskCode) const {
+  if (FindOneFileTask(taskCode) == nullptr) return false;
+  const bool handsOn = taskCode == task::kBalanceOneMatrix || taskCode == task::kFinalDemandLeakage;
+  return !handsOn || handOffs_.contains(taskCode);
+}
+
+void OneFileDialog::Open() {
+  Activate();
+  setWindowModality(Qt::WindowModal);
+  exec();
+}
+
+void OneFileDialog::Activate() {
+  state_.currentInputList = 0;
+  for (QWidget* row :
+       {static_cast<QWidget*>(sizes_->rowsLabel()), static_cast<QWidget*>(sizes_->rows().text()),
+        static_cast<QWidget*>(sizes_->rows().bar())}) {
+    row->setEnabled(state_.taskCode != task::kInvert);
+  }
+  sizes_->rowsLabel()->setText("&Rows:");
+  sizes_->columnsLabel()->setText("&Columns:");
+  frame4_->hide();
+  const OneFileTask* task = FindOneFileTask(state_.taskCode);
+  if (task == nullptr) return;
+  setWindowTitle(task->caption);
+  state_.errorTitle = OneFileErrorTitle(*task);
+  if (task->code == task::kSolve) {
+    sizes_->rowsLabel()->setText("&Equations");
+    sizes_->columnsLabel()->setText("&Right-hand sides:");
+    frame4_->setTitle("Rescale");
+    option1_->setText("Yes");
+    option2_->setText("No");
+    txtConstant_->hide();
+    option2_->setChecked(true);
+    frame4_->show();
+  } else if (task->code == task::kRescale) {
+    frame4_->setTitle("Scale by");
+    option1_->setText("Largest in row");
+    option2_->setText("Constant:");
+    txtConstant_->show();
+    frame4_->show();
+  }
+  QLineEdit* first = inputs_->box(0);
+  first->setCursorPosition(static_cast<int>(first->text().size()));
+}
+
+void OneFileDialog::reject() {
+  state_.refillLists = true;
+  progress_.SetBusy(false);
+  QDialog::reject();
+}
+
+OneFileRequest OneFileDialog::Request() const {
+  OneFileRequest request;
+  request.taskCode = state_.taskCode;
+  request.rows = sizes_->rows().value();
+  request.columns = sizes_->columns().value();
+  request.scale =
+      option1_->isChecked() ? OneFileRequest::Scale::LargestInRow : OneFileRequest::Scale::Constant;
+  request.constant = LeadingNumber(txtConstant_->text().toStdString());
+  request.rescaleEquations = option1_->isChecked();
+  return request;
+}
+
+void OneFileDialog::Ok() {
+  outputFrame_->ChooseOutputs(state_.outputOptions);
+  const OneFileRequest request = Request();
+  const std::optional<OneFileField> refused = CheckOneFileRequest(
+      context_, fileBoxes_, request, TrimBlanks(output_->box()->text().toStdString()));
+  if (refused) {
+    Focus(*refused);
+    return;
+  }
+  LabeledMatrix workspace;
+  const OneFileOutcome outcome = RunOneFile(context_, request, workspace);
+  if (outcome.result == OneFileOutcome::Result::TooLarge) {
+    Focus(OneFileField::Rows);
+  } else if (outcome.result == OneFileOutcome::Result::ReadFailed) {
+    if (outcome.found.differs) OfferFoundSize(request, outcome.found);
+  } else {
+    Finish(request, outcome.result, workspace);
+  }
+}
+
+void OneFileDialog::Finish(const OneFileRequest& request, OneFileOutcome::Result result,
+                           LabeledMatrix& workspace) {
+  if (result == OneFileOutcome::Result::HandedOn) {
+    const auto handOff = handOffs_.find(request.taskCode);
+    if (handOff != handOffs_.end()) handOff->second(workspace);
+  }
+  workspace.Release();
+  progress_.SetBusy(false);
+  if (!ClosesAfterTask(request.taskCode)) return;
+  if (request.taskCode != task::kFinalDemandLeakage) output_->box()->clear();
+  QDialog::accept();
+}
+
+void OneFileDialog::OfferFoundSize(const OneFileRequest& request, const FoundSize& found) {
+  SizeBox& rows = sizes_->rows();
+  SizeBox& columns = sizes_->columns();
+  if (request.taskCode == task::kInvert) {
+    columns.setValue(found.columns);
+    columns.bar()->setFocus();
+  } else if (request.taskCode == task::kSolve) {
+    rows.setValue(found.rows);
+    rows.bar()->setFocus();
+    if (found.columns > found.rows) {
+      columns.setValue(found.columns - found.rows);
+      columns.bar()->setFocus();
+    }
+  } else {
+    sizes_->OfferFoundSize(messages_, found.rows, found.columns, request.columns);
+  }
+}
+
+void OneFileDialog::Focus(OneFileField field) {
+  QWidget* focus = nullptr;
+  switch (field) {
+    case OneFileField::Rows:
+      // An inverse has no rows of its own: its size is in the columns box.
+      focus = sizes_->rows().text()->isEnabled() ? sizes_->rows().text() : sizes_->columns().text();
+      break;
+    case OneFileField::Columns:
+      focus = sizes_->columns().text();
+      break;
+    case OneFileField::Constant:
+      focus = txtConstant_;
+      break;
+    case OneFileField::OutputType:
+      focus = check1_;
+      break;
+    case OneFileField::OutputName:
+      focus = output_->box();
+      break;
+    case OneFileField::None:
+      return;
+  }
+  focus->setFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(focus)) edit->selectAll();
+}
+
+}  // namespace corvane

@@ -1,0 +1,144 @@
+#include "gui/dialogs/productivity_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include "core/models/productivity.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kCaption = "Multi-Factor Productivity Estimates";
+// The title of the task that shows the dialog, for its refusals and failures.
+constexpr const char* kErrorTitle = "Productivity Change Error";
+
+constexpr int kProductivityHelp = 28;
+constexpr int kYearPageStep = 5;
+
+}  // namespace
+
+ProductivityDialog::ProductivityDialog(ProgramState& state, Messages& messages,
+                                       ResultsTable* results, QWidget* parent)
+    : SelectionDialog("Productivity", kCaption, state, messages, parent),
+      results_(results),
+      lists_(new SelectionLists(selection_, 5, this)) {
+  const char* captions[] = {"Endog. Activities", "Value Added", "Primary Factors", "Gross Output",
+                            "Final Demands"};
+  for (int i = 0; i < lists_->count(); ++i) {
+    lists_->frame(i)->setTitle(captions[i]);
+    lists_->setLabelStyle(i, SelectionLabels::MarkedCount);
+    SizeList(lists_->list(i));
+  }
+  // The roles are the marked items themselves; no instruction about blocks.
+  label4_->hide();
+  setProperty(kHelpContextProperty, kProductivityHelp);
+  Arrange(lists_, BuildOptions());
+}
+
+QLayout* ProductivityDialog::BuildOptions() {
+  auto* grid = new QGridLayout;
+  label6_ = new QLabel("&Primary factor price column:");
+  label6_->setObjectName("Label6");
+  combo1_ = new QComboBox;
+  combo1_->setObjectName("Combo1");
+  label6_->setBuddy(combo1_);
+  grid->addWidget(label6_, 0, 0);
+  grid->addWidget(combo1_, 1, 0);
+  const char* captions[] = {"From year &0", "to year &1"};
+  const int starts[] = {1992, 1997};
+  for (int i = 0; i < 2; ++i) {
+    label5_[i] = new QLabel(captions[i]);
+    label5_[i]->setObjectName(QStringLiteral("Label5_%1").arg(i));
+    years_[i] =
+        new YearBox(this, QStringLiteral("Text1_%1").arg(i), QStringLiteral("VScroll1_%1").arg(i),
+                    starts[i], kFirstYear, kLastYear, kYearPageStep);
+    label5_[i]->setBuddy(years_[i]->text());
+    auto* box = new QHBoxLayout;
+    box->addWidget(years_[i]->text());
+    box->addWidget(years_[i]->bar());
+    grid->addWidget(label5_[i], 0, 1 + i);
+    grid->addLayout(box, 1, 1 + i);
+  }
+  check1_ = new QCheckBox("Save all details");
+  check1_->setObjectName("Check1");
+  check1_->setToolTip("Check to save intermediate results, inverse S and beta.");
+  grid->addWidget(check1_, 1, 3);
+  return grid;
+}
+
+void ProductivityDialog::ShowModal(LabeledMatrix& year0, LabeledMatrix& year1) {
+  year1_ = &year1;
+  SelectionDialog::ShowModal(year0);
+  year1_ = nullptr;
+}
+
+void ProductivityDialog::Activate() {
+  setWindowTitle(kCaption);
+  state_.errorTitle = kErrorTitle;
+  if (state_.refillLists) Refill();
+}
+
+void ProductivityDialog::Refill() {
+  state_.refillLists = false;
+  lists_->clearLists();
+  combo1_->clear();
+  const LabeledMatrix& table = *workspace_;
+  for (const int list : {kActivityList, kProductivityFinalDemandList}) {
+    lists_->fillColumns(list, table);
+  }
+  for (const int list : {kProductivityValueAddedList, kFactorList, kGrossOutputList}) {
+    lists_->fillRows(list, table);
+  }
+  for (int c = 1; c <= table.columns(); ++c) {
+    combo1_->addItem(QString::fromStdString(table.columnLabel(c)));
+  }
+  combo1_->setCurrentIndex(table.columns() - 1);
+  // The usual foot of a table: value added, gross output, then the factor
+  // rows; the final demands before the column of factor prices.
+  SetDefaultItem(kProductivityValueAddedList, table.rows() - 3);
+  SetDefaultItem(kFactorList, table.rows());
+  SetDefaultItem(kGrossOutputList, table.rows() - 2);
+  SetDefaultItem(kProductivityFinalDemandList, table.columns() - 1);
+  lists_->clearLabels();
+}
+
+void ProductivityDialog::SetDefaultItem(int list, int number) {
+  if (number >= 1 && number <= lists_->list(list)->count()) {
+    lists_->setDefaultItem(list, number - 1);
+  }
+}
+
+void ProductivityDialog::Ok() {
+  if (year1_ == nullptr) return;
+  const ProductivityRequest request = ProductivityRequest::From(
+      selection_, lists_->list(kGrossOutputList)->currentRow() + 1, combo1_->currentIndex() + 1,
+      years_[0]->year(), years_[1]->year(), check1_->isChecked());
+  if (const std::optional<int> focus = CheckProductivity(request, *workspace_, context_)) {
+    Focus(*focus);
+    return;
+  }
+  // The run restores the caption it finds.
+  setWindowTitle(kCaption);
+  const ProductivityOutcome outcome = EstimateProductivity(context_, *workspace_, *year1_, request);
+  if (outcome.solved && state_.outputOptions.screen && results_ != nullptr) {
+    // The window shows the report written last, which its caption names.
+    state_.reportPath = outcome.lastReport;
+    results_->Open(results_->AllocateResultsSlot(),
+                   "Estimated productivity changes in " + outcome.lastReport);
+  }
+}
+
+void ProductivityDialog::Focus(int control) {
+  if (control >= 0 && control < lists_->count()) {
+    lists_->list(control)->setFocus();
+  } else if (control == kPriceColumnChoice) {
+    combo1_->setFocus();
+  } else if (control == kFinalYearBox) {
+    years_[1]->text()->setFocus();
+    years_[1]->text()->selectAll();
+  }
+}
+
+QString ProductivityDialog::HelpTopic(int) const { return "data-tools"; }
+
+}  // namespace corvane

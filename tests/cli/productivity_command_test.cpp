@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "app/cli/batch_run.h"
+#include "tests/support/matrix_file_text.h"
+#include "tests/support/productivity_table.h"
+#include "tests/support/test_context.h"
+
+namespace corvane::cli {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
+
+class ProductivityCommandTest : public ::testing::Test {
+ protected:
+  ProductivityCommandTest() {
+    WriteFileBytes(folder.File("Y0.TXT"), testing::MatrixFileText(testing::ProductivityTable()));
+    WriteFileBytes(folder.File("Y1.TXT"), testing::MatrixFileText(testing::ProductivityTable(.5)));
+  }
+
+  // The example's options, some replaced, and the switches given.
+  int Run(const std::vector<std::string>& switches,
+          const std::map<std::string, std::string>& replaced = {}) {
+    std::map<std::string, std::string> options = {{"--year0", folder.File("Y0.TXT")},
+                                                  {"--year1", folder.File("Y1.TXT")},
+                                                  {"--rows", "6"},
+                                                  {"--columns", "4"},
+                                                  {"--activities", "1:2"},
+                                                  {"--value-added", "3"},
+                                                  {"--factors", "5,6"},
+                                                  {"--gross-output-row", "4"},
+                                                  {"--final-demands", "3"},
+                                                  {"--price-column", "4"},
+                                                  {"--from-year", "1990"},
+                                                  {"--to-year", "2000"},
+                                                  {"--output", folder.File("OUT.DAT")}};
+    for (const auto& [name, value] : replaced) options[name] = value;
+    std::vector<std::string> arguments = {"productivity"};
+    arguments.insert(arguments.end(), switches.begin(), switches.end());
+    for (const auto& [name, value] : options) arguments.insert(arguments.end(), {name, value});
+    out.str("");
+    err.str("");
+    return RunBatch(arguments, out, err);
+  }
+
+  testing::TempFolder folder;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(ProductivityCommandTest, EstimatesAndSaysSoOnStandardOutput) {
+  // The roles are the items named, whatever their order and however often.
+  EXPECT_EQ(Run({"--text", "--print", "--save-details"}, {{"--factors", "6,5:6"}}), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(out.str(),
+            "Productivity Change: Corvane has arrived at a solution.\n"
+            "The solution is filed in:\n" +
+                folder.File("OUT.txt") + "\n" + folder.File("OUT.prn") + "\n" +
+                "Corvane - Solution: Corvane has arrived at a solution.\n"
+                "The solution is in matrix A(2,3) filed as:\n" +
+                folder.File("S_90_00B.txt") + "\n" + folder.File("S_90_00B.wk1") + "\n\n");
+  const std::string text = ReadFileBytes(folder.File("OUT.txt"));
+  EXPECT_TRUE(text.starts_with("MULTI-FACTOR PRODUCTIVITY CHANGE FROM 1990 TO 2000\r\n")) << text;
+  EXPECT_NE(
+      text.find(" 1 Farms                           6.9315           4.1589           6.9315"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Input file(s): " + folder.File("Y1.TXT") + "\r\n               " +
+                      folder.File("Y0.TXT") + "\r\n"),
+            std::string::npos)
+      << text;
+}
+
+TEST_F(ProductivityCommandTest, RefusalsAreThoseOfTheWindow) {
+  struct Case {
+    std::map<std::string, std::string> replaced;
+    std::string said;
+  };
+  const Case cases[] = {
+      {{{"--activities", "2"}}, "Productivity Change Error: A one sector model is not accepted.\n"},
+      {{{"--gross-output-row", "5"}},
+       "Productivity Change Error: Gross Output cannot be a physical measure of primary "
+       "input. \n"},
+      {{{"--to-year", "1990"}},
+       "Productivity Change Error: The final year must be after the base year.\n"},
+      {{{"--year1", folder.File("Y1.DIF")}},
+       "Productivity Change Error: Can not mix input files of *.TXT, *.DIF and *.WK1 types.\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> switches = {"--text"};
+    if (c.replaced.count("--year1")) {
+      WriteFileBytes(folder.File("Y1.DIF"), "");
+      switches.insert(switches.end(), {"--year1", folder.File("Y1.TXT")});
+    }
+    EXPECT_EQ(Run(switches, c.replaced), 1) << c.said;
+    EXPECT_EQ(err.str(), c.said);
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("OUT.txt")));
+  // An existing report is replaced only with --replace.
+  WriteFileBytes(folder.File("OUT.prn"), "old");
+  EXPECT_EQ(Run({"--print"}), 1);
+  EXPECT_NE(err.str().find("--replace"), std::string::npos) << err.str();
+  EXPECT_EQ(ReadFileBytes(folder.File("OUT.prn")), "old");
+  EXPECT_EQ(Run({"--print", "--replace"}), 0) << err.str();
+}
+
+TEST_F(ProductivityCommandTest, MistakesInTheWordsAreUsageErrors) {
+  const std::pair<std::map<std::string, std::string>, const char*> cases[] = {
+      {{{"--activities", "1,x"}}, "takes indices from 1 to 1024, not 'x'"},
+      {{{"--factors", "6:5"}}, "runs backwards"},
+      {{{"--value-added", "3,7"}}, "--value-added: reaches beyond the stated rows (6)"},
+      {{{"--final-demands", "3:5"}}, "--final-demands: reaches beyond the stated columns (4)"},
+      {{{"--gross-output-row", "7"}}, "--gross-output-row: reaches beyond the stated rows (6)"},
+      {{{"--from-year", "1934"}}, "1934"},
+  };
+  for (const auto& [replaced, said] : cases) {
+    EXPECT_EQ(Run({"--text"}, replaced), 2) << said;
+    EXPECT_NE(err.str().find(said), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+}  // namespace
+}  // namespace corvane::cli
