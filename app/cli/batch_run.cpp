@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/cli/balance_command.h"
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
 #include "app/cli/matrix_tool_commands.h"
@@ -40,6 +41,11 @@ const CommandEntry kCommands[] = {
      "Adjusts an old matrix to new row and column totals by scaling its rows and columns in "
      "turn (RAS); non-zero data cells of the controls are fixed cells.",
      [] { return std::make_unique<RasCommand>(); }},
+    {"balance",
+     "Builds a square, balanced input-output table from a use table, or from make and use "
+     "tables: each account's totals become the larger of its row and column totals, and a "
+     "residual row and column make up the differences.",
+     [] { return std::make_unique<BalanceCommand>(); }},
     {"productivity",
      "Measures multi-factor productivity change between the input-output tables of a base "
      "year and a final year: per activity, the inter-industry, sectoral and value added "

@@ -60,7 +60,7 @@ std::vector<int> ParseIndexList(const std::string& option, const std::string& te
 }
 
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
-                   const std::string& description) {
+                   const std::string& description, bool required) {
   command
       .add_option_function<std::vector<std::string>>(
           name,
@@ -71,7 +71,7 @@ void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::
             files = given;
           },
           description)
-      ->required()
+      ->required(required)
       ->type_name("FILE")
       ->check(CLI::Validator(
           [](std::string& file) -> std::string {
@@ -168,12 +168,13 @@ void AddIndex(CLI::App& command, const std::string& name, int& index,
 }
 
 void AddIndexList(CLI::App& command, const std::string& name, std::vector<int>& indices,
-                  const std::string& description) {
+                  const std::string& description, bool required) {
   command
       .add_option_function<std::string>(
           name, [name, &indices](const std::string& text) { indices = ParseIndexList(name, text); },
           description)
-      ->type_name("LIST");
+      ->type_name("LIST")
+      ->required(required);
 }
 
 void AddFlag(CLI::App& command, const std::string& name, bool& flag,

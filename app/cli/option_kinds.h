@@ -29,9 +29,10 @@ IndexRange ParseRange(const std::string& option, const std::string& text);
 std::vector<int> ParseIndexList(const std::string& option, const std::string& text);
 
 // One to four matrix files read side by side, in the order given
-// (repeat the option); each must be a .txt, .dif or .wk1 file.
+// (repeat the option); each must be a .txt, .dif or .wk1 file. Required
+// unless `required` says otherwise.
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
-                   const std::string& description);
+                   const std::string& description, bool required = true);
 
 // A stated size from `least` to kMaxIndex.
 void AddSize(CLI::App& command, const std::string& name, int& size, int least,
@@ -67,9 +68,9 @@ void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& in
 void AddIndex(CLI::App& command, const std::string& name, int& index,
               const std::string& description);
 
-// A list of rows or columns (ParseIndexList) that may be left out.
+// A list of rows or columns (ParseIndexList), left out unless `required`.
 void AddIndexList(CLI::App& command, const std::string& name, std::vector<int>& indices,
-                  const std::string& description);
+                  const std::string& description, bool required = false);
 
 // The thread count of the numerical work (numeric_threads.h), which may be
 // left out.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/files/fill_input_list.h"
-#include "core/matrix_files/matrix_writer.h"
+#include "core/matrix_files/fitted_matrix_writer.h"
 #include "core/models/finite_results.h"
 #include "core/models/model_request.h"
 #include "core/models/model_run.h"
@@ -139,14 +139,6 @@ class Iterations {
   int count_ = 0;
 };
 
-void Save(RunContext& context, const LabeledMatrix& a) {
-  ProgramState& state = context.state;
-  const NumberFormat remembered = state.numberFormat;
-  state.numberFormat.FitTo(a.at(a.rows(), a.columns()));
-  WriteMatrix(context, a);
-  state.numberFormat = remembered;
-}
-
 }  // namespace
 
 std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, RasRequest& request,
@@ -224,7 +216,7 @@ RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, Labeled
     outcome.result = Result::Refused;
     return outcome;
   }
-  Save(context, old);
+  WriteFittedMatrix(context, old);
   if (context.state.errorFlag != 0) outcome.result = Result::NotWritten;
   context.state.errorFlag = 0;
   return outcome;

@@ -20,6 +20,17 @@
 
 namespace corvane::testing {
 
+// Marks the items (from 0) of a list as a user does: click, then Ctrl+click.
+inline void MarkItems(QListWidget* widget, std::initializer_list<int> rows) {
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  for (int row : rows) {
+    widget->scrollToItem(widget->item(row));
+    const QRect place = widget->visualItemRect(widget->item(row));
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, modifiers, place.center());
+    modifiers = Qt::ControlModifier;
+  }
+}
+
 // A model dialog as the program loads it, over a frame that holds its
 // results windows, with a workspace to show it on; reports go to a
 // temporary folder under the given output name.
@@ -49,16 +60,7 @@ struct ModelDialogFixture {
     dialog.ShowModal(table);
   }
 
-  // Marks the items (from 0) of a list as a user does: click, then Ctrl+click.
-  void Mark(QListWidget* widget, std::initializer_list<int> rows) {
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    for (int row : rows) {
-      widget->scrollToItem(widget->item(row));
-      const QRect place = widget->visualItemRect(widget->item(row));
-      QTest::mouseClick(widget->viewport(), Qt::LeftButton, modifiers, place.center());
-      modifiers = Qt::ControlModifier;
-    }
-  }
+  void Mark(QListWidget* widget, std::initializer_list<int> rows) { MarkItems(widget, rows); }
   void Mark(int list, std::initializer_list<int> rows) { Mark(dialog.lists().list(list), rows); }
 
   // Shows the dialog, marks the first two sectors and cancels it with its

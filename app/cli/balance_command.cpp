@@ -1,0 +1,146 @@
+#include "app/cli/balance_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/cli/batch_session.h"
+#include "core/files/fill_input_list.h"
+#include "core/matrix_files/matrix_reader.h"
+#include "core/models/balanced_table.h"
+#include "core/models/model_request.h"
+#include "core/values/label_text.h"
+#include "core/values/task_code.h"
+
+namespace corvane::cli {
+namespace {
+
+// The input lists of the two reading dialogs: one matrix in list 0; the
+// use table in list 1 and the make table in list 2.
+constexpr int kOneMatrixList = 0;
+constexpr int kUseList = 1;
+constexpr int kMakeList = 2;
+constexpr int kMakeBoxes = 4;
+// The dialog offers every detail only up to this many rows plus columns.
+constexpr int kMostDetailedItems = 1000;
+
+std::vector<bool> Marks(const std::vector<int>& indices, int items) {
+  std::vector<bool> marks(static_cast<size_t>(items), false);
+  for (const int index : indices) marks[static_cast<size_t>(index - 1)] = true;
+  return marks;
+}
+
+// Reads input list `list` into `matrix` of the stated size; a size found
+// in place of it is reported too. False after a reported failure.
+bool Read(RunContext& context, int list, LabeledMatrix& matrix, int rows, int columns) {
+  FoundSize found;
+  if (ReadWorkspace(context, matrix, rows, columns, found, list)) return true;
+  if (found.differs) {
+    CheckFoundSize(context.messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
+  }
+  return false;
+}
+
+}  // namespace
+
+void BalanceCommand::DefineOptions(CLI::App& command) {
+  AddInputFiles(command, "--use", use_,
+                "a file of the use table (.txt, .dif or .wk1); up to four files of one type are "
+                "read side by side, in the order given");
+  AddSize(command, "--rows", rows_, 3, "the number of data rows of the use table");
+  AddSize(command, "--columns", columns_, 3, "the number of data columns of the use table");
+  AddInputFiles(command, "--make", make_,
+                "a file of the make table (industries by commodities, totals in its last row "
+                "and column); with it the table balances make and use",
+                false);
+  AddIndex(command, "--make-rows", makeRows_,
+           "the rows of the make table, its totals row included");
+  AddIndex(command, "--make-columns", makeColumns_,
+           "the columns of the make table, its totals column included");
+  AddRange(command, "--industries", industries_,
+           "the industry columns of the use table; A:B are 1-based first and last indices");
+  AddRange(command, "--final-demands", finalDemands_, "the final demand columns");
+  AddIndexList(command, "--primary-factors", factors_,
+               "the primary factor rows: indices and A:B ranges, separated by commas", true);
+  AddIndexList(command, "--commodities", commodities_, "the commodity rows, as a LIST", true);
+  AddFlag(command, "--totals-on-file", totalsOnFile_,
+          "take the totals from the gross output row and the total demand column (without it "
+          "they are the sums of the table)");
+  AddIndex(command, "--gross-output-row", grossOutputRow_,
+           "the gross output row (default: the last row)");
+  AddIndex(command, "--total-demand-column", totalDemandColumn_,
+           "the total demand column (default: the last column)");
+  AddFlag(command, "--preserve-details", preserveDetails_,
+          "keep every primary factor and final demand as an account of its own");
+  AddFlag(command, "--text", text_, "write the table as a text matrix file NAME.txt");
+  AddFlag(command, "--wk1", wk1_, "write it as WK1 files NAME.wk1, ...");
+  AddOutput(command, output_, replace_);
+}
+
+void BalanceCommand::CheckOptions() const {
+  CheckInside("--industries", industries_, columns_, "stated columns");
+  CheckInside("--final-demands", finalDemands_, columns_, "stated columns");
+  CheckAllInside("--primary-factors", factors_, rows_, "stated rows");
+  CheckAllInside("--commodities", commodities_, rows_, "stated rows");
+  if (grossOutputRow_) {
+    CheckInside("--gross-output-row", IndexRange{*grossOutputRow_, *grossOutputRow_}, rows_,
+                "stated rows");
+  }
+  if (totalDemandColumn_) {
+    CheckInside("--total-demand-column", IndexRange{*totalDemandColumn_, *totalDemandColumn_},
+                columns_, "stated columns");
+  }
+  if (!make_.empty() && (!makeRows_ || !makeColumns_)) {
+    throw CLI::ValidationError("--make", "needs --make-rows and --make-columns");
+  }
+  if (make_.empty() && (makeRows_ || makeColumns_)) {
+    throw CLI::ValidationError("--make-rows", "and --make-columns need --make");
+  }
+  if (preserveDetails_ && rows_ + columns_ > kMostDetailedItems) {
+    throw CLI::ValidationError("--preserve-details", "is offered for tables of at most " +
+                                                         std::to_string(kMostDetailedItems) +
+                                                         " rows plus columns");
+  }
+}
+
+int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
+  BatchSession session(out, err, {ReplaceAnswer(replace_)});
+  ProgramState& state = session.state;
+  RunContext& context = session.context;
+  NamedFileBoxes& boxes = session.boxes;
+  const bool withMake = !make_.empty();
+  state.taskCode = withMake ? task::kBalanceMakeAndUse : task::kBalanceOneMatrix;
+  state.errorTitle = withMake ? kMakeAndUseBalanceTitle : kOneMatrixBalanceTitle;
+  state.outputOptions.text = text_;
+  state.outputOptions.print = wk1_;
+  for (size_t i = 0; i < use_.size(); ++i) boxes.SetText(static_cast<int>(i), use_[i]);
+  for (size_t i = 0; i < make_.size(); ++i) {
+    boxes.SetText(kMakeBoxes + static_cast<int>(i), make_[i]);
+  }
+  const int useList = withMake ? kUseList : kOneMatrixList;
+  if (!FillInputList(context, boxes, useList)) return 1;
+  if (withMake && !FillInputList(context, boxes, kMakeList)) return 1;
+  const std::string output = TrimBlanks(output_);
+  boxes.SetText(FileBoxes::kOutputBox, output);
+  if (const auto refusal = CheckOutputChoice(state.outputOptions, output)) {
+    session.messages.Show({refusal->text, refusal->title, refusal->icon, MessageButtons::Ok});
+    return 1;
+  }
+  if (!CheckOutputFiles(context, boxes, output, ".wk1")) return 1;
+  LabeledMatrix use, make;
+  if (!Read(context, useList, use, rows_, columns_)) return 1;
+  if (withMake && !Read(context, kMakeList, make, *makeRows_, *makeColumns_)) return 1;
+
+  AccountSelection selection;
+  selection.SetBlock(balance::kIndustries, static_cast<int16_t>(industries_.first),
+                     static_cast<int16_t>(industries_.last));
+  selection.SetBlock(balance::kFinalDemands, static_cast<int16_t>(finalDemands_.first),
+                     static_cast<int16_t>(finalDemands_.last));
+  selection.TakeMarks(balance::kPrimaryFactors, Marks(factors_, rows_));
+  selection.TakeMarks(balance::kCommodities, Marks(commodities_, rows_));
+  const BalanceRequest request =
+      BalanceRequest::From(selection, totalsOnFile_, grossOutputRow_.value_or(rows_),
+                           totalDemandColumn_.value_or(columns_), preserveDetails_);
+  if (CheckBalanceIO(selection, request, context)) return 1;
+  return RunBalanceIO(context, use, withMake ? &make : nullptr, request) ? 0 : 1;
+}
+
+}  // namespace corvane::cli

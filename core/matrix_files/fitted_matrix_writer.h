@@ -1,0 +1,12 @@
+#pragma once
+#include "core/ports/run_context.h"
+#include "core/values/labeled_matrix.h"
+
+namespace corvane {
+
+// WriteMatrix for a table whose last row and column hold its totals: the
+// numbers get one decimal in a field as wide as the grand total (the last
+// cell) needs, and the shared number format is as before afterwards.
+void WriteFittedMatrix(RunContext& context, const LabeledMatrix& matrix);
+
+}  // namespace corvane
