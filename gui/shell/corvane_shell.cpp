@@ -61,16 +61,21 @@ void CorvaneShell::LoadModelDialogs() {
   }
   ras_ = new RasDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::Ras] = ras_;
-  // The balancing and the leakage dialogs take the matrix it reads through
-  // OneFileDialog::SetHandOff; their menu entries wait for them.
+  // The leakage dialog takes the matrix it reads through
+  // OneFileDialog::SetHandOff; its menu entry waits for it.
   oneFile_ = new OneFileDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::OneFile] = oneFile_;
   connect(oneFile_, &OneFileDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
-  // Balancing from make and use tables takes the two tables it reads through
-  // TwoFilesDialog::SetHandOff; its entry waits for it.
   twoFiles_ = new TwoFilesDialog(state_, messages_, results_.get(), frame_.get());
   dialogs_.tools[ToolWindow::TwoFiles] = twoFiles_;
   connect(twoFiles_, &TwoFilesDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
+  balance_ = new BalanceIODialog(state_, messages_, frame_.get());
+  connect(balance_, &SelectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
+  oneFile_->SetHandOff(task::kBalanceOneMatrix,
+                       [this](LabeledMatrix& table) { balance_->Balance(table, nullptr); });
+  twoFiles_->SetHandOff(task::kBalanceMakeAndUse, [this](LabeledMatrix& use, LabeledMatrix& make) {
+    balance_->Balance(use, &make);
+  });
   productivity_ = new ProductivityDialog(state_, messages_, results_.get(), frame_.get());
   connect(productivity_, &SelectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
   twoFiles_->SetHandOff(task::kProductivityChange,

@@ -6,6 +6,7 @@
 
 #include "core/system/program_identity.h"
 #include "core/values/program_state.h"
+#include "gui/dialogs/balance_io_dialog.h"
 #include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/dialogs/one_file_dialog.h"
@@ -59,6 +60,7 @@ class CorvaneShell : public QObject {
   OneFileDialog* oneFile() const { return oneFile_; }
   TwoFilesDialog* twoFiles() const { return twoFiles_; }
   ProductivityDialog* productivity() const { return productivity_; }
+  BalanceIODialog* balance() const { return balance_; }
 
   void Start(const StartupPlaces& places);
   void ShowAbout();
@@ -86,6 +88,7 @@ class CorvaneShell : public QObject {
   QPointer<OneFileDialog> oneFile_;            // a child of the frame
   QPointer<TwoFilesDialog> twoFiles_;          // a child of the frame
   QPointer<ProductivityDialog> productivity_;  // a child of the frame
+  QPointer<BalanceIODialog> balance_;          // a child of the frame
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;
   bool helpFound_ = false;

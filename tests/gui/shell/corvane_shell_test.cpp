@@ -23,11 +23,20 @@ namespace {
 using corvane::testing::RecordingMessages;
 using corvane::testing::TempFolder;
 
+QAction* EntryIn(const QMenu& menu, const QString& caption) {
+  for (QAction* action : menu.actions()) {
+    if (action->text() == caption) return action;
+    if (action->menu() != nullptr) {
+      if (QAction* inner = EntryIn(*action->menu(), caption)) return inner;
+    }
+  }
+  return nullptr;
+}
+
+// An entry of the main window's menus or of their submenus.
 QAction* Entry(corvane::IoWindow& window, const QString& caption) {
   for (QMenu* menu : window.Menus()) {
-    for (QAction* action : menu->actions()) {
-      if (action->text() == caption) return action;
-    }
+    if (QAction* action = EntryIn(*menu, caption)) return action;
   }
   return nullptr;
 }
@@ -355,23 +364,41 @@ class CorvaneShellTest : public QObject {
     QVERIFY(!dialog->isVisible());
   }
 
-  void productivityChangeOpensTheTwoTablesDialogOnItsTask() {
-    TempFolder folder;
-    RecordingMessages messages;
-    corvane::CorvaneShell shell(&messages);
-    shell.Start({folder.File("bin"), folder.path().string(), ""});
-    QAction* entry = Entry(*shell.main(), "Producti&vity Change");
-    QVERIFY(entry != nullptr);
-    QVERIFY(entry->isEnabled());
-    corvane::TwoFilesDialog* dialog = shell.twoFiles();
-    QString caption;
-    QTimer::singleShot(0, dialog, [&] {
-      caption = dialog->windowTitle();
-      dialog->reject();
-    });
-    entry->trigger();
-    QCOMPARE(caption, QString("Productivity Change"));
-    QCOMPARE(shell.state().taskCode, corvane::task::kProductivityChange);
+  // Each entry is served once the dialog that takes the tables over is
+  // known: the reading dialog opens with the task's caption.
+  void theHandedOnTasksOpenTheirReadingDialog() {
+    struct Case {
+      const char* entry;
+      int16_t taskCode;
+      const char* caption;
+      bool twoTables;
+    };
+    for (const Case& c :
+         {Case{"Producti&vity Change", corvane::task::kProductivityChange, "Productivity Change",
+               true},
+          Case{"&Make and Use", corvane::task::kBalanceMakeAndUse, nullptr, true},
+          Case{"&One matrix only", corvane::task::kBalanceOneMatrix, nullptr, false}}) {
+      TempFolder folder;
+      RecordingMessages messages;
+      corvane::CorvaneShell shell(&messages);
+      shell.Start({folder.File("bin"), folder.path().string(), ""});
+      QAction* entry = Entry(*shell.main(), c.entry);
+      QVERIFY2(entry != nullptr, c.entry);
+      QVERIFY2(entry->isEnabled(), c.entry);
+      QDialog* dialog = c.twoTables ? static_cast<QDialog*>(shell.twoFiles())
+                                    : static_cast<QDialog*>(shell.oneFile());
+      bool shown = false;
+      QString caption;
+      QTimer::singleShot(0, dialog, [&] {
+        shown = dialog->isVisible();
+        caption = dialog->windowTitle();
+        dialog->reject();
+      });
+      entry->trigger();
+      QVERIFY2(shown, c.entry);
+      if (c.caption != nullptr) QCOMPARE(caption, QString(c.caption));
+      QCOMPARE(shell.state().taskCode, c.taskCode);
+    }
   }
 
   void helpFromTheModelDialogCanBeUsedWhileTheDialogIsOpen() {
