@@ -8,7 +8,9 @@
 
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
+#include "app/cli/leakages_command.h"
 #include "app/cli/ras_command.h"
+#include "app/cli/technology_command.h"
 
 namespace corvane::cli {
 namespace {
@@ -34,6 +36,16 @@ const CommandEntry kCommands[] = {
      "Adjusts an old matrix to new row and column totals by scaling its rows and columns in "
      "turn (RAS); non-zero data cells of the controls are fixed cells.",
      [] { return std::make_unique<RasCommand>(); }},
+    {"technology",
+     "Converts a Make and a Use matrix into a symmetric input-output table, industry by "
+     "industry or commodity by commodity, under the industry or the commodity technology "
+     "assumption.",
+     [] { return std::make_unique<TechnologyCommand>(); }},
+    {"leakages",
+     "Turns competitive final demand leakages (negative final demand entries, such as "
+     "competitive imports) into non-competitive ones: each is spread over the uses of its "
+     "commodity and shown in a row of its own above the value added rows.",
+     [] { return std::make_unique<LeakagesCommand>(); }},
 };
 
 constexpr const char* kFooter =

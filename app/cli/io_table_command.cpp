@@ -11,11 +11,7 @@
 namespace corvane::cli {
 
 void IoTableCommand::DefineTableOptions(CLI::App& command) {
-  AddInputFiles(command, "--input", inputs_,
-                "a matrix file (.txt, .dif or .wk1); up to four files of one type are read side "
-                "by side, in the order given");
-  AddSize(command, "--rows", rows_, 3, "the number of data rows of the table");
-  AddSize(command, "--columns", columns_, 3, "the number of data columns, all files together");
+  AddInputTable(command, inputs_, rows_, columns_, 3);
   AddRange(command, "--sectors", sectors_,
            "the sector columns (and the same sector rows); A:B are 1-based first and last "
            "indices, A alone means A:A");
@@ -70,12 +66,9 @@ bool IoTableCommand::ReadTable(Session& session, int16_t taskCode) const {
 
 AccountSelection IoTableCommand::TableSelection() const {
   AccountSelection selection;
-  const auto set = [&selection](int list, IndexRange range) {
-    selection.SetBlock(list, static_cast<int16_t>(range.first), static_cast<int16_t>(range.last));
-  };
-  set(kSectorList, sectors_);
-  set(kFinalDemandList, finalDemands_);
-  set(kValueAddedList, valueAdded_);
+  SetBlock(selection, kSectorList, sectors_);
+  SetBlock(selection, kFinalDemandList, finalDemands_);
+  SetBlock(selection, kValueAddedList, valueAdded_);
   return selection;
 }
 

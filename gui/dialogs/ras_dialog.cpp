@@ -9,6 +9,7 @@
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/cancel_menu.h"
+#include "gui/widgets/named_control.h"
 
 namespace corvane {
 namespace {
@@ -19,26 +20,12 @@ constexpr const char* kCaption = "RAS Adjustment";
 constexpr SizeLimits kIterationLimits{1, 32766, 50, 5};
 constexpr int kStartIterations = 100;
 
-template <typename Control>
-Control* Named(Control* control, const QString& name) {
-  control->setObjectName(name);
-  return control;
-}
-
 QLineEdit* ShownValue(const QString& name, QWidget* parent) {
   auto* box = Named(new QLineEdit(parent), name);
   box->setReadOnly(true);
   box->setFocusPolicy(Qt::NoFocus);
   box->setMaximumWidth(80);
   return box;
-}
-
-// A hidden control keeps its place, so the dialog keeps its size.
-void KeepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
-  widget->hide();
 }
 
 }  // namespace
@@ -53,8 +40,9 @@ RasDialog::RasDialog(ProgramState& state, Messages& messages, QWidget* parent)
       oldFiles_(new InputFileBoxes(state, messages, kRasOldList, "Input Filenames (Old)", this)),
       controlFiles_(
           new InputFileBoxes(state, messages, kRasControlList, "Input Filenames (Controls)", this)),
-      output_(new OutputFileBox(state, messages, "F&ilename")),
-      fileBoxes_(oldFiles_, controlFiles_, output_),
+      frame2_(
+          new MatrixOutputFrame(state, messages, "Output to", "&ASCII file", "&WK1 file", this)),
+      fileBoxes_(oldFiles_, controlFiles_, frame2_->output()),
       progressBar1_(Named(new QProgressBar(this), "ProgressBar1")),
       progress_(this, progressBar1_),
       driveChooser_(this),
@@ -80,7 +68,7 @@ RasDialog::RasDialog(ProgramState& state, Messages& messages, QWidget* parent)
   settings->addWidget(sizes_);
   settings->addWidget(BuildIterationFrame());
   layout->addLayout(settings);
-  layout->addWidget(BuildOutputFrame());
+  layout->addWidget(frame2_);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BuildProgressFrame());
   bottom->addStretch();
@@ -110,21 +98,6 @@ QWidget* RasDialog::BuildIterationFrame() {
   };
   line(0, "&Maximum number:", number_->text(), number_->bar());
   line(1, " &Error Tolerance:", tolerance_->text(), tolerance_->bar());
-  return frame;
-}
-
-QWidget* RasDialog::BuildOutputFrame() {
-  auto* frame = Named(new QGroupBox("Output to", this), "Frame2");
-  check1_ = Named(new QCheckBox("&ASCII file", frame), "Check1");
-  check2_ = Named(new QCheckBox("&WK1 file", frame), "Check2");
-  check1_->setChecked(true);
-  output_->setParent(frame);
-  output_->label()->setObjectName("Label4");
-  output_->setFilterIndex([this] { return check2_->isChecked() && !check1_->isChecked() ? 3 : 1; });
-  auto* layout = new QHBoxLayout(frame);
-  layout->addWidget(check1_);
-  layout->addWidget(check2_);
-  layout->addWidget(output_, 1);
   return frame;
 }
 
@@ -191,12 +164,11 @@ void RasDialog::Ok() {
   Activate();
   state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
-  state_.outputOptions.text = check1_->isChecked();
-  state_.outputOptions.print = check2_->isChecked();
+  frame2_->TakeChoices(state_.outputOptions);
   RasRequest request{sizes_->rows().value(), sizes_->columns().value(), number_->value(),
                      tolerance_->value()};
   const std::optional<RasField> refused = CheckRasRequest(
-      context_, fileBoxes_, request, TrimBlanks(output_->box()->text().toStdString()));
+      context_, fileBoxes_, request, TrimBlanks(output().box()->text().toStdString()));
   if (number_->value() != request.maxIterations) number_->setValue(request.maxIterations);
   if (refused) {
     Focus(*refused);
@@ -230,10 +202,10 @@ void RasDialog::Focus(RasField field) {
       focus = tolerance_->text();
       break;
     case RasField::OutputType:
-      focus = check1_;
+      focus = frame2_->check1();
       break;
     case RasField::OutputName:
-      focus = output_->box();
+      focus = output().box();
       break;
     case RasField::FileBox:
       return;

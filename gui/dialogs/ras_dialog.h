@@ -1,6 +1,5 @@
 #pragma once
 #include <QAction>
-#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -14,7 +13,7 @@
 #include "gui/shell/dialog_registry.h"
 #include "gui/widgets/dialog_file_boxes.h"
 #include "gui/widgets/input_file_boxes.h"
-#include "gui/widgets/output_file_box.h"
+#include "gui/widgets/matrix_output_frame.h"
 #include "gui/widgets/size_box.h"
 #include "gui/widgets/size_frame.h"
 #include "gui/widgets/tolerance_box.h"
@@ -42,14 +41,13 @@ class RasDialog : public QDialog, public ToolDialog, private RasMonitor {
   ToleranceBox& tolerance() { return *tolerance_; }
   InputFileBoxes& oldFiles() { return *oldFiles_; }
   InputFileBoxes& controlFiles() { return *controlFiles_; }
-  OutputFileBox& output() { return *output_; }
+  OutputFileBox& output() { return *frame2_->output(); }
   QPushButton* okButton() const { return butOK_; }
   QAction* cancelEntry() const { return mnuCancel_; }
   bool running() const { return running_; }
 
  private:
   QWidget* BuildIterationFrame();
-  QWidget* BuildOutputFrame();
   QWidget* BuildProgressFrame();
   QLayout* BuildButtons();
 
@@ -69,9 +67,7 @@ class RasDialog : public QDialog, public ToolDialog, private RasMonitor {
   InputFileBoxes* controlFiles_;
   SizeBox* number_ = nullptr;
   ToleranceBox* tolerance_ = nullptr;
-  QCheckBox* check1_ = nullptr;  // ASCII file
-  QCheckBox* check2_ = nullptr;  // WK1 file
-  OutputFileBox* output_;
+  MatrixOutputFrame* frame2_;
   DialogFileBoxes fileBoxes_;
   QGroupBox* frame5_ = nullptr;
   QLineEdit* text1_ = nullptr;  // iteration

@@ -55,6 +55,8 @@ void CorvaneShell::LoadModelDialogs() {
   }
   ras_ = new RasDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::Ras] = ras_;
+  technology_ = new TechnologyDialog(state_, messages_, *ioProjection_, frame_.get());
+  dialogs_.tools[ToolWindow::Technology] = technology_;
 }
 
 void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow& splash) {

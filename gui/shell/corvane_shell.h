@@ -9,6 +9,7 @@
 #include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/dialogs/ras_dialog.h"
+#include "gui/dialogs/technology_dialog.h"
 #include "gui/ports/qt_messages.h"
 #include "gui/results/results_table.h"
 #include "gui/shell/dialog_registry.h"
@@ -50,6 +51,7 @@ class CorvaneShell : public QObject {
   IOPricesDialog* ioPrices() const { return ioPrices_; }
   // The tool dialogs of the menus, loaded with the model dialogs.
   RasDialog* ras() const { return ras_; }
+  TechnologyDialog* technology() const { return technology_; }
 
   void Start(const StartupPlaces& places);
   void ShowAbout();
@@ -72,6 +74,7 @@ class CorvaneShell : public QObject {
   QPointer<IOProjectionDialog> ioProjection_;  // a child of the frame
   QPointer<IOPricesDialog> ioPrices_;          // a child of the frame
   QPointer<RasDialog> ras_;                    // a child of the frame
+  QPointer<TechnologyDialog> technology_;      // a child of the frame
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;
   bool helpFound_ = false;

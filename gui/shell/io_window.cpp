@@ -14,6 +14,7 @@
 #include "core/values/label_text.h"
 #include "core/values/task_code.h"
 #include "gui/shell/program_icon.h"
+#include "gui/widgets/named_control.h"
 
 namespace corvane {
 namespace {
@@ -24,12 +25,6 @@ QGroupBox* Frame(const QString& caption, const QString& name, QWidget* parent) {
   auto* frame = new QGroupBox(caption, parent);
   frame->setObjectName(name);
   return frame;
-}
-
-template <typename Control>
-Control* Named(Control* control, const QString& name) {
-  control->setObjectName(name);
-  return control;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "core/matrix_files/matrix_reader.h"
 #include "tests/support/recording_file_boxes.h"
 #include "tests/support/test_context.h"
+#include "tests/support/written_matrix.h"
 
 namespace corvane {
 namespace {
@@ -70,12 +70,7 @@ class RasAdjustmentTest : public ::testing::Test {
 
   // The matrix written, read back.
   LabeledMatrix ReadBack(int rows, int columns) {
-    t.state.inputFileLists[0] = {{folder.File("RAS.txt")}, 0};
-    t.state.currentInputList = 0;
-    LabeledMatrix result(rows, columns);
-    ReadMatrix(t.context, result);
-    EXPECT_EQ(t.state.errorFlag, 0);
-    return result;
+    return testing::ReadWrittenMatrix(folder.File("RAS.txt"), rows, columns);
   }
 
   TempFolder folder;

@@ -285,6 +285,31 @@ class CorvaneShellTest : public QObject {
     QVERIFY(!dialog->isVisible());
   }
 
+  void theDataMenuOpensTheTechnologyDialogAndLeavesTheTaskCode() {
+    TempFolder folder;
+    RecordingMessages messages;
+    corvane::CorvaneShell shell(&messages);
+    shell.Start({folder.File("bin"), folder.path().string(), ""});
+    QAction* entry = Entry(*shell.main(), "&Production Technology");
+    QVERIFY(entry != nullptr);
+    QVERIFY(entry->isEnabled());
+    corvane::TechnologyDialog* dialog = shell.technology();
+    QVERIFY(shell.dialogs().Tool(corvane::ToolWindow::Technology) == dialog);
+    const int16_t taskCode = shell.state().taskCode;
+    bool shown = false;
+    std::string title;
+    QTimer::singleShot(0, dialog, [&] {
+      shown = dialog->isVisible();
+      title = shell.state().errorTitle;
+      dialog->reject();
+    });
+    entry->trigger();
+    QVERIFY(shown);
+    QCOMPARE(title, std::string("Production Technology"));
+    QCOMPARE(shell.state().taskCode, taskCode);
+    QVERIFY(shell.state().refillLists);
+  }
+
   void helpFromTheModelDialogCanBeUsedWhileTheDialogIsOpen() {
     TempFolder folder;
     InstallHelpFile(folder, "<h1 id=\"io-activity-model\">Help</h1>");
