@@ -260,54 +260,44 @@ class CorvaneShellTest : public QObject {
     }
   }
 
-  void theDataMenuOpensTheRasDialogAndLeavesTheTaskCode() {
-    TempFolder folder;
-    RecordingMessages messages;
-    corvane::CorvaneShell shell(&messages);
-    shell.Start({folder.File("bin"), folder.path().string(), ""});
-    QAction* entry = Entry(*shell.main(), "&RAS adjustment");
-    QVERIFY(entry != nullptr);
-    QVERIFY(entry->isEnabled());
-    corvane::RasDialog* dialog = shell.ras();
-    QVERIFY(shell.dialogs().Tool(corvane::ToolWindow::Ras) == dialog);
-    const int16_t taskCode = shell.state().taskCode;
-    bool shown = false;
-    std::string title;
-    QTimer::singleShot(0, dialog, [&] {
-      shown = dialog->isVisible();
-      title = shell.state().errorTitle;
-      dialog->reject();
-    });
-    entry->trigger();
-    QVERIFY(shown);
-    QCOMPARE(title, std::string("RAS Adjustment"));
-    QCOMPARE(shell.state().taskCode, taskCode);
-    QVERIFY(!dialog->isVisible());
-  }
-
-  void theDataMenuOpensTheTechnologyDialogAndLeavesTheTaskCode() {
-    TempFolder folder;
-    RecordingMessages messages;
-    corvane::CorvaneShell shell(&messages);
-    shell.Start({folder.File("bin"), folder.path().string(), ""});
-    QAction* entry = Entry(*shell.main(), "&Production Technology");
-    QVERIFY(entry != nullptr);
-    QVERIFY(entry->isEnabled());
-    corvane::TechnologyDialog* dialog = shell.technology();
-    QVERIFY(shell.dialogs().Tool(corvane::ToolWindow::Technology) == dialog);
-    const int16_t taskCode = shell.state().taskCode;
-    bool shown = false;
-    std::string title;
-    QTimer::singleShot(0, dialog, [&] {
-      shown = dialog->isVisible();
-      title = shell.state().errorTitle;
-      dialog->reject();
-    });
-    entry->trigger();
-    QVERIFY(shown);
-    QCOMPARE(title, std::string("Production Technology"));
-    QCOMPARE(shell.state().taskCode, taskCode);
-    QVERIFY(shell.state().refillLists);
+  void theDataMenuOpensItsToolDialogsAndLeavesTheTaskCode() {
+    struct Case {
+      const char* entry;
+      corvane::ToolWindow window;
+      std::function<QDialog*(corvane::CorvaneShell&)> dialog;
+      std::string title;
+    };
+    const Case cases[] = {
+        {"&RAS adjustment", corvane::ToolWindow::Ras,
+         [](corvane::CorvaneShell& shell) { return shell.ras(); }, "RAS Adjustment"},
+        {"&Production Technology", corvane::ToolWindow::Technology,
+         [](corvane::CorvaneShell& shell) { return shell.technology(); }, "Production Technology"},
+    };
+    for (const Case& c : cases) {
+      TempFolder folder;
+      RecordingMessages messages;
+      corvane::CorvaneShell shell(&messages);
+      shell.Start({folder.File("bin"), folder.path().string(), ""});
+      QAction* entry = Entry(*shell.main(), c.entry);
+      QVERIFY(entry != nullptr);
+      QVERIFY(entry->isEnabled());
+      QDialog* dialog = c.dialog(shell);
+      QVERIFY(dynamic_cast<corvane::ToolDialog*>(dialog) == shell.dialogs().Tool(c.window));
+      const int16_t taskCode = shell.state().taskCode;
+      bool shown = false;
+      std::string title;
+      QTimer::singleShot(0, dialog, [&] {
+        shown = dialog->isVisible();
+        title = shell.state().errorTitle;
+        dialog->reject();
+      });
+      entry->trigger();
+      QVERIFY(shown);
+      QCOMPARE(title, c.title);
+      QCOMPARE(shell.state().taskCode, taskCode);
+      QVERIFY(!dialog->isVisible());
+      QVERIFY(shell.state().refillLists);
+    }
   }
 
   void helpFromTheModelDialogCanBeUsedWhileTheDialogIsOpen() {
