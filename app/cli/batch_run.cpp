@@ -10,6 +10,7 @@
 #include "app/cli/io_prices_command.h"
 #include "app/cli/leakages_command.h"
 #include "app/cli/ras_command.h"
+#include "app/cli/sam_command.h"
 #include "app/cli/technology_command.h"
 
 namespace corvane::cli {
@@ -46,6 +47,16 @@ const CommandEntry kCommands[] = {
      "competitive imports) into non-competitive ones: each is spread over the uses of its "
      "commodity and shown in a row of its own above the value added rows.",
      [] { return std::make_unique<LeakagesCommand>(); }},
+    {"sam",
+     "Projects the endogenous accounts of a social accounting matrix, x = (I - A)^-1 e for each "
+     "column of exogenous expenditures, or saves the multipliers (I - A)^-1 and their "
+     "decomposition over endogenous sub-systems.",
+     [] { return std::make_unique<SamCommand>(false); }},
+    {"sam-prices",
+     "Computes the prices of the endogenous accounts of a social accounting matrix from the "
+     "prices of the exogenous ones, P = A'P + unit factor cost, or saves the price multipliers "
+     "and their decomposition.",
+     [] { return std::make_unique<SamCommand>(true); }},
 };
 
 constexpr const char* kFooter =

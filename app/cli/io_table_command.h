@@ -1,65 +1,24 @@
 #pragma once
-#include <cstdint>
-#include <iosfwd>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "app/cli/batch_command.h"
-#include "app/cli/console_ports.h"
 #include "app/cli/option_kinds.h"
+#include "app/cli/table_command.h"
 #include "core/models/account_selection.h"
-#include "core/ports/progress.h"
-#include "core/ports/run_context.h"
-#include "core/values/labeled_matrix.h"
 
 namespace corvane::cli {
 
-// What the batch commands of the IO models share: the main window's options
-// (input files, size, leakages, multipliers, reports and output name), the
-// three blocks of the model dialog's first lists and their checks, and the
-// main window's part of a run on console ports.
-class IoTableCommand : public BatchCommand {
+// What the batch commands of the IO models share besides the main
+// window's options: the three blocks of the model dialog's first lists and
+// their checks.
+class IoTableCommand : public TableCommand {
  protected:
-  // One run's state and ports, and the workspace it reads.
-  struct Session {
-    Session(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers)
-        : messages(out, err, std::move(answers)) {}
-
-    ProgramState state;
-    ConsoleMessages messages;
-    SilentProgress progress;
-    RunContext context{state, messages, progress};
-    NamedFileBoxes boxes;
-    LabeledMatrix workspace;
-  };
-
   // The options of the table: files, size, sectors, final demands, value added.
   void DefineTableOptions(CLI::App& command);
-  // The options of the run: leakages, multipliers only (`multipliers` says
-  // what the model saves then), the reports and the output name.
-  void DefineRunOptions(CLI::App& command, const std::string& multipliers);
   // The model indexes the workspace by the blocks, so none may reach past
   // the stated table.
   void CheckTableOptions() const;
-
-  // The main window's part of the run: the shared state from the options,
-  // the checks of the output names, the read of the table and the number
-  // format of the model dialog. False after a refusal or failure (printed).
-  bool ReadTable(Session& session, int16_t taskCode) const;
   // The blocks as the model dialog's lists 0..2 hold them.
   AccountSelection TableSelection() const;
 
-  std::vector<std::string> inputs_;
-  int rows_ = 0;
-  int columns_ = 0;
   IndexRange sectors_{}, finalDemands_{}, valueAdded_{};
-  bool leakages_ = false;
-  bool multipliersOnly_ = false;
-  bool text_ = false;
-  bool print_ = false;
-  std::string output_;
-  bool replace_ = false;
 };
 
 }  // namespace corvane::cli

@@ -54,6 +54,19 @@ IndexRange ParseRange(const std::string& option, const std::string& text) {
   return range;
 }
 
+std::vector<int> ParseIndexList(const std::string& option, const std::string& text) {
+  std::vector<int> indices;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma == std::string::npos ? comma : comma - start);
+    const IndexRange range = ParseRange(option, item);
+    for (int index = range.first; index <= range.last; ++index) indices.push_back(index);
+    if (comma == std::string::npos) return indices;
+    start = comma + 1;
+  }
+}
+
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
                    const std::string& description) {
   command
@@ -148,6 +161,15 @@ void AddIndex(CLI::App& command, const std::string& name, int& index,
   AddIndexOption(command, name, index, description)->required();
 }
 
+void AddIndexList(CLI::App& command, const std::string& name, std::vector<int>& indices,
+                  const std::string& description) {
+  command
+      .add_option_function<std::string>(
+          name, [name, &indices](const std::string& text) { indices = ParseIndexList(name, text); },
+          description)
+      ->type_name("LIST");
+}
+
 void AddFlag(CLI::App& command, const std::string& name, bool& flag,
              const std::string& description) {
   command.add_flag(name, flag, description);
@@ -170,6 +192,11 @@ void CheckInside(const std::string& option, IndexRange range, int limit, const s
     throw CLI::ValidationError(option,
                                "reaches beyond the " + what + " (" + std::to_string(limit) + ")");
   }
+}
+
+void CheckAllInside(const std::string& option, const std::vector<int>& indices, int limit,
+                    const std::string& what) {
+  for (int index : indices) CheckInside(option, {index, index}, limit, what);
 }
 
 }  // namespace corvane::cli

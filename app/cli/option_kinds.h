@@ -26,6 +26,10 @@ struct IndexRange {
 // "A:B" or "A" (meaning A:A): 1-based indices from 1 to kMaxIndex, first <= last.
 IndexRange ParseRange(const std::string& option, const std::string& text);
 
+// A list of indices: numbers and A:B ranges separated by commas
+// ("1,4:6,9" is 1, 4, 5, 6 and 9), each index from 1 to kMaxIndex.
+std::vector<int> ParseIndexList(const std::string& option, const std::string& text);
+
 // One to four matrix files read side by side, in the order given
 // (repeat the option); each must be a .txt, .dif or .wk1 file.
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
@@ -70,9 +74,13 @@ void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRan
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
               const std::string& description);
 
-// One row or column, required.
+// One row or column that must be given.
 void AddIndex(CLI::App& command, const std::string& name, int& index,
               const std::string& description);
+
+// A list of rows or columns (ParseIndexList) that may be left out.
+void AddIndexList(CLI::App& command, const std::string& name, std::vector<int>& indices,
+                  const std::string& description);
 
 // A switch.
 void AddFlag(CLI::App& command, const std::string& name, bool& flag,
@@ -87,5 +95,8 @@ void SetBlock(AccountSelection& selection, int list, IndexRange range);
 // Throws a usage error when `range` reaches past `limit`, the stated number
 // of rows or columns that `what` names.
 void CheckInside(const std::string& option, IndexRange range, int limit, const std::string& what);
+// The same for every index of a list.
+void CheckAllInside(const std::string& option, const std::vector<int>& indices, int limit,
+                    const std::string& what);
 
 }  // namespace corvane::cli

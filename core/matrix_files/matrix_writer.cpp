@@ -31,8 +31,9 @@ int ColumnsAfterFirst(SetKind kind, int columns, bool smallFiles) {
 
 class SetWriter {
  public:
-  SetWriter(RunContext& context, const LabeledMatrix& matrix, OutputSet& set, std::string& list)
-      : context_(context), matrix_(matrix), set_(set), list_(list) {}
+  SetWriter(RunContext& context, const LabeledMatrix& matrix, SetNaming naming, OutputSet& set,
+            std::string& list)
+      : context_(context), matrix_(matrix), naming_(naming), set_(set), list_(list) {}
 
   // Writes the files of one kind into the run's set; stops at the first
   // file error, which the set keeps. False when a file would replace one of
@@ -50,7 +51,7 @@ class SetWriter {
         break;
       }
       const int last = std::min(first + step, columns);
-      const std::string name = NumberedFileName(stem, k, extension);
+      const std::string name = NumberedFileName(stem, k, extension, naming_);
       list_ += name + '\r';
       if (k <= kSheetInputBoxes) context_.state.sheetInputNames[static_cast<size_t>(k - 1)] = name;
       if (RefuseRunInput(context_, name)) {
@@ -89,6 +90,7 @@ class SetWriter {
 
   RunContext& context_;
   const LabeledMatrix& matrix_;
+  const SetNaming naming_;
   OutputSet& set_;
   std::string& list_;
 };
@@ -99,7 +101,8 @@ class SetWriter {
 // until all are written or the user gives up; each attempt writes the whole
 // run again and starts a new list. A file that would replace one of the
 // run's inputs ends the run with nothing written.
-bool WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix, std::string& list) {
+bool WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix, SetNaming naming,
+                          std::string& list) {
   OutputOptions& options = context.state.outputOptions;
   for (;;) {
     list.clear();
@@ -108,7 +111,7 @@ bool WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix, std:
     for (const auto& [chosen, kind] :
          {std::pair{options.text, SetKind::Text}, {options.print, SetKind::Wk1}}) {
       if (!chosen || set.error() != 0) continue;
-      if (!SetWriter(context, matrix, set, list).Write(kind)) return false;
+      if (!SetWriter(context, matrix, naming, set, list).Write(kind)) return false;
     }
     const int error = set.Commit();
     if (error == 0) return true;
@@ -127,21 +130,23 @@ bool WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix, std:
 
 }  // namespace
 
-std::string NumberedFileName(const std::string& stem, int k, const std::string& extension) {
+std::string NumberedFileName(const std::string& stem, int k, const std::string& extension,
+                             SetNaming naming) {
   if (k == 1 || stem.empty()) return stem + extension;
+  if (naming == SetNaming::AppendNumber) return stem + "_" + std::to_string(k) + extension;
   const char digit = static_cast<char>('0' + k);
   // A stem already ending in the digit would give file k the first file's name and overwrite it.
   if (stem.back() == digit) return stem + digit + extension;
   return LeftCharacters(stem, CharacterCount(stem) - 1) + digit + extension;
 }
 
-void WriteMatrix(RunContext& context, const LabeledMatrix& matrix) {
+void WriteMatrix(RunContext& context, const LabeledMatrix& matrix, SetNaming naming) {
   ProgramState& state = context.state;
   state.sheetInputNames = {};
   const std::string caption = context.progress.Caption();
   const std::string baseName = state.outputOptions.name;
   std::string list;
-  const bool written = WriteAllWithRecovery(context, matrix, list);
+  const bool written = WriteAllWithRecovery(context, matrix, naming, list);
   context.progress.SetCaption(caption);
   state.outputOptions.name = baseName;
   if (!written) {

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "core/matrix_files/matrix_writer.h"
 #include "core/models/finite_results.h"
 #include "core/models/model_run.h"
 #include "core/values/labeled_matrix.h"
@@ -10,7 +9,7 @@
 namespace corvane {
 
 bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
-                     const std::vector<std::string>& labels) {
+                     const std::vector<std::string>& labels, SetNaming naming) {
   const int n = static_cast<int>(labels.size());
   RequireReach(multipliers, n, n);
   LabeledMatrix saved;
@@ -26,7 +25,7 @@ bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
     for (int j = 1; j <= n; ++j) saved.at(i, j) = multipliers.at(i, j);
   }
   if (!ResultsAreFinite(context, saved)) return false;
-  WriteMatrix(context, saved);
+  WriteMatrix(context, saved, naming);
   const bool written = context.state.errorFlag == 0;
   context.state.errorFlag = 0;
   return written;

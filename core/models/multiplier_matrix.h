@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/matrix_files/matrix_writer.h"
 #include "core/ports/run_context.h"
 #include "core/values/matrix_view.h"
 
@@ -13,7 +14,9 @@ namespace corvane {
 // options say and shows its own closing message; a matrix that holds a
 // number that is not finite is refused and nothing is written. True when it
 // was saved; errorFlag is 0 afterwards either way (a failure was reported).
+// `naming` names the later files of a set of worksheets.
 bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
-                     const std::vector<std::string>& labels);
+                     const std::vector<std::string>& labels,
+                     SetNaming naming = SetNaming::ReplaceLastCharacter);
 
 }  // namespace corvane

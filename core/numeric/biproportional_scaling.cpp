@@ -9,70 +9,66 @@
 namespace corvane {
 namespace {
 
-// Two doubles side by side: the portable build's vector registers, so
-// that a row costs half the instructions. Loads and stores go through
-// memcpy, as the rows need not be aligned.
-using Pair = double __attribute__((vector_size(16)));
+// Four doubles side by side. Every build does the same additions in the
+// same order, so a result never depends on the machine; where the processor
+// has 256-bit registers the kernels are cloned to use them (without fused
+// multiply-add, which would round differently). The type may alias double
+// and needs no alignment, so rows are read in place.
+using Quad = double __attribute__((vector_size(32), aligned(8), may_alias));
 
-Pair Load(const double* from) {
-  Pair pair;
-  std::memcpy(&pair, from, sizeof pair);
-  return pair;
+// Rows are taken four at a time: the weights and the column sums are then
+// read once for four rows, which is what bounds an iteration's speed.
+constexpr int kBlock = 4;
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define CORVANE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define CORVANE_VECTOR_CLONES
+#endif
+
+const Quad& At(const double* from) { return *reinterpret_cast<const Quad*>(from); }
+Quad& At(double* to) { return *reinterpret_cast<Quad*>(to); }
+
+// The weighted sums of a block of rows. Two independent partial sums per
+// row let the additions overlap instead of waiting on each other.
+CORVANE_VECTOR_CLONES
+void WeightedSums(const double* const* rows, const double* weights, int count, double* sums) {
+  Quad low[kBlock] = {}, high[kBlock] = {};
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const Quad w0 = At(weights + i);
+    const Quad w1 = At(weights + i + 4);
+#pragma GCC unroll 4
+    for (int j = 0; j < kBlock; ++j) {
+      low[j] += At(rows[j] + i) * w0;
+      high[j] += At(rows[j] + i + 4) * w1;
+    }
+  }
+  for (int j = 0; j < kBlock; ++j) {
+    const Quad both = low[j] + high[j];
+    double sum = (both[0] + both[1]) + (both[2] + both[3]);
+    for (int c = i; c < count; ++c) sum += rows[j][c] * weights[c];
+    sums[j] = sum;
+  }
 }
 
-void Store(double* to, Pair pair) { std::memcpy(to, &pair, sizeof pair); }
-
-// The weighted sums of two rows, which read the weights once for both.
-// Independent partial sums let the additions overlap instead of waiting on
-// each other; the order is fixed, so the result is the same on every run.
-struct TwoSums {
-  double first;
-  double second;
-};
-
-TwoSums WeightedSums(const double* first, const double* second, const double* weights, int count) {
-  Pair a = {}, b = {}, c = {}, d = {};
+// into += the rows times their factors.
+CORVANE_VECTOR_CLONES
+void AddScaled(double* __restrict into, const double* const* rows, const double* factors,
+               int count) {
+  const Quad f0 = {factors[0], factors[0], factors[0], factors[0]};
+  const Quad f1 = {factors[1], factors[1], factors[1], factors[1]};
+  const Quad f2 = {factors[2], factors[2], factors[2], factors[2]};
+  const Quad f3 = {factors[3], factors[3], factors[3], factors[3]};
   int i = 0;
   for (; i + 4 <= count; i += 4) {
-    const Pair low = Load(weights + i);
-    const Pair high = Load(weights + i + 2);
-    a += Load(first + i) * low;
-    b += Load(first + i + 2) * high;
-    c += Load(second + i) * low;
-    d += Load(second + i + 2) * high;
+    At(into + i) += (f0 * At(rows[0] + i) + f1 * At(rows[1] + i)) +
+                    (f2 * At(rows[2] + i) + f3 * At(rows[3] + i));
   }
-  TwoSums sums{a[0] + a[1] + b[0] + b[1], c[0] + c[1] + d[0] + d[1]};
   for (; i < count; ++i) {
-    sums.first += first[i] * weights[i];
-    sums.second += second[i] * weights[i];
+    into[i] += (factors[0] * rows[0][i] + factors[1] * rows[1][i]) +
+               (factors[2] * rows[2][i] + factors[3] * rows[3][i]);
   }
-  return sums;
-}
-
-// into += factor x values; a factor of 0 adds nothing (not even 0 x inf).
-void AddScaled(double* __restrict into, const double* values, double factor, int count) {
-  if (factor == 0) return;
-  const Pair scale = {factor, factor};
-  int i = 0;
-  for (; i + 2 <= count; i += 2) Store(into + i, Load(into + i) + scale * Load(values + i));
-  for (; i < count; ++i) into[i] += factor * values[i];
-}
-
-// The same for two rows, which reads and writes `into` once for both.
-void AddScaledPair(double* __restrict into, const double* first, double firstFactor,
-                   const double* second, double secondFactor, int count) {
-  if (firstFactor == 0 || secondFactor == 0) {
-    AddScaled(into, first, firstFactor, count);
-    AddScaled(into, second, secondFactor, count);
-    return;
-  }
-  const Pair one = {firstFactor, firstFactor};
-  const Pair two = {secondFactor, secondFactor};
-  int i = 0;
-  for (; i + 2 <= count; i += 2) {
-    Store(into + i, Load(into + i) + (one * Load(first + i) + two * Load(second + i)));
-  }
-  for (; i < count; ++i) into[i] += firstFactor * first[i] + secondFactor * second[i];
 }
 
 // The factor that brings `sum` to `target`; 0 for a sum of 0.
@@ -114,7 +110,8 @@ BiproportionalScaling::BiproportionalScaling(ConstMatrixView prior, int m, int k
       tolerance_(tolerance),
       rowFactors_(static_cast<size_t>(m) + 1, 1.0),
       columnFactors_(static_cast<size_t>(k) + 1, 1.0),
-      columnSums_(static_cast<size_t>(k) + 1, 0.0) {
+      columnSums_(static_cast<size_t>(k) + 1, 0.0),
+      zeroRow_(static_cast<size_t>(k), 0.0) {
   RequireReach(prior, m, k);
   if (rowTargets_.size() <= static_cast<size_t>(m) ||
       columnTargets_.size() <= static_cast<size_t>(k)) {
@@ -133,19 +130,23 @@ ScalingStep BiproportionalScaling::Step() {
   std::fill(columnSums_.begin(), columnSums_.end(), 0.0);
   const double* columnFactors = columnFactors_.data() + 1;
   double* columnSums = columnSums_.data() + 1;
-  // Rows go in pairs, each pair read once while it is in cache: its sums
-  // give its factors, then its share of the column sums.
-  for (int r = 1; r <= m_; r += 2) {
-    const int next = std::min(r + 1, m_);
-    const double* first = prior_.row(r) + 1;
-    const double* second = prior_.row(next) + 1;
-    const TwoSums sums = WeightedSums(first, second, columnFactors, k_);
-    const double firstFactor = ScaleRow(r, sums.first, step);
-    if (next == r) {
-      AddScaled(columnSums, first, firstFactor, k_);
-    } else {
-      AddScaledPair(columnSums, first, firstFactor, second, ScaleRow(next, sums.second, step), k_);
+  // Rows go in blocks, each block read once while it is in cache: its sums
+  // give its factors, then its share of the column sums. Rows past the last
+  // and rows whose factor is 0 read as the zero row, so that they add
+  // nothing (not even 0 x inf).
+  for (int first = 1; first <= m_; first += kBlock) {
+    const double* rows[kBlock];
+    for (int j = 0; j < kBlock; ++j) {
+      rows[j] = first + j <= m_ ? prior_.row(first + j) + 1 : zeroRow_.data();
     }
+    double sums[kBlock];
+    WeightedSums(rows, columnFactors, k_, sums);
+    double factors[kBlock] = {};
+    for (int j = 0; j < kBlock && first + j <= m_; ++j) {
+      factors[j] = ScaleRow(first + j, sums[j], step);
+      if (factors[j] == 0) rows[j] = zeroRow_.data();
+    }
+    AddScaled(columnSums, rows, factors, k_);
   }
   for (int c = 1; c <= k_; ++c) {
     const auto j = static_cast<size_t>(c);

@@ -55,6 +55,7 @@ class BiproportionalScaling {
   std::vector<double> rowFactors_;     // cumulative, from 1
   std::vector<double> columnFactors_;  // cumulative, from 1
   std::vector<double> columnSums_;     // of R A0, before the column factors
+  std::vector<double> zeroRow_;        // stands in for rows that add nothing
 };
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "core/numeric/blas_threads.h"
@@ -63,6 +64,11 @@ void InvertFromFactors(const BlockedLu& lu, MatrixView x) {
   }
 }
 
+void ReportWantOfMemory(RunContext& context) {
+  context.progress.SetBusy(false);
+  ReportFailure(context, kMemoryMessage, MessageIcon::Error);
+}
+
 }  // namespace
 
 bool Factorise(int n, MatrixView a) {
@@ -100,19 +106,34 @@ bool Solve(int n, int m, MatrixView b, ConstMatrixView a, RunContext& context) {
 }
 
 bool Invert(int n, MatrixView a, Matrix& x, RunContext& context) {
+  n = std::max(n, 0);
+  RequireReach(a, n, n);
+  try {
+    x.Allocate(n, n);
+  } catch (const std::bad_alloc&) {
+    ReportWantOfMemory(context);
+    return false;
+  }
+  return Invert(n, a, x.view(), context);
+}
+
+bool Invert(int n, MatrixView a, MatrixView x, RunContext& context) {
   UseOneBlasThread();
   n = std::max(n, 0);
   RequireReach(a, n, n);
+  RequireFit(x, n, n);
+  if (SharesStorage(a, x)) throw std::invalid_argument("the inverse would overwrite its matrix");
   std::optional<BlockedLu> lu;
   try {
-    x.Allocate(n, n);
     lu.emplace(a, n);
   } catch (const std::bad_alloc&) {
-    context.progress.SetBusy(false);
-    ReportFailure(context, kMemoryMessage, MessageIcon::Error);
+    ReportWantOfMemory(context);
     return false;
   }
-  for (int i = 1; i <= n; ++i) x.at(i, i) = 1.0;
+  for (int i = 1; i <= n; ++i) {
+    std::fill(&x.at(i, 1), &x.at(i, 1) + n, 0.0);
+    x.at(i, i) = 1.0;
+  }
   if (!lu->Factor()) {
     ReportFailure(context, "Singular matrix", MessageIcon::Warning);
     return false;

@@ -26,5 +26,8 @@ bool Solve(int n, int m, MatrixView b, ConstMatrixView a, RunContext& context);
 // active dialog's title and returns false; A is untouched when memory runs
 // out.
 bool Invert(int n, MatrixView a, Matrix& x, RunContext& context);
+// The same into a target that must already hold n x n data cells and must
+// not share storage with A; only its data cells 1..n are written.
+bool Invert(int n, MatrixView a, MatrixView x, RunContext& context);
 
 }  // namespace corvane

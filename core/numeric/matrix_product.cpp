@@ -19,11 +19,6 @@ bool Fits(ConstMatrixView target, int rows, int columns) {
   return target.rows() >= rows && target.columns() >= columns;
 }
 
-// Results go to data cells only, never into a target's scratch slots.
-void RequireFit(ConstMatrixView target, int rows, int columns) {
-  if (!Fits(target, rows, columns)) throw std::out_of_range("target matrix too small");
-}
-
 void CopyData(int rows, int columns, ConstMatrixView source, MatrixView target) {
   for (int r = 1; r <= rows; ++r) {
     std::copy(&source.at(r, 1), &source.at(r, 1) + columns, &target.at(r, 1));

@@ -55,7 +55,23 @@ void RequireReach(const BasicMatrixView<Value>& m, int highestRow, int highestCo
   }
 }
 
+// Refuses, as a programming error, a target without rows x columns data
+// cells: results go to data cells only, never into a target's scratch slots.
+void RequireFit(ConstMatrixView target, int rows, int columns);
+
 // True when two views share any storage.
 bool SharesStorage(ConstMatrixView a, ConstMatrixView b);
+
+// The square window of `order` rows and columns whose data cell (1, 1) is
+// m's cell (first, first); its scratch row and column 0 are m's row and
+// column first - 1, so a routine that writes them writes into m.
+template <typename Value>
+BasicMatrixView<Value> DiagonalBlock(const BasicMatrixView<Value>& m, int first, int order) {
+  const int last = first + order - 1;
+  if (first < 1 || order < 1 || last > m.rows() || last > m.columns()) {
+    throw std::out_of_range("block beyond the matrix bounds");
+  }
+  return BasicMatrixView<Value>(m.row(first - 1) + (first - 1), order, order, m.stride());
+}
 
 }  // namespace corvane

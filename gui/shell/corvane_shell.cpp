@@ -49,8 +49,14 @@ void CorvaneShell::LoadModelDialogs() {
   dialogs_.models[task::kIoActivities] = ioProjection_;
   ioPrices_ = new IOPricesDialog(state_, messages_, results_.get(), frame_.get());
   dialogs_.models[task::kIoPrices] = ioPrices_;
+  sam_ = new SamDialog(SamDialog::Model::Accounts, state_, messages_, results_.get(), frame_.get());
+  dialogs_.models[task::kSamActivities] = sam_;
+  samPrices_ =
+      new SamDialog(SamDialog::Model::Prices, state_, messages_, results_.get(), frame_.get());
+  dialogs_.models[task::kSamPrices] = samPrices_;
   for (SelectionDialog* dialog :
-       {static_cast<SelectionDialog*>(ioProjection_), static_cast<SelectionDialog*>(ioPrices_)}) {
+       {static_cast<SelectionDialog*>(ioProjection_), static_cast<SelectionDialog*>(ioPrices_),
+        static_cast<SelectionDialog*>(sam_), static_cast<SelectionDialog*>(samPrices_)}) {
     connect(dialog, &SelectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
   }
   ras_ = new RasDialog(state_, messages_, frame_.get());

@@ -9,6 +9,7 @@
 #include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/dialogs/ras_dialog.h"
+#include "gui/dialogs/sam_dialog.h"
 #include "gui/dialogs/technology_dialog.h"
 #include "gui/ports/qt_messages.h"
 #include "gui/results/results_table.h"
@@ -49,6 +50,8 @@ class CorvaneShell : public QObject {
   // The model dialogs, loaded by Start and hidden between uses.
   IOProjectionDialog* ioProjection() const { return ioProjection_; }
   IOPricesDialog* ioPrices() const { return ioPrices_; }
+  SamDialog* sam() const { return sam_; }
+  SamDialog* samPrices() const { return samPrices_; }
   // The tool dialogs of the menus, loaded with the model dialogs.
   RasDialog* ras() const { return ras_; }
   TechnologyDialog* technology() const { return technology_; }
@@ -73,6 +76,8 @@ class CorvaneShell : public QObject {
   QPointer<IoWindow> main_;
   QPointer<IOProjectionDialog> ioProjection_;  // a child of the frame
   QPointer<IOPricesDialog> ioPrices_;          // a child of the frame
+  QPointer<SamDialog> sam_;                    // a child of the frame
+  QPointer<SamDialog> samPrices_;              // a child of the frame
   QPointer<RasDialog> ras_;                    // a child of the frame
   QPointer<TechnologyDialog> technology_;      // a child of the frame
   std::unique_ptr<HelpWindow> help_;

@@ -300,6 +300,76 @@ class CorvaneShellTest : public QObject {
     }
   }
 
+  void theSamModelsRunFromTheMainWindowAndAsABatchAlike() {
+    // Four accounts, the last two exogenous, with a negative payment that
+    // leakages turn around and totals that the residual account balances.
+    const std::string table =
+        "1,0,Activities\r\n2,0,Households\r\n3,0,Government\r\n4,0,RestOfWorld\r\n"
+        "0,1,Activities\r\n0,2,Households\r\n0,3,Government\r\n0,4,RestOfWorld\r\n"
+        "1,2,60\r\n1,3,20\r\n1,4,20\r\n2,1,85\r\n2,3,10\r\n3,1,10\r\n3,2,20\r\n"
+        "4,1,10\r\n4,2,-10\r\n";
+    struct Case {
+      bool prices;
+      const char* command;
+      const char* columnsOption;
+      const char* heading;
+    };
+    for (const Case& c : {Case{false, "sam", "--exogenous-expenditures", "ACCOUNT PROJECTIONS:"},
+                          Case{true, "sam-prices", "--exogenous-prices", "PRICE PROJECTIONS:"}}) {
+      TempFolder folder;
+      corvane::testing::WriteFileBytes(folder.File("sam.txt"), table);
+      RecordingMessages messages;
+      corvane::CorvaneShell shell(&messages);
+      shell.Start({folder.File("bin"), folder.path().string(), ""});
+      messages.shown.clear();  // the missing help file
+      corvane::SamDialog* dialog = c.prices ? shell.samPrices() : shell.sam();
+      corvane::IoWindow& main = *shell.main();
+      main.findChild<QRadioButton*>("Option4")->click();  // &SAM
+      main.findChild<QRadioButton*>(c.prices ? "Option6" : "Option5")->click();
+      QVERIFY(shell.dialogs().Model(shell.state().taskCode) == dialog);
+      QVERIFY(main.findChild<QPushButton*>("butOK")->isEnabled());
+      main.findChild<QLineEdit*>("txtInput0")
+          ->setText(QString::fromStdString(folder.File("sam.txt")));
+      main.rows().setValue(4);
+      main.columns().setValue(4);
+      main.findChild<QLineEdit*>("txtOutput")->setText(QString::fromStdString(folder.File("out")));
+      main.findChild<QRadioButton*>("Option1")->click();  // leakages
+      main.findChild<QCheckBox*>("Check2")->setChecked(true);
+      QVERIFY(WhileTheDialogIsUp(main, dialog, [&] {
+        corvane::SelectionLists& lists = dialog->lists();
+        lists.list(0)->setCurrentRow(3, QItemSelectionModel::ClearAndSelect);
+        lists.list(1)->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+        lists.list(1)->item(3)->setSelected(true);
+        lists.list(2)->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+        dialog->residualsBox()->setChecked(true);
+        dialog->okButton()->click();
+      }));
+      QCOMPARE(messages.Texts().size(), size_t{1});
+      std::filesystem::create_directory(folder.File("batch"));
+      std::ostringstream out, err;
+      const int status = corvane::cli::RunBatch(
+          {c.command, "--input", folder.File("sam.txt"), "--rows", "4", "--columns", "4",
+           "--last-account", "4", "--exogenous-accounts", "3:4", c.columnsOption, "3",
+           "--residuals", "--leakages", "--text", "--print", "--output", folder.File("batch/out")},
+          out, err);
+      QCOMPARE(status, 0);
+      QCOMPARE(err.str(), std::string());
+      for (const char* name : {"out.txt", "out.prn"}) {
+        const std::string window = corvane::testing::ReadFileBytes(folder.File(name));
+        const std::string batch =
+            corvane::testing::ReadFileBytes(folder.File(std::string("batch/") + name));
+        QVERIFY(window.find(c.heading) != std::string::npos);
+        QVERIFY(window.find("Residual") != std::string::npos);
+        QVERIFY(window.find("Transposed and changed sign of negative cells") != std::string::npos);
+        // But for the name and time on the line before the last.
+        const size_t stamp = window.rfind("Output file");
+        QCOMPARE(batch.substr(0, batch.rfind("Output file")), window.substr(0, stamp));
+        QCOMPARE(batch.substr(batch.rfind("\r\n", batch.size() - 3)),
+                 window.substr(window.rfind("\r\n", window.size() - 3)));
+      }
+    }
+  }
+
   void helpFromTheModelDialogCanBeUsedWhileTheDialogIsOpen() {
     TempFolder folder;
     InstallHelpFile(folder, "<h1 id=\"io-activity-model\">Help</h1>");

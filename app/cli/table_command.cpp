@@ -1,0 +1,54 @@
+#include "app/cli/table_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "core/files/fill_input_list.h"
+#include "core/models/model_request.h"
+#include "core/values/label_text.h"
+
+namespace corvane::cli {
+
+void TableCommand::DefineFileOptions(CLI::App& command) {
+  AddInputTable(command, inputs_, rows_, columns_, 3);
+}
+
+void TableCommand::DefineRunOptions(CLI::App& command, const std::string& multipliers) {
+  AddFlag(command, "--leakages", leakages_, "treat negative final demand entries as leakages");
+  AddFlag(command, "--multipliers-only", multipliersOnly_, multipliers);
+  AddFlag(command, "--text", text_,
+          "write the text report NAME.txt (a text matrix file in multipliers-only mode)");
+  AddFlag(command, "--print", print_,
+          "write the print report NAME.prn (WK1 files in multipliers-only mode)");
+  AddOutput(command, output_, replace_);
+}
+
+bool TableCommand::ReadTable(Session& session, int16_t taskCode) const {
+  ProgramState& state = session.state;
+  state.taskCode = taskCode;
+  state.leakagesOn = leakages_;
+  state.multipliersOnly = multipliersOnly_;
+  state.outputOptions.text = text_;
+  state.outputOptions.print = print_;
+  for (size_t i = 0; i < inputs_.size(); ++i) {
+    session.boxes.SetText(static_cast<int>(i), inputs_[i]);
+  }
+  if (!FillInputList(session.context, session.boxes, 0)) return false;
+  const std::string output = TrimBlanks(output_);
+  session.boxes.SetText(FileBoxes::kOutputBox, output);
+  if (const auto refusal = CheckOutputChoice(state.outputOptions, output)) {
+    session.messages.Show({refusal->text, refusal->title, refusal->icon, MessageButtons::Ok});
+    return false;
+  }
+  if (!CheckOutputNames(session.context, session.boxes, output)) return false;
+  FoundSize found;
+  if (!ReadWorkspace(session.context, session.workspace, rows_, columns_, found)) {
+    if (found.differs) {
+      CheckFoundSize(session.messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
+    }
+    return false;
+  }
+  state.numberFormat = ModelNumberFormat(state);
+  return true;
+}
+
+}  // namespace corvane::cli

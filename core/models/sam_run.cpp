@@ -1,0 +1,97 @@
+#include "core/models/sam_run.h"
+
+#include <new>
+#include <optional>
+
+#include "core/models/decompose_multipliers.h"
+#include "core/models/model_run.h"
+#include "core/report/closing_lines.h"
+#include "core/report/comma_table.h"
+#include "core/report/report_table.h"
+#include "core/report/text_table.h"
+#include "core/values/label_text.h"
+
+namespace corvane {
+
+SamRun::SamRun(RunContext& context, LabeledMatrix& workspace, const SamRequest& request,
+               const SamRunTexts& texts)
+    : context_(context),
+      t_(workspace),
+      q_(request),
+      size_(request.size()),
+      multipliersOnly_(context.state.multipliersOnly),
+      texts_(texts) {}
+
+SamOutcome SamRun::Run() {
+  Progress& progress = context_.progress;
+  if (!SamFitsWorkspace(q_, t_, context_)) return {};
+  m_ = multipliersOnly_ ? size_ : q_.MarkedColumnCount(t_.columns());
+  if (!Allocate()) return {};
+  if (multipliersOnly_) {
+    for (int j = 1; j <= size_; ++j) x_.at(j, j) = 1;
+  } else {
+    resultLabels_ = TakeMarkedColumns(t_, q_, texts_.exogenousRows, x_);
+  }
+  if (context_.state.leakagesOn) {
+    progress.SetCaption("Transposing negative cells ...");
+    transposed_ = TransposeNegativeCells(t_, q_.n);
+  }
+  if (q_.residuals) BuildResidualAccount(t_, q_.n);
+  progress.SetCaption("Forming the Leontief matrix ...");
+  FormSamLeontief(t_, size_, l_);
+  FinishLeontief();
+  factors_ = l_;
+  const std::string solved = multipliersOnly_ ? "multipliers ..." : texts_.solved;
+  if (!SolveSam(context_, size_, m_, factors_, x_, texts_.factorCaption, solved)) return {};
+  const std::vector<std::string> labels = AccountLabels(t_, q_);
+  if (multipliersOnly_) return {SaveSamMultipliers(context_, x_, l_, labels, q_), {}};
+  return WriteReports(labels);
+}
+
+bool SamRun::Allocate() {
+  try {
+    x_.Allocate(size_ + 1, m_);
+    l_.Allocate(size_, size_);
+    factors_.Allocate(size_, size_);
+    AllocateOwn();
+  } catch (const std::bad_alloc&) {
+    ReportNoMemory(context_);
+    return false;
+  }
+  return true;
+}
+
+SamOutcome SamRun::WriteReports(const std::vector<std::string>& accounts) {
+  std::vector<std::string> lines = accounts;
+  if (texts_.totalLine) {
+    for (int j = 1; j <= m_; ++j) {
+      double total = 0;
+      for (int i = 1; i <= size_; ++i) total += x_.at(i, j);
+      x_.at(size_ + 1, j) = total;
+    }
+    lines.push_back(FixedLabel("ENDOGENOUS TOTAL"));
+  }
+  const ReportTable table{[this](int i, int j) { return x_.at(i, j); }, lines, resultLabels_};
+  const std::vector<std::string> inputs = ListedNames(context_.state.inputFileLists[0]);
+  const std::optional<std::string> last = FileReports(
+      context_, {table},
+      [&](ReportFile& text) {
+        text.Line(texts_.title);
+        text.Line(texts_.heading);
+        WriteTextTable(text, table);
+        WriteClosingLines(text, inputs);
+        if (transposed_) text.Line(kTransposedLine);
+      },
+      [&](ReportFile& print) {
+        print.Line(QuotedText(texts_.title));
+        print.Record({std::string(texts_.heading)});
+        WriteCommaTable(print, table);
+        WriteClosingRecords(print, inputs);
+        if (transposed_) print.Record({std::string(kTransposedLine)});
+      },
+      filedIn_);
+  if (!last) return {};
+  return {true, *last};
+}
+
+}  // namespace corvane

@@ -1,0 +1,183 @@
+#include "core/models/decompose_multipliers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "core/matrix_files/matrix_reader.h"
+#include "core/matrix_files/matrix_writer.h"
+#include "core/models/sam_model.h"
+#include "core/models/sam_prices.h"
+#include "core/numeric/matrix_product.h"
+#include "tests/support/sam_table.h"
+#include "tests/support/test_context.h"
+
+namespace corvane {
+namespace {
+
+using testing::SamTable;
+using testing::SamTableRequest;
+using testing::TempFolder;
+using testing::TestContext;
+
+constexpr const char* kParts[] = {"M1", "M2", "M3", "A1", "A2", "A3"};
+
+// Multipliers-only runs of the SAM models on the four-account table with
+// two endogenous sub-systems, written as text files into the folder run/.
+class DecomposeMultipliersTest : public ::testing::Test {
+ protected:
+  DecomposeMultipliersTest() {
+    std::filesystem::create_directory(folder.File("run"));
+    t.state.errorTitle = "SAM Model Error";
+    t.state.multipliersOnly = true;
+    t.state.outputOptions = {false, true, false, false, folder.File("run/MULT.txt")};
+  }
+
+  Matrix Read(const std::string& name) {
+    LabeledMatrix saved(4, 4);
+    TestContext reader;
+    reader.state.inputFileLists[0].names[0] = folder.File("run/" + name + ".txt");
+    reader.state.inputFileLists[0].last = 0;
+    ReadMatrix(reader.context, saved);
+    EXPECT_EQ(reader.state.errorFlag, 0) << name;
+    EXPECT_EQ(saved.rowLabel(4), "RestOfWorld     ") << name;
+    Matrix m(4, 4);
+    for (int r = 1; r <= 4; ++r) {
+      for (int c = 1; c <= 4; ++c) m.at(r, c) = saved.at(r, c);
+    }
+    return m;
+  }
+
+  static void ExpectNear(const Matrix& a, const Matrix& b, const std::string& what) {
+    for (int r = 1; r <= 4; ++r) {
+      for (int c = 1; c <= 4; ++c) EXPECT_NEAR(a.at(r, c), b.at(r, c), 1e-5) << what << r << c;
+    }
+  }
+
+  static Matrix Identity() {
+    Matrix m(4, 4);
+    for (int k = 1; k <= 4; ++k) m.at(k, k) = 1;
+    return m;
+  }
+
+  TempFolder folder;
+  TestContext t;
+};
+
+TEST_F(DecomposeMultipliersTest, ThePartsMultiplyAndAddUpToTheMultipliers) {
+  LabeledMatrix sam = SamTable();
+  sam.at(1, 1) = 10;  // Activities buy from themselves, so M1 is no identity
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).solved);
+  const std::vector<std::string> captions = t.progress.captions;
+  for (const char* stage :
+       {"Computing direct, Leontief multipliers M1", "Computing open loop multipliers M3",
+        "Computing closed loop multipliers M2"}) {
+    EXPECT_NE(std::find(captions.begin(), captions.end(), stage), captions.end()) << stage;
+  }
+  // The writer's closing message for the multipliers and for each part.
+  ASSERT_EQ(t.messages.shown.size(), 7u);
+  for (size_t k = 0; k < 6; ++k) {
+    EXPECT_NE(t.messages.shown[k + 1].text.find(folder.File("run/") + kParts[k] + ".txt"),
+              std::string::npos);
+  }
+  EXPECT_EQ(t.state.outputOptions.name, folder.File("run/MULT.txt"));
+  const Matrix m = Read("MULT");
+  const Matrix m1 = Read("M1"), m2 = Read("M2"), m3 = Read("M3");
+  const Matrix a1 = Read("A1"), a2 = Read("A2"), a3 = Read("A3");
+  Matrix product;
+  Multiply(4, 4, 4, m3, m2, product);
+  Multiply(4, 4, 4, product, m1, product);
+  ExpectNear(product, m, "M3 M2 M1 ");
+  Matrix sum = Identity();
+  for (const Matrix* part : {&a1, &a2, &a3}) {
+    for (int r = 1; r <= 4; ++r) {
+      for (int c = 1; c <= 4; ++c) sum.at(r, c) += part->at(r, c);
+    }
+  }
+  ExpectNear(sum, m, "I + A1 + A2 + A3 ");
+  // M1 inverts the two diagonal blocks: Activities alone (1 - 10 / 110).
+  EXPECT_NEAR(m1.at(1, 1), 1 / (1 - 10.0 / 110), 1e-6);
+  EXPECT_EQ(m1.at(1, 2), 0);
+  EXPECT_EQ(m1.at(2, 1), 0);
+  // Exogenous accounts: unit rows and columns in M1..M3, nothing in A1..A3.
+  for (const Matrix* part : {&m1, &m2, &m3, &a1, &a2, &a3}) {
+    const double diagonal = part == &m1 || part == &m2 || part == &m3 ? 1 : 0;
+    for (int k : {3, 4}) {
+      for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(part->at(k, i), i == k ? diagonal : 0) << k << i;
+        EXPECT_EQ(part->at(i, k), i == k ? diagonal : 0) << k << i;
+      }
+    }
+  }
+}
+
+TEST_F(DecomposeMultipliersTest, WithoutPaymentsBetweenSubsystemsTheLoopsAreIdentities) {
+  LabeledMatrix sam = SamTable();
+  sam.at(1, 2) = sam.at(2, 1) = 0;
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).solved);
+  ExpectNear(Read("M2"), Identity(), "M2 ");
+  ExpectNear(Read("M3"), Identity(), "M3 ");
+  ExpectNear(Read("A2"), Matrix(4, 4), "A2 ");
+  ExpectNear(Read("A3"), Matrix(4, 4), "A3 ");
+  ExpectNear(Read("M1"), Read("MULT"), "M1 ");
+}
+
+TEST_F(DecomposeMultipliersTest, ThePriceModelDecomposesTheTransposedMatrix) {
+  t.state.errorTitle = "SAM Price Model Error";
+  LabeledMatrix sam = SamTable();
+  sam.at(1, 1) = 10;
+  ASSERT_TRUE(RunSamPriceModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).solved);
+  const Matrix prices = Read("MULT");
+  const Matrix m1 = Read("M1");
+  t.state.errorTitle = "SAM Model Error";
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).solved);
+  const Matrix quantities = Read("MULT");
+  EXPECT_NEAR(prices.at(1, 2), quantities.at(2, 1), 1e-6);
+  EXPECT_NEAR(prices.at(2, 1), quantities.at(1, 2), 1e-6);
+  EXPECT_NE(prices.at(1, 2), prices.at(2, 1));
+  EXPECT_NEAR(m1.at(1, 1), Read("M1").at(1, 1), 1e-6);
+}
+
+TEST_F(DecomposeMultipliersTest, MarksPastTheLastAccountStartNoSubsystem) {
+  LabeledMatrix sam = SamTable();
+  // Column 5 lies past N = 4: the request counts one sub-system, so the
+  // dialog asks first and the run writes the multipliers alone.
+  const SamRequest q = SamTableRequest(4, {3, 4}, {1, 5});
+  EXPECT_EQ(q.SubsystemCount(), 1);
+  ASSERT_TRUE(RunSamModel(t.context, sam, q).solved);
+  EXPECT_TRUE(std::filesystem::exists(folder.File("run/MULT.txt")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("run/M1.txt")));
+}
+
+TEST_F(DecomposeMultipliersTest, WideWorksheetSetsOfThePartsKeepApartByTheirNumbers) {
+  // 256 accounts need two worksheets each; account 256 is exogenous and
+  // every other account pays half to itself and half to it.
+  const int n = 256;
+  LabeledMatrix sam(n, n);
+  for (int k = 1; k < n; ++k) sam.at(k, k) = sam.at(n, k) = 1;
+  t.state.outputOptions = {false, false, true, false, folder.File("run/MULT.wk1")};
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(n, {n}, {2, 128})).solved);
+  std::vector<std::string> expected = {"MUL2.wk1", "MULT.wk1"};
+  for (const char* part : kParts) {
+    expected.push_back(std::string(part) + ".wk1");
+    expected.push_back(std::string(part) + "_2.wk1");
+  }
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.File("run"))) {
+    written.push_back(entry.path().filename().string());
+  }
+  std::sort(written.begin(), written.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(written, expected);
+}
+
+TEST(NumberedFileName, AppendsTheNumberWhenAskedTo) {
+  EXPECT_EQ(NumberedFileName("/d/M1", 1, ".wk1", SetNaming::AppendNumber), "/d/M1.wk1");
+  EXPECT_EQ(NumberedFileName("/d/M1", 2, ".wk1", SetNaming::AppendNumber), "/d/M1_2.wk1");
+  EXPECT_EQ(NumberedFileName("/d/M1", 2, ".wk1"), "/d/M2.wk1");
+}
+
+}  // namespace
+}  // namespace corvane
