@@ -10,11 +10,13 @@
 #include "app/cli/balance_command.h"
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
+#include "app/cli/leakages_command.h"
 #include "app/cli/matrix_tool_commands.h"
 #include "app/cli/option_kinds.h"
 #include "app/cli/productivity_command.h"
 #include "app/cli/ras_command.h"
 #include "app/cli/sam_command.h"
+#include "app/cli/technology_command.h"
 #include "core/numeric/numeric_threads.h"
 
 namespace corvane::cli {
@@ -51,6 +53,16 @@ const CommandEntry kCommands[] = {
      "year and a final year: per activity, the inter-industry, sectoral and value added "
      "measures, the change of each factor's total requirement, and product prices.",
      [] { return std::make_unique<ProductivityCommand>(); }},
+    {"technology",
+     "Converts a Make and a Use matrix into a symmetric input-output table, industry by "
+     "industry or commodity by commodity, under the industry or the commodity technology "
+     "assumption.",
+     [] { return std::make_unique<TechnologyCommand>(); }},
+    {"leakages",
+     "Turns competitive final demand leakages (negative final demand entries, such as "
+     "competitive imports) into non-competitive ones: each is spread over the uses of its "
+     "commodity and shown in a row of its own above the value added rows.",
+     [] { return std::make_unique<LeakagesCommand>(); }},
     {"sam",
      "Projects the endogenous accounts of a social accounting matrix, x = (I - A)^-1 e for each "
      "column of exogenous expenditures, or saves the multipliers (I - A)^-1 and their "

@@ -25,8 +25,7 @@ int IoActivitiesCommand::Run(std::ostream& out, std::ostream& err) {
   AccountSelection selection = TableSelection();
   // The dialog's default exogenous block is the last column.
   const IndexRange exogenous = exogenous_.value_or(IndexRange{columns_, columns_});
-  selection.SetBlock(kExogenousList, static_cast<int16_t>(exogenous.first),
-                     static_cast<int16_t>(exogenous.last));
+  SetBlock(selection, kExogenousList, exogenous);
   if (CheckIOProjection(selection, columns_, session.context)) return 1;
   const IOProjectionOutcome outcome = RunIOProjection(session.context, session.workspace,
                                                       IOProjectionRequest::From(selection, all_));

@@ -24,12 +24,9 @@ void IoTableCommand::CheckTableOptions() const {
 
 AccountSelection IoTableCommand::TableSelection() const {
   AccountSelection selection;
-  const auto set = [&selection](int list, IndexRange range) {
-    selection.SetBlock(list, static_cast<int16_t>(range.first), static_cast<int16_t>(range.last));
-  };
-  set(kSectorList, sectors_);
-  set(kFinalDemandList, finalDemands_);
-  set(kValueAddedList, valueAdded_);
+  SetBlock(selection, kSectorList, sectors_);
+  SetBlock(selection, kFinalDemandList, finalDemands_);
+  SetBlock(selection, kValueAddedList, valueAdded_);
   return selection;
 }
 

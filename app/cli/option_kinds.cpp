@@ -29,6 +29,17 @@ bool IsMatrixFileName(const std::string& name) {
   return ending == ".txt" || ending == ".dif" || ending == ".wk1";
 }
 
+// An option that takes one index into `index` (an int or an optional int).
+template <typename Index>
+CLI::Option* AddIndexOption(CLI::App& command, const std::string& name, Index& index,
+                            const std::string& description) {
+  return command
+      .add_option_function<std::string>(
+          name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
+          description)
+      ->type_name("N");
+}
+
 }  // namespace
 
 IndexRange ParseRange(const std::string& option, const std::string& text) {
@@ -81,6 +92,15 @@ void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::
           "", "matrix file"));
 }
 
+void AddInputTable(CLI::App& command, std::vector<std::string>& files, int& rows, int& columns,
+                   int least) {
+  AddInputFiles(command, "--input", files,
+                "a matrix file (.txt, .dif or .wk1); up to four files of one type are read side "
+                "by side, in the order given");
+  AddSize(command, "--rows", rows, least, "the number of data rows of the table");
+  AddSize(command, "--columns", columns, least, "the number of data columns, all files together");
+}
+
 void AddSize(CLI::App& command, const std::string& name, int& size, int least,
              const std::string& description) {
   command.add_option(name, size, description)
@@ -121,6 +141,19 @@ void AddNumber(CLI::App& command, const std::string& name, double& number,
   command.add_option(name, number, description)->type_name("X")->capture_default_str();
 }
 
+void AddNumber(CLI::App& command, const std::string& name, std::optional<double>& number,
+               const std::string& description) {
+  command
+      .add_option_function<double>(
+          name, [&number](double given) { number = given; }, description)
+      ->type_name("X");
+}
+
+void AddChoice(CLI::App& command, const std::string& name, std::string& word,
+               const std::vector<std::string>& words, const std::string& description) {
+  command.add_option(name, word, description)->required()->check(CLI::IsMember(words));
+}
+
 void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
               const std::string& description) {
   command
@@ -150,21 +183,12 @@ void AddYear(CLI::App& command, const std::string& name, int& year, int first, i
 
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
               const std::string& description) {
-  command
-      .add_option_function<std::string>(
-          name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
-          description)
-      ->type_name("N");
+  AddIndexOption(command, name, index, description);
 }
 
 void AddIndex(CLI::App& command, const std::string& name, int& index,
               const std::string& description) {
-  command
-      .add_option_function<std::string>(
-          name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
-          description)
-      ->required()
-      ->type_name("N");
+  AddIndexOption(command, name, index, description)->required();
 }
 
 void AddIndexList(CLI::App& command, const std::string& name, std::vector<int>& indices,
@@ -188,6 +212,10 @@ void AddOutput(CLI::App& command, std::string& name, bool& replace) {
       ->type_name("NAME");
   command.add_flag("--replace", replace,
                    "replace existing output files (without it they are refused)");
+}
+
+void SetBlock(AccountSelection& selection, int list, IndexRange range) {
+  selection.SetBlock(list, static_cast<int16_t>(range.first), static_cast<int16_t>(range.last));
 }
 
 void CheckInside(const std::string& option, IndexRange range, int limit, const std::string& what) {

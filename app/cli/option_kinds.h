@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/models/account_selection.h"
+
 namespace CLI {
 class App;
 }
@@ -34,6 +36,11 @@ std::vector<int> ParseIndexList(const std::string& option, const std::string& te
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
                    const std::string& description, bool required = true);
 
+// The matrix a command reads: --input, one to four files side by side, and
+// its stated size, --rows and --columns, each at least `least`.
+void AddInputTable(CLI::App& command, std::vector<std::string>& files, int& rows, int& columns,
+                   int least);
+
 // A stated size from `least` to kMaxIndex.
 void AddSize(CLI::App& command, const std::string& name, int& size, int least,
              const std::string& description);
@@ -47,6 +54,14 @@ void AddCount(CLI::App& command, const std::string& name, int& count, int least,
 // "." is the decimal point and an exponent may follow ("1E-06").
 void AddNumber(CLI::App& command, const std::string& name, double& number,
                const std::string& description);
+
+// A number that may be left out, with no default of its own.
+void AddNumber(CLI::App& command, const std::string& name, std::optional<double>& number,
+               const std::string& description);
+
+// One of a few words, required.
+void AddChoice(CLI::App& command, const std::string& name, std::string& word,
+               const std::vector<std::string>& words, const std::string& description);
 
 // A block of rows or columns, required.
 void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
@@ -82,6 +97,9 @@ void AddFlag(CLI::App& command, const std::string& name, bool& flag,
 
 // The output base name (its extension is replaced) and --replace.
 void AddOutput(CLI::App& command, std::string& name, bool& replace);
+
+// A block given on the command line as the dialog's list `list` keeps it.
+void SetBlock(AccountSelection& selection, int list, IndexRange range);
 
 // Throws a usage error when `range` reaches past `limit`, the stated number
 // of rows or columns that `what` names.

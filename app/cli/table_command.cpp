@@ -9,11 +9,7 @@
 namespace corvane::cli {
 
 void TableCommand::DefineFileOptions(CLI::App& command) {
-  AddInputFiles(command, "--input", inputs_,
-                "a matrix file (.txt, .dif or .wk1); up to four files of one type are read side "
-                "by side, in the order given");
-  AddSize(command, "--rows", rows_, 3, "the number of data rows of the table");
-  AddSize(command, "--columns", columns_, 3, "the number of data columns, all files together");
+  AddInputTable(command, inputs_, rows_, columns_, 3);
 }
 
 void TableCommand::DefineRunOptions(CLI::App& command, const std::string& multipliers) {

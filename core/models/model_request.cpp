@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/files/check_file.h"
+#include "core/files/fill_input_list.h"
 #include "core/files/strip_extension.h"
 
 namespace corvane {
@@ -74,9 +75,35 @@ bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int 
     return false;
   }
   context.progress.LetEventsRun();
+  return ReadInputList(context, list, workspace, found);
+}
+
+bool ReadInputList(RunContext& context, int list, LabeledMatrix& matrix, FoundSize& found) {
   context.state.currentInputList = static_cast<int16_t>(list);
-  found = ReadMatrix(context, workspace);
+  found = ReadMatrix(context, matrix);
   return context.state.errorFlag == 0;
+}
+
+void RefuseRequest(RunContext& context, const std::string& text) {
+  context.state.errorFlag = -1;
+  context.Show(text, MessageIcon::Warning);
+}
+
+std::optional<ToolFileField> CheckToolFiles(RunContext& context, FileBoxes& boxes,
+                                            const std::vector<int>& lists,
+                                            const std::string& mixedTypes,
+                                            const std::string& typedOutput) {
+  const InputListTexts texts{context.state.errorTitle, mixedTypes};
+  for (const int list : lists) {
+    if (!FillInputList(context, boxes, list, texts)) return ToolFileField::FileBox;
+  }
+  if (const auto refusal = CheckOutputChoice(context.state.outputOptions, typedOutput)) {
+    RefuseRequest(context, refusal->text);
+    return refusal->field == RequestField::OutputType ? ToolFileField::OutputType
+                                                      : ToolFileField::OutputName;
+  }
+  if (!CheckOutputFiles(context, boxes, typedOutput, ".wk1")) return ToolFileField::FileBox;
+  return std::nullopt;
 }
 
 NumberFormat ModelNumberFormat(const ProgramState& state) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/matrix_files/matrix_reader.h"
 #include "core/ports/file_boxes.h"
@@ -49,6 +50,28 @@ bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& 
 bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
                    FoundSize& found, int list = 0,
                    const std::string& memoryTitle = "Corvane - Size Error");
+
+// A refusal of a dialog's OK: shown with the warning icon and the dialog's
+// title; errorFlag becomes -1.
+void RefuseRequest(RunContext& context, const std::string& text);
+
+// Where the focus goes after the file checks of a tool dialog refused.
+enum class ToolFileField { OutputType, OutputName, FileBox };
+
+// The file checks of a dialog that reads its own matrices, in order: each
+// input list of `lists` (FillInputList, with `mixedTypes` for names that do
+// not end alike), then the output choice and the ".wk1" and ".txt" names
+// under `typedOutput`. Each failure is shown with the dialog's title.
+// Nothing when every check passed.
+std::optional<ToolFileField> CheckToolFiles(RunContext& context, FileBoxes& boxes,
+                                            const std::vector<int>& lists,
+                                            const std::string& mixedTypes,
+                                            const std::string& typedOutput);
+
+// Reads input list `list` into `matrix`, which the caller allocated for the
+// stated size. False after a reported failure (errorFlag -1); `found` then
+// holds the size the reader found, when it found one.
+bool ReadInputList(RunContext& context, int list, LabeledMatrix& matrix, FoundSize& found);
 
 // The number format a model dialog runs with: multipliers are written with
 // six decimals in a field of nine.

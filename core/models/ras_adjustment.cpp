@@ -6,7 +6,6 @@
 #include <new>
 #include <vector>
 
-#include "core/files/fill_input_list.h"
 #include "core/matrix_files/fitted_matrix_writer.h"
 #include "core/models/finite_results.h"
 #include "core/models/model_request.h"
@@ -23,8 +22,7 @@ constexpr double kLargestTolerance = 1;
 constexpr double kSmallestTolerance = 1e-7;
 
 std::optional<RasField> Refuse(RunContext& context, const std::string& text, RasField field) {
-  context.state.errorFlag = -1;
-  context.Show(text, MessageIcon::Warning);
+  RefuseRequest(context, text);
   return field;
 }
 
@@ -153,18 +151,19 @@ std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, R
   if (!(request.tolerance >= kSmallestTolerance)) {
     return Refuse(context, "The Tolerance is too small.", RasField::Tolerance);
   }
-  const InputListTexts texts{context.state.errorTitle,
-                             "Can not mix input files of *.TXT, *DIF and *WK1 types."};
-  for (const int list : {kRasOldList, kRasControlList}) {
-    if (!FillInputList(context, boxes, list, texts)) return RasField::FileBox;
+  const std::optional<ToolFileField> refused =
+      CheckToolFiles(context, boxes, {kRasOldList, kRasControlList},
+                     "Can not mix input files of *.TXT, *DIF and *WK1 types.", typedOutput);
+  if (!refused) return std::nullopt;
+  switch (*refused) {
+    case ToolFileField::OutputType:
+      return RasField::OutputType;
+    case ToolFileField::OutputName:
+      return RasField::OutputName;
+    case ToolFileField::FileBox:
+      break;
   }
-  if (const auto refusal = CheckOutputChoice(context.state.outputOptions, typedOutput)) {
-    const bool typeMissing = refusal->field == RequestField::OutputType;
-    return Refuse(context, refusal->text,
-                  typeMissing ? RasField::OutputType : RasField::OutputName);
-  }
-  if (!CheckOutputFiles(context, boxes, typedOutput, ".wk1")) return RasField::FileBox;
-  return std::nullopt;
+  return RasField::FileBox;
 }
 
 RasOutcome RunRas(RunContext& context, const RasRequest& request, RasMonitor& monitor) {
@@ -173,17 +172,15 @@ RasOutcome RunRas(RunContext& context, const RasRequest& request, RasMonitor& mo
     old.Allocate(request.rows, request.columns);
     controls.Allocate(request.rows, request.columns);
   } catch (const std::bad_alloc&) {
-    context.Show("The problem is too large for the available memory.", MessageIcon::Error);
+    ReportNoMemory(context);
     return {Result::TooLarge, {}, 0};
   }
-  ProgramState& state = context.state;
   for (const int list : {kRasOldList, kRasControlList}) {
     LabeledMatrix& matrix = list == kRasOldList ? old : controls;
     // Both reads share one set of labels: the controls' own replace the old ones.
     if (list == kRasControlList) CopyLabels(old, controls);
-    state.currentInputList = static_cast<int16_t>(list);
-    const FoundSize found = ReadMatrix(context, matrix);
-    if (state.errorFlag != 0) return {Result::ReadFailed, found, 0};
+    FoundSize found;
+    if (!ReadInputList(context, list, matrix, found)) return {Result::ReadFailed, found, 0};
   }
   return AdjustAndSave(context, request, old, controls, monitor);
 }

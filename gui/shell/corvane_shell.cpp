@@ -61,8 +61,6 @@ void CorvaneShell::LoadModelDialogs() {
   }
   ras_ = new RasDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::Ras] = ras_;
-  // The leakage dialog takes the matrix it reads through
-  // OneFileDialog::SetHandOff; its menu entry waits for it.
   oneFile_ = new OneFileDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::OneFile] = oneFile_;
   connect(oneFile_, &OneFileDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
@@ -82,6 +80,12 @@ void CorvaneShell::LoadModelDialogs() {
                         [this](LabeledMatrix& year0, LabeledMatrix& year1) {
                           productivity_->ShowModal(year0, year1);
                         });
+  technology_ = new TechnologyDialog(state_, messages_, *ioProjection_, frame_.get());
+  dialogs_.tools[ToolWindow::Technology] = technology_;
+  competin_ = new CompetinDialog(state_, messages_, frame_.get());
+  connect(competin_, &SelectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
+  oneFile_->SetHandOff(task::kFinalDemandLeakage,
+                       [this](LabeledMatrix& table) { competin_->ShowModal(table); });
 }
 
 void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow& splash) {

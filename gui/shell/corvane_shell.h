@@ -7,12 +7,14 @@
 #include "core/system/program_identity.h"
 #include "core/values/program_state.h"
 #include "gui/dialogs/balance_io_dialog.h"
+#include "gui/dialogs/competin_dialog.h"
 #include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/dialogs/one_file_dialog.h"
 #include "gui/dialogs/productivity_dialog.h"
 #include "gui/dialogs/ras_dialog.h"
 #include "gui/dialogs/sam_dialog.h"
+#include "gui/dialogs/technology_dialog.h"
 #include "gui/dialogs/two_files_dialog.h"
 #include "gui/ports/qt_messages.h"
 #include "gui/results/results_table.h"
@@ -61,6 +63,8 @@ class CorvaneShell : public QObject {
   TwoFilesDialog* twoFiles() const { return twoFiles_; }
   ProductivityDialog* productivity() const { return productivity_; }
   BalanceIODialog* balance() const { return balance_; }
+  TechnologyDialog* technology() const { return technology_; }
+  CompetinDialog* competin() const { return competin_; }
 
   void Start(const StartupPlaces& places);
   void ShowAbout();
@@ -89,6 +93,8 @@ class CorvaneShell : public QObject {
   QPointer<TwoFilesDialog> twoFiles_;          // a child of the frame
   QPointer<ProductivityDialog> productivity_;  // a child of the frame
   QPointer<BalanceIODialog> balance_;          // a child of the frame
+  QPointer<TechnologyDialog> technology_;      // a child of the frame
+  QPointer<CompetinDialog> competin_;          // a child of the frame
   std::unique_ptr<HelpWindow> help_;
   std::string helpFile_;
   bool helpFound_ = false;

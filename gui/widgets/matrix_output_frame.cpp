@@ -8,7 +8,8 @@ MatrixOutputFrame::MatrixOutputFrame(OutputFileBox* output, const QString& textC
                                      const QString& wk1Caption, QWidget* parent)
     : QGroupBox("Output to", parent),
       check1_(new QCheckBox(textCaption, this)),
-      check2_(new QCheckBox(wk1Caption, this)) {
+      check2_(new QCheckBox(wk1Caption, this)),
+      output_(output) {
   setObjectName("Frame2");
   check1_->setObjectName("Check1");
   check2_->setObjectName("Check2");

@@ -20,6 +20,7 @@ class MatrixOutputFrame : public QGroupBox {
 
   QCheckBox* text() const { return check1_; }
   QCheckBox* wk1() const { return check2_; }
+  OutputFileBox* output() const { return output_; }
 
   // The chosen output types into the shared output options.
   void ChooseOutputs(OutputOptions& options) const;
@@ -27,6 +28,7 @@ class MatrixOutputFrame : public QGroupBox {
  private:
   QCheckBox* check1_;
   QCheckBox* check2_;
+  OutputFileBox* output_;
 };
 
 }  // namespace corvane

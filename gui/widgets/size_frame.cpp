@@ -18,6 +18,16 @@ SizeFrame::SizeFrame(const QString& rowsCaption, const QString& columnsCaption, 
   layout->setColumnStretch(2, 1);
 }
 
+void SizeFrame::NameFor(int matrix, const QString& title, const QString& rowsText,
+                        const QString& columnsText) {
+  setTitle(title);
+  const QString number = QString::number(matrix);
+  rows_->text()->setObjectName(rowsText + number);
+  rows_->bar()->setObjectName("hsbRows" + number);
+  columns_->text()->setObjectName(columnsText + number);
+  columns_->bar()->setObjectName("hsbColumns" + number);
+}
+
 QLabel* SizeFrame::AddLine(int row, const QString& caption, SizeBox& box) {
   auto* layout = static_cast<QGridLayout*>(this->layout());
   auto* label = new QLabel(caption, this);

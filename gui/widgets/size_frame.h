@@ -15,6 +15,12 @@ class SizeFrame : public QGroupBox {
  public:
   SizeFrame(const QString& rowsCaption, const QString& columnsCaption, QWidget* parent = nullptr);
 
+  // For a dialog that states the sizes of two matrices: the frame's title,
+  // and its controls named with the matrix's number (txtRows0, hsbRows0, ...,
+  // with the dialog's own spelling of the text boxes' names).
+  void NameFor(int matrix, const QString& title, const QString& rowsText,
+               const QString& columnsText);
+
   SizeBox& rows() { return *rows_; }
   SizeBox& columns() { return *columns_; }
   QLabel* rowsLabel() const { return rowsLabel_; }

@@ -16,20 +16,11 @@
 #include "core/values/program_state.h"
 #include "gui/results/results_table.h"
 #include "gui/shell/frame_window.h"
+#include "tests/gui/dialogs/mark_items.h"
+#include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/test_context.h"
 
 namespace corvane::testing {
-
-// Marks the items (from 0) of a list as a user does: click, then Ctrl+click.
-inline void MarkItems(QListWidget* widget, std::initializer_list<int> rows) {
-  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-  for (int row : rows) {
-    widget->scrollToItem(widget->item(row));
-    const QRect place = widget->visualItemRect(widget->item(row));
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, modifiers, place.center());
-    modifiers = Qt::ControlModifier;
-  }
-}
 
 // A model dialog as the program loads it, over a frame that holds its
 // results windows, with a workspace to show it on; reports go to a
@@ -52,14 +43,11 @@ struct ModelDialogFixture {
   // Shows the dialog modally and runs `steps` while it is up; whatever is
   // still open afterwards is cancelled.
   void WhileShown(const std::function<void()>& steps) {
-    QTimer::singleShot(0, &dialog, [this, steps] {
-      dialog.activateWindow();
-      if (QTest::qWaitForWindowActive(&dialog)) steps();
-      if (dialog.isVisible()) dialog.reject();
-    });
-    dialog.ShowModal(table);
+    testing::WhileShown(
+        dialog, [this] { dialog.ShowModal(table); }, steps);
   }
 
+  // Marks the items (from 0) of a list as a user does: click, then Ctrl+click.
   void Mark(QListWidget* widget, std::initializer_list<int> rows) { MarkItems(widget, rows); }
   void Mark(int list, std::initializer_list<int> rows) { Mark(dialog.lists().list(list), rows); }
 

@@ -10,6 +10,7 @@
 #include "app/cli/batch_run.h"
 #include "tests/gui/dialogs/dialog_buttons.h"
 #include "tests/gui/dialogs/same_batch_files.h"
+#include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/ras_example.h"
 #include "tests/support/test_context.h"
 
@@ -34,12 +35,8 @@ struct Loaded {
   // Opens the dialog and runs `steps` while it is up; whatever is still
   // open afterwards is cancelled.
   void WhileShown(const std::function<void()>& steps) {
-    QTimer::singleShot(0, &dialog, [this, steps] {
-      dialog.activateWindow();
-      if (QTest::qWaitForWindowActive(&dialog)) steps();
-      if (dialog.isVisible()) dialog.reject();
-    });
-    dialog.Open();
+    corvane::testing::WhileShown(
+        dialog, [this] { dialog.Open(); }, steps);
   }
 
   void Name(const std::string& old, const std::string& controls, const std::string& output) {

@@ -269,6 +269,46 @@ class CorvaneShellTest : public QObject {
     }
   }
 
+  void theDataMenuOpensItsToolDialogsAndLeavesTheTaskCode() {
+    struct Case {
+      const char* entry;
+      corvane::ToolWindow window;
+      std::function<QDialog*(corvane::CorvaneShell&)> dialog;
+      std::string title;
+    };
+    const Case cases[] = {
+        {"&RAS adjustment", corvane::ToolWindow::Ras,
+         [](corvane::CorvaneShell& shell) { return shell.ras(); }, "RAS Adjustment"},
+        {"&Production Technology", corvane::ToolWindow::Technology,
+         [](corvane::CorvaneShell& shell) { return shell.technology(); }, "Production Technology"},
+    };
+    for (const Case& c : cases) {
+      TempFolder folder;
+      RecordingMessages messages;
+      corvane::CorvaneShell shell(&messages);
+      shell.Start({folder.File("bin"), folder.path().string(), ""});
+      QAction* entry = Entry(*shell.main(), c.entry);
+      QVERIFY(entry != nullptr);
+      QVERIFY(entry->isEnabled());
+      QDialog* dialog = c.dialog(shell);
+      QVERIFY(dynamic_cast<corvane::ToolDialog*>(dialog) == shell.dialogs().Tool(c.window));
+      const int16_t taskCode = shell.state().taskCode;
+      bool shown = false;
+      std::string title;
+      QTimer::singleShot(0, dialog, [&] {
+        shown = dialog->isVisible();
+        title = shell.state().errorTitle;
+        dialog->reject();
+      });
+      entry->trigger();
+      QVERIFY(shown);
+      QCOMPARE(title, c.title);
+      QCOMPARE(shell.state().taskCode, taskCode);
+      QVERIFY(!dialog->isVisible());
+      QVERIFY(shell.state().refillLists);
+    }
+  }
+
   void theSamModelsRunFromTheMainWindowAndAsABatchAlike() {
     // Four accounts, the last two exogenous, with a negative payment that
     // leakages turn around and totals that the residual account balances.
@@ -339,31 +379,6 @@ class CorvaneShellTest : public QObject {
     }
   }
 
-  void theDataMenuOpensTheRasDialogAndLeavesTheTaskCode() {
-    TempFolder folder;
-    RecordingMessages messages;
-    corvane::CorvaneShell shell(&messages);
-    shell.Start({folder.File("bin"), folder.path().string(), ""});
-    QAction* entry = Entry(*shell.main(), "&RAS adjustment");
-    QVERIFY(entry != nullptr);
-    QVERIFY(entry->isEnabled());
-    corvane::RasDialog* dialog = shell.ras();
-    QVERIFY(shell.dialogs().Tool(corvane::ToolWindow::Ras) == dialog);
-    const int16_t taskCode = shell.state().taskCode;
-    bool shown = false;
-    std::string title;
-    QTimer::singleShot(0, dialog, [&] {
-      shown = dialog->isVisible();
-      title = shell.state().errorTitle;
-      dialog->reject();
-    });
-    entry->trigger();
-    QVERIFY(shown);
-    QCOMPARE(title, std::string("RAS Adjustment"));
-    QCOMPARE(shell.state().taskCode, taskCode);
-    QVERIFY(!dialog->isVisible());
-  }
-
   // Each entry is served once the dialog that takes the tables over is
   // known: the reading dialog opens with the task's caption.
   void theHandedOnTasksOpenTheirReadingDialog() {
@@ -377,7 +392,8 @@ class CorvaneShellTest : public QObject {
          {Case{"Producti&vity Change", corvane::task::kProductivityChange, "Productivity Change",
                true},
           Case{"&Make and Use", corvane::task::kBalanceMakeAndUse, nullptr, true},
-          Case{"&One matrix only", corvane::task::kBalanceOneMatrix, nullptr, false}}) {
+          Case{"&One matrix only", corvane::task::kBalanceOneMatrix, nullptr, false},
+          Case{"Final Demand &Leakage", corvane::task::kFinalDemandLeakage, nullptr, false}}) {
       TempFolder folder;
       RecordingMessages messages;
       corvane::CorvaneShell shell(&messages);

@@ -1,0 +1,96 @@
+#include "app/cli/leakages_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/cli/console_ports.h"
+#include "core/models/model_request.h"
+#include "core/values/label_text.h"
+
+namespace corvane::cli {
+
+void LeakagesCommand::DefineOptions(CLI::App& command) {
+  AddInputTable(command, inputs_, rows_, columns_, 2);
+  AddRange(command, "--commodities", commodities_,
+           "the commodity rows (A:B, 1-based; A alone means A:A)");
+  AddRange(command, "--industries", industries_, "the industry columns");
+  AddRange(command, "--value-added", valueAdded_, "the value added rows");
+  AddRange(command, "--final-demands", finalDemands_, "the final demand columns");
+  AddIndex(command, "--imports", imports_, "the imports column, a final demand column");
+  AddIndex(command, "--exports", exports_, "the exports column, a final demand column");
+  AddIndex(command, "--duties", duties_, "the import duties column, a final demand column");
+  AddIndex(command, "--import-tax", importTax_, "the import tax column, a final demand column");
+  AddIndex(command, "--re-exports", reExports_, "the re-exports column, a final demand column");
+  AddIndex(command, "--tax-row", taxRow_,
+           "the indirect tax row, where total import duty is recorded: a commodity or a value "
+           "added row");
+  AddNumber(command, "--duty-revenue", dutyRevenue_,
+            "the duty revenue (default: the tax row's positive entry in the imports column, "
+            "else in the duties column, else 0)");
+  AddNumber(command, "--import-tax-revenue", importTaxRevenue_,
+            "the import tax revenue (default: the tax row's positive entry in the import tax "
+            "column, else 0)");
+  AddFlag(command, "--text", text_, "write the table as a text matrix file NAME.txt");
+  AddFlag(command, "--wk1", wk1_, "write it as WK1 files NAME.wk1, ...");
+  AddOutput(command, output_, replace_);
+}
+
+void LeakagesCommand::CheckOptions() const {
+  CheckInside("--commodities", commodities_, rows_, "stated rows");
+  CheckInside("--value-added", valueAdded_, rows_, "stated rows");
+  CheckInside("--industries", industries_, columns_, "stated columns");
+  CheckInside("--final-demands", finalDemands_, columns_, "stated columns");
+  CheckInside("--tax-row", {taxRow_, taxRow_}, rows_, "stated rows");
+  for (const auto& [name, column] :
+       {std::pair<const char*, std::optional<int>>{"--imports", imports_},
+        {"--exports", exports_},
+        {"--duties", duties_},
+        {"--import-tax", importTax_},
+        {"--re-exports", reExports_}}) {
+    if (column) CheckInside(name, {*column, *column}, columns_, "stated columns");
+  }
+}
+
+int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
+  ProgramState state;
+  ConsoleMessages messages(out, err, {ReplaceAnswer(replace_)});
+  SilentProgress progress;
+  RunContext context{state, messages, progress};
+  NamedFileBoxes boxes;
+
+  state.errorTitle = "FD Leakages Error";
+  state.outputOptions.text = text_;
+  state.outputOptions.print = wk1_;
+  for (size_t i = 0; i < inputs_.size(); ++i) boxes.SetText(static_cast<int>(i), inputs_[i]);
+  const std::string output = TrimBlanks(output_);
+  boxes.SetText(FileBoxes::kOutputBox, output);
+  if (CheckToolFiles(context, boxes, {0},
+                     "Can not mix input files of *.TXT, *.DIF and *.WK1 types.", output)) {
+    return 1;
+  }
+  LabeledMatrix workspace;
+  FoundSize found;
+  if (!ReadWorkspace(context, workspace, rows_, columns_, found)) {
+    if (found.differs) {
+      CheckFoundSize(messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
+    }
+    return 1;
+  }
+
+  state.errorTitle = "Competitive Leakages";
+  AccountSelection selection;
+  SetBlock(selection, kLeakageCommodityList, commodities_);
+  SetBlock(selection, kLeakageIndustryList, industries_);
+  SetBlock(selection, kLeakageValueAddedList, valueAdded_);
+  SetBlock(selection, kLeakageFinalDemandList, finalDemands_);
+  const LeakageLocations located{imports_, duties_.value_or(0),    importTax_.value_or(0),
+                                 exports_, reExports_.value_or(0), taxRow_};
+  if (CheckLeakageRequest(selection, located, context)) return 1;
+  const RecordedRevenues recorded = RevenuesOnFile(workspace, located);
+  const double duty = dutyRevenue_.value_or(recorded.duty.value_or(0));
+  const double importTax = importTaxRevenue_.value_or(recorded.importTax.value_or(0));
+  const bool written = RunFinalDemandLeakages(
+      context, workspace, LeakageRequest::From(selection, located, duty, importTax));
+  return written ? 0 : 1;
+}
+
+}  // namespace corvane::cli

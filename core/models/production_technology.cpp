@@ -1,0 +1,310 @@
+#include "core/models/production_technology.h"
+
+#include <new>
+#include <vector>
+
+#include "core/matrix_files/matrix_writer.h"
+#include "core/models/finite_results.h"
+#include "core/models/io_table_blocks.h"
+#include "core/models/model_request.h"
+#include "core/models/model_run.h"
+#include "core/models/use_matrix_description.h"
+#include "core/models/value_added_search.h"
+#include "core/numeric/lu_decomposition.h"
+#include "core/numeric/matrix_product.h"
+#include "core/values/label_text.h"
+#include "core/values/matrix.h"
+
+namespace corvane {
+namespace {
+
+using Result = TechnologyOutcome::Result;
+
+constexpr const char* kNotSquare =
+    "The Make matrix is not square.  The commodity technology assumption cannot be "
+    "implemented.  The industry technology assumption can be implemented.\r"
+    "Go ahead under the industry technology assumption?";
+
+std::optional<TechnologyField> Refuse(RunContext& context, const std::string& text,
+                                      TechnologyField field) {
+  RefuseRequest(context, text);
+  return field;
+}
+
+TechnologyField FieldOf(ToolFileField field) {
+  switch (field) {
+    case ToolFileField::OutputType:
+      return TechnologyField::OutputType;
+    case ToolFileField::OutputName:
+      return TechnologyField::OutputName;
+    case ToolFileField::FileBox:
+      break;
+  }
+  return TechnologyField::FileBox;
+}
+
+class Conversion {
+ public:
+  Conversion(RunContext& context, const TechnologyRequest& request, const LabeledMatrix& make,
+             const LabeledMatrix& use, const AccountSelection& description)
+      : context_(context),
+        request_(request),
+        v_(make),
+        u_(use),
+        d_(description),
+        ni_(description.last(kIndustryList) - description.first(kIndustryList) + 1),
+        nc_(description.last(kCommodityList) - description.first(kCommodityList) + 1) {}
+
+  TechnologyOutcome Run() {
+    {
+      RunScope scope(context_.progress);
+      if (!Compute()) return outcome_;
+    }
+    if (!ResultsAreFinite(context_, w_)) return outcome_;
+    outcome_.result = Result::NotWritten;
+    WriteMatrix(context_, w_);
+    if (context_.state.errorFlag == 0) outcome_.result = Result::Written;
+    return outcome_;
+  }
+
+ private:
+  bool Compute() {
+    if (!SearchValueAdded(context_, u_, ValueAddedBlocks())) return false;
+    if (!MakeFitsTheBlocks() || !SettleTheAssumption()) return false;
+    try {
+      if (!Technology()) return false;
+      if (request_.table == SymmetricTable::IndustryByIndustry) {
+        IndustryTable();
+        return true;
+      }
+      return CommodityTable();
+    } catch (const std::bad_alloc&) {
+      ReportNoMemory(context_);
+      return false;
+    }
+  }
+
+  // The industry columns and the value added rows, as the value added search reads them.
+  IOTableBlocks ValueAddedBlocks() const {
+    IOTableBlocks blocks;
+    blocks.s1 = d_.first(kIndustryList);
+    blocks.s2 = d_.last(kIndustryList);
+    blocks.e1 = d_.first(kPrimaryInputList);
+    blocks.e2 = d_.last(kPrimaryInputList);
+    return blocks;
+  }
+
+  // The Make matrix must hold a row for every marked industry and a column
+  // for every marked commodity.
+  bool MakeFitsTheBlocks() {
+    if (v_.rows() >= ni_ && v_.columns() >= nc_) return true;
+    context_.Show("The Make matrix has " + std::to_string(v_.rows()) + " industry rows and " +
+                      std::to_string(v_.columns()) + " commodity columns, fewer than the " +
+                      std::to_string(ni_) + " industries and " + std::to_string(nc_) +
+                      " commodities marked in the Use matrix.",
+                  MessageIcon::Warning);
+    return false;
+  }
+
+  // A product mix can only be inverted when it is square.
+  bool SettleTheAssumption() {
+    if (ni_ == nc_ || request_.assumption == TechnologyAssumption::Industry) return true;
+    switch (context_.Show(kNotSquare, MessageIcon::Question, MessageButtons::YesNoCancel)) {
+      case MessageAnswer::Yes:
+        request_.assumption = TechnologyAssumption::Industry;
+        outcome_.industryAssumed = true;
+        return true;
+      case MessageAnswer::No:
+        outcome_.focus = TechnologyField::Assumption;
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  // T (ni x nc): the market shares D, or the inverse of the product mix P.
+  bool Technology() {
+    q_.assign(static_cast<size_t>(nc_) + 1, 0.0);
+    for (int j = 1; j <= nc_; ++j) {
+      for (int i = 1; i <= ni_; ++i) q_[static_cast<size_t>(j)] += v_.at(i, j);
+    }
+    if (request_.assumption == TechnologyAssumption::Industry) {
+      context_.progress.SetCaption("Industry-based technology");
+      t_.Allocate(ni_, nc_);
+      for (int j = 1; j <= nc_; ++j) {
+        const double q = q_[static_cast<size_t>(j)];
+        for (int i = 1; i <= ni_; ++i) t_.at(i, j) = q != 0 ? v_.at(i, j) / q : v_.at(i, j);
+      }
+      return true;
+    }
+    context_.progress.SetCaption("Commodity-based technology");
+    Matrix mix(nc_, ni_);
+    for (int i = 1; i <= ni_; ++i) {
+      double made = 0;
+      for (int j = 1; j <= nc_; ++j) made += v_.at(i, j);
+      for (int j = 1; j <= nc_; ++j) mix.at(j, i) = made != 0 ? v_.at(i, j) / made : v_.at(i, j);
+    }
+    return Invert(nc_, mix, t_, context_);
+  }
+
+  // W = T U over the commodity rows, with the rows below the commodities
+  // kept below the industries.
+  void IndustryTable() {
+    context_.progress.SetCaption("Creating the industry\u00d7industry Use matrix");
+    const int rows = u_.rows() + ni_ - nc_;
+    w_.Allocate(rows, u_.columns());
+    Multiply(ni_, nc_, u_.columns(), t_, u_.view(), w_.view());
+    for (int i = 1; i <= ni_; ++i) w_.setRowLabel(i, u_.columnLabel(i));
+    for (int r = ni_ + 1; r <= rows; ++r) {
+      const int kept = r - ni_ + nc_;
+      w_.setRowLabel(r, u_.rowLabel(kept));
+      for (int c = 1; c <= u_.columns(); ++c) w_.at(r, c) = u_.at(kept, c);
+    }
+    for (int c = 1; c <= u_.columns(); ++c) w_.setColumnLabel(c, u_.columnLabel(c));
+  }
+
+  // g_i: industry i's column over the commodity and the value added rows.
+  double IndustryTotal(int i) const {
+    double total = 0;
+    for (const int list : {kCommodityList, kPrimaryInputList}) {
+      for (int r = d_.first(list); r <= d_.last(list); ++r) total += u_.at(r, i);
+    }
+    return total;
+  }
+
+  bool ColumnIsEmpty(int i) const {
+    for (int r = 1; r <= u_.rows(); ++r) {
+      if (u_.at(r, i) != 0) return false;
+    }
+    return true;
+  }
+
+  bool MakesSomething(int i) const {
+    for (int j = 1; j <= nc_; ++j) {
+      if (t_.at(i, j) != 0) return true;
+    }
+    return false;
+  }
+
+  // B: the industry columns as input coefficients. An industry whose
+  // total is 0 has none; it may take part with zero coefficients only when
+  // that changes nothing: it uses nothing, or it makes nothing.
+  bool Coefficients(Matrix& b) {
+    b.Allocate(u_.rows(), ni_);
+    for (int i = 1; i <= ni_; ++i) {
+      const double g = IndustryTotal(i);
+      if (g == 0) {
+        if (ColumnIsEmpty(i) || !MakesSomething(i)) continue;
+        context_.Show("The inputs and value added of industry " + TrimBlanks(u_.columnLabel(i)) +
+                          " add up to 0, so its input coefficients are not defined.",
+                      MessageIcon::Warning);
+        return false;
+      }
+      const double scale = 1 / g;
+      for (int r = 1; r <= u_.rows(); ++r) b.at(r, i) = u_.at(r, i) * scale;
+    }
+    return true;
+  }
+
+  // W = B T diag(q), with the columns right of the industries kept right
+  // of the commodities.
+  bool CommodityTable() {
+    Matrix b;
+    if (!Coefficients(b)) return false;
+    Matrix product;
+    Multiply(u_.rows(), ni_, nc_, b, t_, product);
+    const int columns = u_.columns() + nc_ - ni_;
+    w_.Allocate(u_.rows(), columns);
+    for (int r = 1; r <= u_.rows(); ++r) {
+      w_.setRowLabel(r, u_.rowLabel(r));
+      for (int j = 1; j <= nc_; ++j) w_.at(r, j) = product.at(r, j) * q_[static_cast<size_t>(j)];
+      for (int c = nc_ + 1; c <= columns; ++c) w_.at(r, c) = u_.at(r, c - nc_ + ni_);
+    }
+    for (int j = 1; j <= nc_; ++j) w_.setColumnLabel(j, u_.rowLabel(j));
+    for (int c = nc_ + 1; c <= columns; ++c) w_.setColumnLabel(c, u_.columnLabel(c - nc_ + ni_));
+    return true;
+  }
+
+  RunContext& context_;
+  TechnologyRequest request_;
+  const LabeledMatrix& v_;
+  const LabeledMatrix& u_;
+  const AccountSelection& d_;
+  const int ni_;
+  const int nc_;
+  std::vector<double> q_;  // commodity outputs, from 1
+  Matrix t_;               // the technology matrix, ni x nc
+  LabeledMatrix w_;        // the symmetric table
+  TechnologyOutcome outcome_;
+};
+
+}  // namespace
+
+std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileBoxes& boxes,
+                                                      const TechnologyRequest& request,
+                                                      const std::string& typedOutput) {
+  context.state.errorFlag = 0;
+  struct Least {
+    int size;
+    int least;
+    const char* message;
+    TechnologyField field;
+  };
+  const Least sizes[] = {
+      {request.makeRows, 2, "Not enough industry rows in the Make matrix.",
+       TechnologyField::MakeRows},
+      {request.useRows, 3, "Not enough input rows in the Use matrix.", TechnologyField::UseRows},
+      {request.makeColumns, 2, "Not enough commodity columns in the Make matrix.",
+       TechnologyField::MakeColumns},
+      {request.useColumns, 3, "Not enough activity columns in the Use matrix.",
+       TechnologyField::UseColumns},
+  };
+  for (const Least& size : sizes) {
+    if (size.size < size.least) return Refuse(context, size.message, size.field);
+  }
+  const std::optional<ToolFileField> refused =
+      CheckToolFiles(context, boxes, {kMakeList, kUseList},
+                     "Can not mix input files of *.TXT, *.DIF and *.WK1 types.", typedOutput);
+  if (refused) return FieldOf(*refused);
+  return std::nullopt;
+}
+
+TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& request,
+                                const UseMatrixDescriber& describe) {
+  LabeledMatrix make, use;
+  try {
+    make.Allocate(request.makeRows, request.makeColumns);
+    use.Allocate(request.useRows, request.useColumns);
+  } catch (const std::bad_alloc&) {
+    ReportNoMemory(context);
+    TechnologyOutcome outcome;
+    outcome.result = Result::TooLarge;
+    outcome.focus = TechnologyField::MakeRows;
+    return outcome;
+  }
+  TechnologyOutcome outcome;
+  for (const int list : {kMakeList, kUseList}) {
+    if (!ReadInputList(context, list, list == kMakeList ? make : use, outcome.found)) {
+      outcome.result = Result::ReadFailed;
+      outcome.failedList = list;
+      return outcome;
+    }
+  }
+  const std::optional<AccountSelection> description = describe(use);
+  if (!description) {
+    outcome.result = Result::Cancelled;
+    return outcome;
+  }
+  return ConvertAndSave(context, request, make, use, *description);
+}
+
+TechnologyOutcome ConvertAndSave(RunContext& context, const TechnologyRequest& request,
+                                 const LabeledMatrix& make, const LabeledMatrix& use,
+                                 const AccountSelection& description) {
+  Conversion conversion(context, request, make, use, description);
+  const TechnologyOutcome outcome = conversion.Run();
+  context.state.errorFlag = 0;
+  return outcome;
+}
+
+}  // namespace corvane

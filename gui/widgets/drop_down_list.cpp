@@ -1,0 +1,10 @@
+#include "gui/widgets/drop_down_list.h"
+
+namespace corvane {
+
+void DropDownList::showPopup() {
+  emit droppingDown();
+  QComboBox::showPopup();
+}
+
+}  // namespace corvane
