@@ -8,28 +8,18 @@
 #include <random>
 #include <string_view>
 
+#include "bench/quiet_run.h"
 #include "core/files/output_file.h"
 #include "core/formats/byte_reader.h"
-#include "core/matrix_files/matrix_reader.h"
 #include "core/matrix_files/matrix_writer.h"
-#include "core/ports/run_context.h"
 
 namespace corvane {
 namespace {
 
 constexpr int kOrder = 1024;
 
-class QuietMessages final : public Messages {
- public:
-  MessageAnswer Show(const Message&) override { return MessageAnswer::Ok; }
-};
-
-struct Bench {
+struct Bench : QuietRun {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-bench";
-  ProgramState state;
-  QuietMessages messages;
-  SilentProgress progress;
-  RunContext context{state, messages, progress};
   LabeledMatrix matrix{kOrder, kOrder};
 
   Bench() {
@@ -49,15 +39,6 @@ struct Bench {
     WriteMatrix(context, matrix);
     return (folder / (text ? "DENSE.txt" : "DENSE.wk1")).string();
   }
-
-  // The caller allocates the workspace before the read, so the read alone is timed.
-  void Read(const std::string& name, LabeledMatrix& target) {
-    state.inputFileLists[0] = {};
-    state.inputFileLists[0].names[0] = name;
-    state.inputFileLists[0].last = 0;
-    ReadMatrix(context, target);
-    benchmark::DoNotOptimize(target.at(kOrder, kOrder));
-  }
 };
 
 Bench& Shared() {
@@ -68,7 +49,10 @@ Bench& Shared() {
 void BM_ReadTextMatrix(benchmark::State& s) {
   const std::string name = Shared().Save(true);
   LabeledMatrix target(kOrder, kOrder);
-  for (auto _ : s) Shared().Read(name, target);
+  for (auto _ : s) {
+    Shared().Read(name, target);
+    benchmark::DoNotOptimize(target.at(kOrder, kOrder));
+  }
 }
 
 void BM_ReadBytesAndSplitLines(benchmark::State& s) {
@@ -87,7 +71,10 @@ void BM_ReadBytesAndSplitLines(benchmark::State& s) {
 void BM_ReadWk1Matrix(benchmark::State& s) {
   const std::string name = Shared().Save(false);
   LabeledMatrix target(kOrder, kOrder);
-  for (auto _ : s) Shared().Read(name, target);
+  for (auto _ : s) {
+    Shared().Read(name, target);
+    benchmark::DoNotOptimize(target.at(kOrder, kOrder));
+  }
 }
 
 void BM_WriteTextMatrix(benchmark::State& s) {

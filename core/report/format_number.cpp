@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/values/decimal_digits.h"
 #include "core/values/general_number.h"
@@ -58,10 +59,57 @@ std::string ScaledDigits(double magnitude, int decimals) {
   return scaled.empty() ? "0" : scaled;
 }
 
+// The magnitude's digits rounded half away from zero to `count` significant
+// digits (zeros appended as needed); the exponent grows when the carry adds
+// a digit (9.9999996 to 7 digits is 1.000000E+01).
+DecimalDigits RoundedDigits(double magnitude, int count) {
+  DecimalDigits d = SignificantDigits(magnitude);
+  const size_t kept = static_cast<size_t>(count);
+  if (d.digits.size() > kept) {
+    const bool up = d.digits[kept] >= '5';
+    d.digits.resize(kept);
+    if (up) Increment(d.digits);
+    if (d.digits.size() > kept) {
+      d.digits.pop_back();
+      ++d.exponent;
+    }
+  }
+  d.digits.append(kept - std::min(kept, d.digits.size()), '0');
+  return d;
+}
+
+// One digit before the point, the mantissa's decimals as in a plain
+// pattern, then "E", the exponent's sign ("+" always shown, "-" only when
+// negative) and at least as many exponent digits as the pattern has.
+std::string ScientificNumber(double value, std::string_view mantissa, std::string_view exponent) {
+  const PatternShape shape = ShapeOf(mantissa);
+  const DecimalDigits d =
+      value == 0 ? DecimalDigits{"0", 0} : RoundedDigits(std::fabs(value), 1 + shape.maxDecimals());
+  std::string fraction = d.digits.substr(1);
+  fraction.append(static_cast<size_t>(shape.maxDecimals()) - fraction.size(), '0');
+  while (static_cast<int>(fraction.size()) > shape.decimalsRequired && fraction.back() == '0') {
+    fraction.pop_back();
+  }
+  std::string text = value < 0 ? "-" : "";
+  text += d.digits[0];
+  if (shape.point) text += "." + fraction;
+  text += exponent.front();
+  const bool alwaysSigned = exponent.size() > 1 && exponent[1] == '+';
+  if (d.exponent < 0 || alwaysSigned) text += d.exponent < 0 ? '-' : '+';
+  const std::string digits = std::to_string(std::abs(d.exponent));
+  const auto required = static_cast<size_t>(std::count(exponent.begin(), exponent.end(), '0'));
+  text.append(required - std::min(required, digits.size()), '0');
+  return text + digits;
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return GeneralNumber(value);
+  const size_t e = pattern.find_first_of("Ee");
+  if (e != std::string_view::npos) {
+    return ScientificNumber(value, pattern.substr(0, e), pattern.substr(e));
+  }
   const PatternShape shape = ShapeOf(pattern);
   const int decimals = shape.maxDecimals();
   std::string scaled = ScaledDigits(std::fabs(value), decimals);

@@ -48,6 +48,23 @@ TEST(FormatNumber, WritesPatterns) {
   }
 }
 
+TEST(FormatNumber, WritesTheExponentWhenThePatternHasOne) {
+  const PatternCase cases[] = {
+      {1234.5678, "0.000000E+00", "1.234568E+03"},
+      {1990, "0.000000E+00", "1.990000E+03"},
+      {-0.00012345, "0.000000E+00", "-1.234500E-04"},
+      {0, "0.000000E+00", "0.000000E+00"},
+      {9.9999996, "0.000000E+00", "1.000000E+01"},  // the carry moves the exponent
+      {1e-300, "0.000000E+00", "1.000000E-300"},
+      {12345, "0.00E-00", "1.23E04"},  // "E-" shows only a minus
+      {0.5, "0.##E+0", "5.E-1"},
+      {123.45, "0.0E+00", "1.2E+02"},
+  };
+  for (const PatternCase& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " in " << c.pattern;
+  }
+}
+
 TEST(FormatNumber, NeverUsesTheExponent) {
   EXPECT_EQ(FormatNumber(1.5e300, "0"), "15" + std::string(299, '0'));
   EXPECT_EQ(FormatNumber(-2e-300, "0.0###"), "0.0");

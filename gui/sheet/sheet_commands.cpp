@@ -1,0 +1,190 @@
+#include "gui/sheet/sheet_commands.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <algorithm>
+
+#include "core/sheet/apply_number_format.h"
+#include "core/sheet/sheet_number_format.h"
+#include "gui/widgets/busy_pointer.h"
+
+namespace corvane {
+namespace {
+
+// The widest text the general form writes, which an unformatted column must show.
+constexpr const char* kWidestGeneralNumber = "123456789.12345678910";
+// Room beside a pattern's digits, in twips.
+constexpr int kPatternMargin = 32;
+
+// The selected count when two or more are selected, held below `cap`; else 0.
+int OfferedCount(int first, int last, int cap) {
+  const int count = std::min(last - first + 1, cap);
+  return count >= 2 ? count : 0;
+}
+
+}  // namespace
+
+SheetCommands::SheetCommands(SheetGrid& grid, ProgramState& state, Messages& messages)
+    : QObject(&grid), grid_(grid), state_(state), messages_(messages), form2_(state, &grid) {}
+
+void SheetCommands::PrepareRowColDialog(const QString& caption) {
+  const GridRange selected = grid_.selection();
+  form2_.Prepare(
+      caption, "Rows", "Columns",
+      OfferedCount(selected.top, selected.bottom, grid_.rows() - grid_.fixedRows() - 1),
+      OfferedCount(selected.left, selected.right, grid_.columns() - grid_.fixedColumns() - 1));
+}
+
+void SheetCommands::InsertRowsColumns() {
+  ChangeRowsColumns("Insert", &SheetCells::InsertRows, &SheetCells::InsertColumns);
+}
+
+void SheetCommands::DeleteRowsColumns() {
+  ChangeRowsColumns("Delete", &SheetCells::RemoveRows, &SheetCells::RemoveColumns);
+}
+
+// The cells move in the store, which knows nothing of frozen titles, so
+// the grid need not be unfrozen while they move.
+void SheetCommands::ChangeRowsColumns(const QString& caption, CellsStep rowsStep,
+                                      CellsStep columnsStep) {
+  const int row = grid_.currentRow();
+  const int column = grid_.currentColumn();
+  PrepareRowColDialog(caption);
+  if (!form2_.Ask(grid_)) return;
+  const int rows = form2_.first();
+  const int columns = form2_.second();
+  if (rows <= 0 && columns <= 0) return;
+  BusyPointer busy;
+  (grid_.cells().*rowsStep)(row, rows);
+  (grid_.cells().*columnsStep)(column, columns);
+  grid_.Reload();
+  emit changed();
+  grid_.SelectCell(row, column);
+}
+
+void SheetCommands::ResizeSheet() {
+  const SheetCells& cells = grid_.cells();
+  form2_.Prepare("Resize", "Rows", "Columns", cells.matrixRows(), cells.matrixColumns());
+  if (!form2_.Ask(grid_)) return;
+  const int rows = form2_.first();
+  const int columns = form2_.second();
+  const int row = grid_.currentRow();
+  const int column = grid_.currentColumn();
+  const int top = grid_.topRow();
+  const int left = grid_.leftColumn();
+  const int width = grid_.ColumnWidth(column);
+  if (!SaveBeforeShrinking(rows, columns)) return;
+  BusyPointer busy;
+  SheetCells& resized = grid_.cells();
+  resized.Resize(rows + 2, columns + 2);
+  for (int c = 1; c < resized.columns(); ++c) resized.SetWidth(c, width);
+  grid_.Reload();
+  ScrollBackTo(top, left);
+  grid_.SelectCell(row, column);
+}
+
+bool SheetCommands::SaveBeforeShrinking(int rows, int columns) {
+  const SheetCells& cells = grid_.cells();
+  const bool shrinks = rows < cells.matrixRows() || columns < cells.matrixColumns();
+  if (!shrinks || !saving_.changedOrTitled || !saving_.changedOrTitled()) return true;
+  const std::string text =
+      std::string("The file has changed.") + kLineBreak + kLineBreak + "Save it now?";
+  switch (messages_.Show({text, "Confirm", MessageIcon::Question, MessageButtons::YesNoCancel})) {
+    case MessageAnswer::Yes:
+      return saving_.save && saving_.save();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SheetCommands::GoTo() {
+  form2_.Prepare("Go to", "Goto to row", "Goto to column", grid_.fixedRows(), grid_.fixedColumns());
+  if (!form2_.Ask(grid_)) return;
+  const int row = form2_.first() + 1;
+  const int column = form2_.second() + 1;
+  ScrollBackTo(row, column);
+  grid_.SelectCell(row, column);
+}
+
+void SheetCommands::ScrollBackTo(int row, int column) {
+  for (int c = column; c >= grid_.fixedColumns() && !grid_.SetLeftColumn(c); --c) {
+  }
+  for (int r = row; r >= grid_.fixedRows() && !grid_.SetTopRow(r); --r) {
+  }
+}
+
+void SheetCommands::Scientific() {
+  SetScientific(state_.numberFormat);
+  RewriteNumbers();
+}
+
+void SheetCommands::Decimal() {
+  form2_.Prepare("Number Format", "Integers", "Decimals", integers_, decimals_);
+  if (!form2_.Ask(grid_)) return;
+  integers_ = form2_.first();
+  decimals_ = form2_.second();
+  SetDecimal(state_.numberFormat, integers_, decimals_);
+  RewriteNumbers();
+}
+
+void SheetCommands::NoFormatting() {
+  SetNoFormatting(state_.numberFormat);
+  RewriteNumbers();
+}
+
+void SheetCommands::RewriteNumbers() {
+  BusyPointer busy;
+  const int row = grid_.currentRow();
+  const int column = grid_.currentColumn();
+  const std::string& pattern = state_.numberFormat.pattern;
+  const int width = pattern.empty()
+                        ? grid_.TextWidth(kWidestGeneralNumber)
+                        : grid_.TextWidth(QString::fromStdString(pattern)) + kPatternMargin;
+  ApplyNumberFormat(grid_.cells(), pattern, {grid_.fixedRows(), grid_.fixedColumns(), width});
+  grid_.Reload();
+  emit changed();
+  grid_.SelectCell(row, column);
+}
+
+void SheetCommands::FreezeColumnHeadings() {
+  const int top = grid_.topRow();
+  const int left = grid_.leftColumn();
+  const bool freeze = grid_.fixedRows() == 1 && grid_.rows() > 2;
+  grid_.SetFixed(freeze ? 2 : 1, grid_.fixedColumns());
+  grid_.SetLeftColumn(left);
+  grid_.SetTopRow(top);
+  ReportFrozenTitles();
+}
+
+void SheetCommands::FreezeRowStubs() {
+  const int top = grid_.topRow();
+  const int left = grid_.leftColumn();
+  const bool freeze = grid_.fixedColumns() == 1 && grid_.columns() > 2;
+  grid_.SetFixed(grid_.fixedRows(), freeze ? 2 : 1);
+  grid_.SetLeftColumn(left);
+  grid_.SetTopRow(top);
+  ReportFrozenTitles();
+}
+
+void SheetCommands::FreezeBoth() {
+  FreezeColumnHeadings();
+  FreezeRowStubs();
+}
+
+void SheetCommands::ReportFrozenTitles() {
+  emit titlesFrozen(grid_.fixedRows() == 2, grid_.fixedColumns() == 2);
+}
+
+void SheetCommands::Calculator() {
+  const std::string& text = grid_.cells().Text(grid_.currentRow(), grid_.currentColumn());
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  if (calculator_.isEmpty() || !QProcess::startDetached(calculator_, {})) {
+    messages_.Show({"Could not open ZEPCALC5.EXE.", state_.errorTitle, MessageIcon::Warning,
+                    MessageButtons::Ok});
+  }
+}
+
+}  // namespace corvane
