@@ -106,31 +106,40 @@ std::string ScientificNumber(double value, std::string_view mantissa, std::strin
 
 std::string FormatNumber(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return GeneralNumber(value);
-  const size_t e = pattern.find_first_of("Ee");
-  if (e != std::string_view::npos) {
+  // A plain loop: find_first_of would call memchr for every character.
+  const auto e = static_cast<size_t>(
+      std::find_if(pattern.begin(), pattern.end(), [](char c) { return c == 'E' || c == 'e'; }) -
+      pattern.begin());
+  if (e < pattern.size()) {
     return ScientificNumber(value, pattern.substr(0, e), pattern.substr(e));
   }
   const PatternShape shape = ShapeOf(pattern);
-  const int decimals = shape.maxDecimals();
-  std::string scaled = ScaledDigits(std::fabs(value), decimals);
-  if (static_cast<int>(scaled.size()) <= decimals) {
-    scaled.insert(0, static_cast<size_t>(decimals + 1) - scaled.size(), '0');
+  const auto decimals = static_cast<size_t>(shape.maxDecimals());
+  std::string scaled = ScaledDigits(std::fabs(value), shape.maxDecimals());
+  if (scaled.size() <= decimals) scaled.insert(0, decimals + 1 - scaled.size(), '0');
+  // Pieces of `scaled` are copied straight into the text: a sheet rewrites
+  // a million cells through here.
+  const size_t wholeLength = scaled.size() - decimals;
+  size_t firstDigit = 0;
+  while (firstDigit < wholeLength && scaled[firstDigit] == '0') ++firstDigit;
+  size_t fractionLength = decimals;
+  while (fractionLength > static_cast<size_t>(shape.decimalsRequired) &&
+         scaled[wholeLength + fractionLength - 1] == '0') {
+    --fractionLength;
   }
-  const size_t wholeLength = scaled.size() - static_cast<size_t>(decimals);
-  std::string whole = scaled.substr(0, wholeLength);
-  std::string fraction = scaled.substr(wholeLength);
   const bool zero = scaled.find_first_not_of('0') == std::string::npos;
+  const size_t wholeDigits = wholeLength - firstDigit;
+  const auto wholeRequired = static_cast<size_t>(shape.wholeRequired);
 
-  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
-  if (static_cast<int>(whole.size()) < shape.wholeRequired) {
-    whole.insert(0, static_cast<size_t>(shape.wholeRequired) - whole.size(), '0');
+  std::string text;
+  text.reserve(scaled.size() + wholeRequired + 2);
+  if (value < 0 && !zero) text += '-';
+  if (wholeDigits < wholeRequired) text.append(wholeRequired - wholeDigits, '0');
+  text.append(scaled, firstDigit, wholeDigits);
+  if (shape.point) {
+    text += '.';
+    text.append(scaled, wholeLength, fractionLength);
   }
-  while (static_cast<int>(fraction.size()) > shape.decimalsRequired && fraction.back() == '0') {
-    fraction.pop_back();
-  }
-  std::string text = (value < 0 && !zero) ? "-" : "";
-  text += whole;
-  if (shape.point) text += "." + fraction;
   return text;
 }
 
