@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "core/ports/run_context.h"
+#include "core/values/save_scope.h"
+#include "core/values/sheet_cells.h"
+
+namespace corvane {
+
+struct SheetWrite {
+  bool ok = false;
+  std::string title;  // the last file's name
+};
+
+// `WriteFromGrid`: writes text/DIF/WK1 as state.outputOptions says under its name, honouring
+// the scope; digitWidth: the width of "9" in twips (for WK1 column widths).
+SheetWrite WriteFromGrid(RunContext& context, const SheetCells& cells, const SaveScope& scope,
+                         int digitWidth);
+
+}  // namespace corvane
