@@ -5,32 +5,31 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string_view>
 
-#include "bench/quiet_run.h"
+#include "bench/dense_matrix.h"
 #include "core/files/output_file.h"
 #include "core/formats/byte_reader.h"
+#include "core/matrix_files/matrix_reader.h"
 #include "core/matrix_files/matrix_writer.h"
+#include "core/ports/run_context.h"
 
 namespace corvane {
 namespace {
 
 constexpr int kOrder = 1024;
 
-struct Bench : QuietRun {
+struct Bench {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-bench";
+  ProgramState state;
+  bench::QuietMessages messages;
+  SilentProgress progress;
+  RunContext context{state, messages, progress};
   LabeledMatrix matrix{kOrder, kOrder};
 
   Bench() {
     std::filesystem::create_directories(folder);
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> value(0, 1000);
-    for (int r = 1; r <= kOrder; ++r) {
-      matrix.setRowLabel(r, "Sector " + std::to_string(r));
-      matrix.setColumnLabel(r, "Sector " + std::to_string(r));
-      for (int c = 1; c <= kOrder; ++c) matrix.at(r, c) = value(random);
-    }
+    bench::FillDense(matrix);
     state.numberFormat.Set("F2", 12);
   }
 
@@ -38,6 +37,15 @@ struct Bench : QuietRun {
     state.outputOptions = {false, text, !text, false, (folder / "DENSE.OUT").string()};
     WriteMatrix(context, matrix);
     return (folder / (text ? "DENSE.txt" : "DENSE.wk1")).string();
+  }
+
+  // The caller allocates the workspace before the read, so the read alone is timed.
+  void Read(const std::string& name, LabeledMatrix& target) {
+    state.inputFileLists[0] = {};
+    state.inputFileLists[0].names[0] = name;
+    state.inputFileLists[0].last = 0;
+    ReadMatrix(context, target);
+    benchmark::DoNotOptimize(target.at(kOrder, kOrder));
   }
 };
 
@@ -49,10 +57,7 @@ Bench& Shared() {
 void BM_ReadTextMatrix(benchmark::State& s) {
   const std::string name = Shared().Save(true);
   LabeledMatrix target(kOrder, kOrder);
-  for (auto _ : s) {
-    Shared().Read(name, target);
-    benchmark::DoNotOptimize(target.at(kOrder, kOrder));
-  }
+  for (auto _ : s) Shared().Read(name, target);
 }
 
 void BM_ReadBytesAndSplitLines(benchmark::State& s) {
@@ -71,10 +76,7 @@ void BM_ReadBytesAndSplitLines(benchmark::State& s) {
 void BM_ReadWk1Matrix(benchmark::State& s) {
   const std::string name = Shared().Save(false);
   LabeledMatrix target(kOrder, kOrder);
-  for (auto _ : s) {
-    Shared().Read(name, target);
-    benchmark::DoNotOptimize(target.at(kOrder, kOrder));
-  }
+  for (auto _ : s) Shared().Read(name, target);
 }
 
 void BM_WriteTextMatrix(benchmark::State& s) {

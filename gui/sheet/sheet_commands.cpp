@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStyle>
 #include <algorithm>
 
 #include "core/sheet/apply_number_format.h"
@@ -16,6 +17,13 @@ namespace {
 constexpr const char* kWidestGeneralNumber = "123456789.12345678910";
 // Room beside a pattern's digits, in twips.
 constexpr int kPatternMargin = 32;
+
+// What a cell draws beside its text (the style's text margins and the grid
+// line), in twips: without it the widest texts would wrap.
+int CellPadding(const SheetGrid& grid) {
+  const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+  return (2 * margin + 1) * 1440 / grid.logicalDpiX();
+}
 
 // The selected count when two or more are selected, held below `cap`; else 0.
 int OfferedCount(int first, int last, int cap) {
@@ -140,9 +148,10 @@ void SheetCommands::RewriteNumbers() {
   const int row = grid_.currentRow();
   const int column = grid_.currentColumn();
   const std::string& pattern = state_.numberFormat.pattern;
-  const int width = pattern.empty()
-                        ? grid_.TextWidth(kWidestGeneralNumber)
-                        : grid_.TextWidth(QString::fromStdString(pattern)) + kPatternMargin;
+  const int width =
+      CellPadding(grid_) +
+      (pattern.empty() ? grid_.TextWidth(kWidestGeneralNumber)
+                       : grid_.TextWidth(QString::fromStdString(pattern)) + kPatternMargin);
   ApplyNumberFormat(grid_.cells(), pattern, {grid_.fixedRows(), grid_.fixedColumns(), width});
   grid_.Reload();
   emit changed();

@@ -18,9 +18,8 @@ struct SheetSaving {
 };
 
 // The structure and tool commands of a sheet: insert and delete rows and
-// columns, resize, go to, number formats, frozen titles, the calculator and
-// the help entries. The window's menu calls the slots; the signals tell the
-// window what it must do itself.
+// columns, resize, go to, number formats, frozen titles and the calculator. The window's menu calls
+// the slots; the signals tell the window what it must do itself.
 class SheetCommands : public QObject {
   Q_OBJECT
 
@@ -48,18 +47,12 @@ class SheetCommands : public QObject {
   void FreezeBoth();
 
   void Calculator();
-  void Contents() { emit helpContentsRequested(); }
-  void HelpOnHelp() { emit helpOnHelpRequested(); }
-  void About() { emit aboutRequested(); }
 
  signals:
   // The sheet was edited (not by Resize, which is no edit).
   void changed();
   // The check marks of "Column Headings" and "Row Stubs" ("Both" is both).
   void titlesFrozen(bool headings, bool stubs);
-  void helpContentsRequested();
-  void helpOnHelpRequested();
-  void aboutRequested();
 
  private:
   // Inserts or removes (a step of the cells) the rows and columns the

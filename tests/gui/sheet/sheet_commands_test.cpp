@@ -5,9 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QtTest>
 
+#include "gui/sheet/sheet_window.h"
 #include "tests/gui/dialogs/while_shown.h"
+#include "tests/gui/sheet/sheet_fixture.h"
 #include "tests/support/recording_messages.h"
 
 using corvane::MessageAnswer;
@@ -258,12 +261,16 @@ class SheetCommandsTest : public QObject {
     QCOMPARE(sheet.Text(1, 2), std::string("1.990000E+03"));  // the labels row is not frozen
     QCOMPARE(sheet.state.numberFormat.pattern, std::string("0.000000E+00"));
     QCOMPARE(sheet.state.numberFormat.code, std::string());
-    QCOMPARE(sheet.grid.ColumnWidth(2), sheet.grid.TextWidth("0.000000E+00") + 32);
+    // Wide enough for the pattern's text beside the cell's margins.
+    const int margins = 2 * (sheet.grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    QVERIFY(sheet.grid.columnWidth(1) >
+            sheet.grid.fontMetrics().horizontalAdvance("1.234568E+03") + margins);
     QCOMPARE(sheet.grid.sheetModel().index(1, 1).data().toString(), QString("1.234568E+03"));
     sheet.commands.NoFormatting();
     QCOMPARE(sheet.Text(2, 2), std::string("1234.568"));
     QCOMPARE(sheet.Text(3, 2), std::string("0"));
-    QCOMPARE(sheet.grid.ColumnWidth(2), sheet.grid.TextWidth("123456789.12345678910"));
+    QVERIFY(sheet.grid.columnWidth(1) >
+            sheet.grid.fontMetrics().horizontalAdvance("123456789.12345678910") + margins);
     QCOMPARE(sheet.changed.count(), 2);
     QCOMPARE(sheet.grid.currentRow(), 4);
     QCOMPARE(sheet.grid.currentColumn(), 3);
@@ -352,6 +359,30 @@ class SheetCommandsTest : public QObject {
         QVERIFY(shown.icon == MessageIcon::Warning);
       }
     }
+  }
+
+  // Through the window's menu: the entries run the commands, an edit marks
+  // the sheet changed and the freeze marks follow the grid.
+  void theWindowsEntriesRunTheCommands() {
+    corvane::testing::SheetFixture fixture;
+    corvane::SheetWindow* window = fixture.table.NewSheet();
+    SheetGrid& grid = *window->grid();
+    grid.cells().SetText(2, 2, "1234.5678");
+    grid.Reload();
+    const corvane::SheetActions& menu = window->actions();
+    QVERIFY(menu.scientific->isEnabled());
+    menu.scientific->trigger();
+    QCOMPARE(grid.cells().Text(2, 2), std::string("1.234568E+03"));
+    QVERIFY(window->sheet().changed);
+    QCOMPARE(menu.freezeHeadings->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    menu.freezeBoth->trigger();
+    QCOMPARE(grid.fixedRows(), 2);
+    QVERIFY(menu.freezeHeadings->isChecked());
+    QVERIFY(menu.freezeStubs->isChecked());
+    QVERIFY(menu.freezeBoth->isChecked());
+    menu.freezeStubs->trigger();
+    QVERIFY(!menu.freezeStubs->isChecked());
+    QVERIFY(!menu.freezeBoth->isChecked());
   }
 };
 

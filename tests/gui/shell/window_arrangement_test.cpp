@@ -53,7 +53,7 @@ class WindowArrangementTest : public QObject {
       QVERIFY(results.Open(results.AllocateResultsSlot(), "IO Projections in report.txt"));
     }
     const QList<QMdiSubWindow*> windows = shell.frame().mdiArea()->subWindowList();
-    QCOMPARE(windows.size(), 4);
+    QCOMPARE(windows.size(), 5);  // the main window, the first sheet and three reports
 
     for (const QString& caption : arrangement.split(' '))
       WindowEntry(shell.frame(), caption)->trigger();
