@@ -107,16 +107,15 @@ class SheetTableTest : public QObject {
     QCOMPARE(menus[1]->title(), QString("&Edit"));
     QCOMPARE(Entries(menus[1]),
              (QStringList{"&Copy Ctrl+C (off)", "C&ut Ctrl+X (off)", "&Paste Ctrl+V (off)",
-                          "&Delete (off)", "&Erase", "&Undo Ctrl+U (off)", "&Go to Ctrl+G (off)",
-                          "C&alculator F9 (off)"}));
+                          "&Delete (off)", "&Erase", "&Undo Ctrl+U (off)", "&Go to Ctrl+G",
+                          "C&alculator F9"}));
     QCOMPARE(menus[2]->title(), QString("&Options"));
     QCOMPARE(
         Entries(menus[2]),
-        (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H (off)",
-                     "  Row S&tubs Ctrl+T (off)", "  &Both Ctrl+B (off)",
-                     "&Insert row(s) cols(s) Ctrl+I (off)", "&Delete row(s) col(s) Ctrl+D (off)",
-                     "&Resize Ctrl+R (off)", "&Number Format", "  &Scientific (off)",
-                     "  &Decimal (off)", "  &No formatting (off)", "Disable &Undo (off)"}));
+        (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H", "  Row S&tubs Ctrl+T",
+                     "  &Both Ctrl+B", "&Insert row(s) cols(s) Ctrl+I",
+                     "&Delete row(s) col(s) Ctrl+D", "&Resize Ctrl+R", "&Number Format",
+                     "  &Scientific", "  &Decimal", "  &No formatting", "Disable &Undo (off)"}));
     QCOMPARE(menus[3]->title(), QString("&Help"));
     // Without the help file there are no contents to show.
     QVERIFY(!sheet->actions().contents->isVisible());
