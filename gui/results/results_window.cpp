@@ -17,6 +17,7 @@
 #include "gui/results/report_printer.h"
 #include "gui/results/results_text.h"
 #include "gui/shell/program_icon.h"
+#include "gui/widgets/busy_pointer.h"
 
 namespace corvane {
 namespace {
@@ -35,14 +36,6 @@ QFont ResultsFont() {
   font.setBold(true);
   return font;
 }
-
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 QString SelectedText(const QPlainTextEdit& box) {
   return box.textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
