@@ -7,9 +7,9 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string_view>
 
+#include "bench/dense_matrix.h"
 #include "core/files/output_file.h"
 #include "core/formats/byte_reader.h"
 #include "core/matrix_files/matrix_reader.h"
@@ -23,28 +23,17 @@ namespace {
 
 constexpr int kOrder = 1024;
 
-class QuietMessages final : public Messages {
- public:
-  MessageAnswer Show(const Message&) override { return MessageAnswer::Ok; }
-};
-
 struct Bench {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-bench";
   ProgramState state;
-  QuietMessages messages;
+  bench::QuietMessages messages;
   SilentProgress progress;
   RunContext context{state, messages, progress};
   LabeledMatrix matrix{kOrder, kOrder};
 
   Bench() {
     std::filesystem::create_directories(folder);
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> value(0, 1000);
-    for (int r = 1; r <= kOrder; ++r) {
-      matrix.setRowLabel(r, "Sector " + std::to_string(r));
-      matrix.setColumnLabel(r, "Sector " + std::to_string(r));
-      for (int c = 1; c <= kOrder; ++c) matrix.at(r, c) = value(random);
-    }
+    bench::FillDense(matrix);
     state.numberFormat.Set("F2", 12);
   }
 

@@ -1,12 +1,12 @@
 #include "core/matrix_files/matrix_reader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "core/files/file_error.h"
+#include "core/files/input_file_type.h"
+#include "core/files/read_progress_bar.h"
 #include "core/formats/byte_reader.h"
 #include "core/formats/cell_store.h"
 #include "core/formats/dif_format.h"
@@ -17,50 +17,7 @@
 namespace corvane {
 namespace {
 
-enum class FileType { Text, Dif, Wk1, Other };
-
-FileType TypeOf(const std::string& name) {
-  if (name.size() < 4) return FileType::Other;
-  std::string ending = name.substr(name.size() - 4);
-  std::transform(ending.begin(), ending.end(), ending.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (ending == ".TXT") return FileType::Text;
-  if (ending == ".DIF") return FileType::Dif;
-  if (ending == ".WK1") return FileType::Wk1;
-  return FileType::Other;
-}
-
-uint64_t LengthOf(const std::string& name) {
-  std::error_code error;
-  const uintmax_t length = std::filesystem::file_size(name, error);
-  return error ? 0 : static_cast<uint64_t>(length);
-}
-
-// Moves the bar only when the share read has grown by four points or more.
-class ReadProgressBar {
- public:
-  ReadProgressBar(Progress& progress, uint64_t totalBytes)
-      : progress_(progress), total_(totalBytes) {}
-
-  // Called after every line: the byte threshold keeps the common case to one comparison.
-  void Report(uint64_t bytesRead) {
-    if (bytesRead < nextCheck_ || total_ == 0) return;
-    const auto percent = static_cast<int>(
-        std::lround(100.0 * static_cast<double>(bytesRead) / static_cast<double>(total_)));
-    if (percent > lastShown_) {
-      progress_.SetBar(std::min(percent, 100));
-      lastShown_ = percent + 3;
-    }
-    // Below this many bytes the percentage cannot round above lastShown_.
-    nextCheck_ = static_cast<uint64_t>((lastShown_ + 0.5) * static_cast<double>(total_) / 100.0);
-  }
-
- private:
-  Progress& progress_;
-  uint64_t total_;
-  int lastShown_ = 0;
-  uint64_t nextCheck_ = 0;
-};
+using FileType = InputFileType;
 
 FormatReadResult ReadOneFile(FileType type, const std::string& bytes, CellStore& cells,
                              const ReadProgress& progress) {
@@ -128,9 +85,7 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
   progress.SetBusy(true);
   const InputFileList& list = context.state.currentList();
 
-  uint64_t totalBytes = 0;
-  for (int i = 0; i < list.count(); ++i) totalBytes += LengthOf(list.names[static_cast<size_t>(i)]);
-  ReadProgressBar bar(progress, totalBytes);
+  ReadProgressBar bar(progress, list);
   progress.ShowBar();
 
   auto finish = [&] {
@@ -144,10 +99,11 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
   uint64_t bytesBefore = 0;
   for (int i = 0; i < list.count(); ++i) {
     const std::string& name = list.names[static_cast<size_t>(i)];
-    const FileType type = TypeOf(name);
+    const FileType type = InputFileTypeOf(name);
     progress.SetCaption("Reading " + name + "...");
     progress.LetEventsRun();
-    if (type == FileType::Other) continue;
+    // Print files are the spreadsheet's alone; like any other ending they add nothing here.
+    if (type == FileType::Other || type == FileType::Print) continue;
 
     std::string bytes;
     FormatReadResult result;

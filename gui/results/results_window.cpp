@@ -18,6 +18,7 @@
 #include "gui/results/results_text.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/busy_pointer.h"
+#include "gui/widgets/window_shortcuts.h"
 
 namespace corvane {
 namespace {
@@ -39,19 +40,6 @@ QFont ResultsFont() {
 
 QString SelectedText(const QPlainTextEdit& box) {
   return box.textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-}
-
-// Menu shortcuts act in the window that has the focus, so that several
-// results windows in one frame do not fight over them.
-void ShortcutsInWindow(QWidget* window, const QList<QAction*>& actions) {
-  for (QAction* action : actions) {
-    if (QMenu* menu = action->menu()) {
-      ShortcutsInWindow(window, menu->actions());
-    } else if (!action->shortcut().isEmpty()) {
-      action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-      window->addAction(action);
-    }
-  }
 }
 
 bool IsCopyKey(const QKeyEvent& key) { return key.matches(QKeySequence::Copy); }

@@ -80,9 +80,14 @@ bool SheetEditing::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SheetEditing::ShowCell(int row, int column) {
-  // Showing a cell is no edit of it.
+  ShowText(ToQString(grid_.cells().Text(row, column)));
+}
+
+void SheetEditing::ClearEditBox() { ShowText(QString()); }
+
+void SheetEditing::ShowText(const QString& text) {
   showingCell_ = true;
-  box_.setText(ToQString(grid_.cells().Text(row, column)));
+  box_.setText(text);
   showingCell_ = false;
 }
 

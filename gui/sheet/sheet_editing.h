@@ -32,6 +32,8 @@ class SheetEditing : public QObject {
   bool canUndo() const { return undo_.count() > 0; }
   // Whether the next key typed into the grid starts a new entry.
   bool newEntry() const { return typing_.newEntry(); }
+  // Empties the edit box and leaves the current cell as it is.
+  void ClearEditBox();
 
  public slots:
   // The edit box's selected text when it has the focus, else the selected
@@ -57,6 +59,8 @@ class SheetEditing : public QObject {
 
  private:
   void ShowCell(int row, int column);
+  // Sets the box's text as a display, no edit of the current cell.
+  void ShowText(const QString& text);
   void StoreBoxText(const QString& text);
 
   SheetGrid& grid_;

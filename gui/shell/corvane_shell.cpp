@@ -36,6 +36,7 @@ void CorvaneShell::Start(const StartupPlaces& places) {
   LoadModelDialogs();
   GlobalInitialisation(state_, places.workingFolder);
   LookForProgramFiles(places, splash);
+  CreateSheetTable();
   CreateMainWindow();
   frame_->setWindowTitle(QString::fromStdString(identity_.title));
   frame_->setWindowIcon(main_->windowIcon());
@@ -99,6 +100,18 @@ void CorvaneShell::LookForProgramFiles(const StartupPlaces& places, SplashWindow
   calculator_ = FindCalculator(places.searchPath);
   help_ = std::make_unique<HelpWindow>(helpFound_ ? QString::fromStdString(helpFile_) : QString());
   connect(results_.get(), &ResultsTable::helpRequested, this, &CorvaneShell::ShowHelpTopic);
+}
+
+void CorvaneShell::CreateSheetTable() {
+  sheets_ =
+      std::make_unique<SheetTable>(*frame_, state_, messages_, helpFound_, !calculator_.empty());
+  dialogs_.tools[ToolWindow::NewSheet] = sheets_.get();
+  connect(sheets_.get(), &SheetTable::aboutRequested, this, &CorvaneShell::ShowAbout);
+  connect(sheets_.get(), &SheetTable::helpOnHelpRequested, help_.get(),
+          &HelpWindow::ShowHelpOnHelp);
+  connect(sheets_.get(), &SheetTable::contentsRequested, help_.get(), [this] {
+    if (helpFound_) help_->ShowContents();
+  });
 }
 
 void CorvaneShell::CreateMainWindow() {

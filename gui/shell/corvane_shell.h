@@ -18,6 +18,7 @@
 #include "gui/dialogs/two_files_dialog.h"
 #include "gui/ports/qt_messages.h"
 #include "gui/results/results_table.h"
+#include "gui/sheet/sheet_table.h"
 #include "gui/shell/dialog_registry.h"
 #include "gui/shell/frame_window.h"
 #include "gui/shell/help_window.h"
@@ -48,6 +49,9 @@ class CorvaneShell : public QObject {
   FrameWindow& frame() { return *frame_; }
   IoWindow* main() const { return main_; }
   ResultsTable& results() { return *results_; }
+  // The spreadsheet windows; made by Start, once the help file and the
+  // calculator have been looked for.
+  SheetTable* sheets() const { return sheets_.get(); }
   HelpWindow* help() const { return help_.get(); }
   const std::string& helpFile() const { return helpFile_; }
   bool helpFound() const { return helpFound_; }
@@ -74,6 +78,7 @@ class CorvaneShell : public QObject {
  private:
   void LoadModelDialogs();
   void LookForProgramFiles(const StartupPlaces& places, class SplashWindow& splash);
+  void CreateSheetTable();
   void CreateMainWindow();
 
   ProgramIdentity identity_;
@@ -83,6 +88,7 @@ class CorvaneShell : public QObject {
   DialogRegistry dialogs_;
   std::unique_ptr<FrameWindow> frame_;
   std::unique_ptr<ResultsTable> results_;
+  std::unique_ptr<SheetTable> sheets_;  // its dialogs are children of the frame
   QPointer<IoWindow> main_;
   QPointer<IOProjectionDialog> ioProjection_;  // a child of the frame
   QPointer<IOPricesDialog> ioPrices_;          // a child of the frame

@@ -121,10 +121,17 @@ class CorvaneShellTest : public QObject {
     QVERIFY(Entry(*shell.main(), "&Contents")->isVisible());
     QCOMPARE(shell.frame().windowTitle(), QString("Corvane"));
     QCOMPARE(shell.main()->windowTitle(), QString("Corvane"));
-    QCOMPARE(shell.state().errorTitle, std::string("Corvane Error"));
     QVERIFY(shell.state().initialised);
     QCOMPARE(shell.state().inputFolder, folder.path().string() + "/");
-    QCOMPARE(shell.frame().mdiArea()->subWindowList().size(), 1);
+    // One empty sheet opens last and is the active window.
+    QCOMPARE(shell.frame().mdiArea()->subWindowList().size(), 2);
+    QCOMPARE(shell.sheets()->openCount(), 1);
+    QCOMPARE(shell.frame().mdiArea()->activeSubWindow()->widget(), shell.sheets()->window(0));
+    QCOMPARE(shell.sheets()->window(0)->windowTitle(), QString("Spreadsheet  0"));
+    QVERIFY(shell.sheets()->window(0)->actions().contents->isVisible());
+    QCOMPARE(shell.state().errorTitle, std::string("Spreadsheet Error"));
+    Entry(*shell.main(), "&New Spreadsheet")->trigger();
+    QCOMPARE(shell.sheets()->window(1)->windowTitle(), QString("Spreadsheet  1"));
     QVERIFY(Entry(*shell.main(), QString("A") + QChar(0xEA)) != nullptr);
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(QApplication::topLevelWidgets().size() > 0);

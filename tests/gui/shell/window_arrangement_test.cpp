@@ -53,7 +53,7 @@ class WindowArrangementTest : public QObject {
       QVERIFY(results.Open(results.AllocateResultsSlot(), "IO Projections in report.txt"));
     }
     const QList<QMdiSubWindow*> windows = shell.frame().mdiArea()->subWindowList();
-    QCOMPARE(windows.size(), 4);
+    QCOMPARE(windows.size(), 5);  // the main window, the first sheet and three reports
 
     for (const QString& caption : arrangement.split(' '))
       WindowEntry(shell.frame(), caption)->trigger();
@@ -78,6 +78,9 @@ class WindowArrangementTest : public QObject {
     shell.Start({folder.File("bin"), folder.path().string(), ""});
     shell.frame().show();
     QMdiSubWindow* main = shell.frame().mdiArea()->subWindowList().first();
+    // The first sheet opens last and is active; a click on the minimise
+    // button activates the window first.
+    shell.frame().mdiArea()->setActiveSubWindow(main);
     const int normalHeight = main->height();
     main->showMinimized();
     QVERIFY(main->height() < normalHeight / 2);

@@ -1,0 +1,110 @@
+// Opening a dense 1024 x 1024 text file into a sheet (its cells and, with
+// the window's layer built, the table model over them) and saving the sheet
+// as text, each beside the matrix reader and writer on the same matrix.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/dense_matrix.h"
+#include "core/matrix_files/matrix_reader.h"
+#include "core/matrix_files/matrix_writer.h"
+#include "core/ports/run_context.h"
+#include "core/sheet/sheet_reader.h"
+#include "core/sheet/sheet_writer.h"
+#include "core/values/general_number.h"
+#ifdef CORVANE_BENCH_SHEET_MODEL
+#include "gui/sheet/sheet_model.h"
+#endif
+
+namespace corvane {
+namespace {
+
+constexpr int kOrder = 1024;
+
+struct Bench {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-sheet-bench";
+  ProgramState state;
+  bench::QuietMessages messages;
+  SilentProgress progress;
+  RunContext context{state, messages, progress};
+  LabeledMatrix matrix{kOrder, kOrder};
+  SheetCells sheet{kOrder + 2, kOrder + 2};
+  std::string textFile;
+
+  Bench() {
+    std::filesystem::create_directories(folder);
+    bench::FillDense(matrix);
+    for (int r = 1; r <= kOrder; ++r) {
+      sheet.SetText(r + 1, 1, matrix.rowLabel(r));
+      sheet.SetText(1, r + 1, matrix.columnLabel(r));
+      for (int c = 1; c <= kOrder; ++c) sheet.SetText(r + 1, c + 1, GeneralNumber(matrix.at(r, c)));
+    }
+    textFile = SaveMatrix();
+  }
+
+  std::string SaveMatrix() {
+    state.outputOptions = {false, true, false, false, (folder / "DENSE.OUT").string()};
+    WriteMatrix(context, matrix);
+    return (folder / "DENSE.txt").string();
+  }
+
+  void ChooseInput() {
+    state.inputFileLists[0] = {};
+    state.inputFileLists[0].names[0] = textFile;
+    state.inputFileLists[0].last = 0;
+  }
+};
+
+Bench& Shared() {
+  static Bench bench;
+  return bench;
+}
+
+void BM_ReadMatrixText(benchmark::State& s) {
+  Bench& b = Shared();
+  LabeledMatrix target(kOrder, kOrder);
+  for (auto _ : s) {
+    b.ChooseInput();
+    ReadMatrix(b.context, target);
+    benchmark::DoNotOptimize(target.at(kOrder, kOrder));
+  }
+}
+
+// A new sheet, as the window has it before an Open, filled from the file.
+void BM_OpenSheetText(benchmark::State& s) {
+  Bench& b = Shared();
+  for (auto _ : s) {
+    SheetCells cells;
+    b.ChooseInput();
+#ifdef CORVANE_BENCH_SHEET_MODEL
+    SheetModel model(cells);
+    ReadIntoGrid(b.context, cells);
+    model.Reload();
+    benchmark::DoNotOptimize(model.rowCount());
+#else
+    ReadIntoGrid(b.context, cells);
+#endif
+    benchmark::DoNotOptimize(cells.Text(kOrder + 1, kOrder + 1).size());
+  }
+}
+
+void BM_WriteMatrixText(benchmark::State& s) {
+  for (auto _ : s) Shared().SaveMatrix();
+}
+
+void BM_SaveSheetText(benchmark::State& s) {
+  Bench& b = Shared();
+  const SaveScope scope = SaveScope::Whole(kOrder, kOrder);
+  for (auto _ : s) {
+    b.state.outputOptions = {false, true, false, false, (b.folder / "SHEET").string()};
+    WriteFromGrid(b.context, b.sheet, scope, 100);
+  }
+}
+
+BENCHMARK(BM_ReadMatrixText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSheetText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteMatrixText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSheetText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane

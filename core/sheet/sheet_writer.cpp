@@ -1,0 +1,192 @@
+#include "core/sheet/sheet_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "core/files/output_set.h"
+#include "core/files/read_progress_bar.h"
+#include "core/files/recover_output_error.h"
+#include "core/files/strip_extension.h"
+#include "core/formats/dif_format.h"
+#include "core/formats/leading_number.h"
+#include "core/formats/text_lines.h"
+#include "core/formats/wk1_record_writer.h"
+#include "core/matrix_files/matrix_writer.h"
+#include "core/values/general_number.h"
+#include "core/values/label_text.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kWk1ColumnsPerFile = 254;
+constexpr int kMaxWk1Files = 9;
+constexpr int kWk1WidestColumn = 255;
+
+// The matrix positions 0..last that the scope keeps (a flag it lacks keeps nothing).
+std::vector<int> Kept(const std::vector<bool>& keep, int last) {
+  std::vector<int> kept;
+  for (int i = 0; i <= last && static_cast<size_t>(i) < keep.size(); ++i) {
+    if (keep[static_cast<size_t>(i)]) kept.push_back(i);
+  }
+  return kept;
+}
+
+// The bar after column or row `number` of `count`; a count of 0 is all done.
+class WriteProgress {
+ public:
+  WriteProgress(Progress& progress, int count)
+      : bar_(progress, static_cast<uint64_t>(std::max(count, 1))), empty_(count == 0) {}
+  void Done(int number) { bar_.Report(static_cast<uint64_t>(empty_ ? 1 : number)); }
+
+ private:
+  ReadProgressBar bar_;
+  bool empty_;
+};
+
+struct Sheet {
+  const SheetCells& cells;
+  int rows;
+  int columns;
+  std::vector<int> rowsKept;
+  std::vector<int> columnsKept;
+
+  Sheet(const SheetCells& sheetCells, const SaveScope& saveScope)
+      : cells(sheetCells),
+        rows(sheetCells.matrixRows()),
+        columns(sheetCells.matrixColumns()),
+        rowsKept(Kept(saveScope.keepRows, rows)),
+        columnsKept(Kept(saveScope.keepColumns, columns)) {}
+
+  const std::string& Cell(int row, int column) const { return cells.Text(row + 1, column + 1); }
+};
+
+// " i , j ,text" for every non-empty kept cell, column by column; the first
+// kept row and column are numbered 0, the label positions.
+void WriteTextSection(OutputFile& file, const Sheet& sheet, Progress& progress) {
+  std::vector<std::string> rowPrefix;
+  for (size_t i = 0; i < sheet.rowsKept.size(); ++i) {
+    rowPrefix.push_back(PrintNumber(static_cast<double>(i)) + ",");
+  }
+  WriteProgress bar(progress, sheet.columns);
+  std::string line;
+  for (size_t j = 0; j < sheet.columnsKept.size() && file.error() == 0; ++j) {
+    const int column = sheet.columnsKept[j];
+    const std::string columnPart = PrintNumber(static_cast<double>(j)) + ",";
+    for (size_t i = 0; i < sheet.rowsKept.size(); ++i) {
+      const std::string& text = sheet.Cell(sheet.rowsKept[i], column);
+      if (text.empty()) continue;
+      line = rowPrefix[i];
+      line += columnPart;
+      line += SingleLine(TrimBlanks(text));
+      file.WriteLine(line);
+    }
+    bar.Done(column);
+  }
+}
+
+// The whole sheet, whatever the scope: a range in a DIF file would lose its place.
+void WriteDifSection(OutputFile& file, const Sheet& sheet, Progress& progress) {
+  WriteProgress bar(progress, sheet.rows);
+  WriteDifGrid(
+      file, sheet.rows, sheet.columns, [&](int row, int column) { return sheet.Cell(row, column); },
+      [&](int row) { bar.Done(row); });
+}
+
+// A cell of numeric value 0 (text, or zero itself) is a label; any other a number.
+void WriteWk1Cell(Wk1RecordWriter& writer, int row, int column, const std::string& text,
+                  uint8_t format) {
+  const double value = LeadingNumber(text);
+  if (value == 0 || !std::isfinite(value)) {
+    writer.Label(row, column, column == 0 ? '\'' : '^', kWk1DefaultFormat, text);
+  } else {
+    writer.Number(row, column, format, value);
+  }
+}
+
+// The kept columns, at most 254 a file, in up to 9 files; each file numbers
+// its columns and the kept rows from 0.
+void WriteWk1Section(OutputSet& set, const std::string& stem, const Sheet& sheet,
+                     const NumberFormat& numberFormat, int digitWidth, Progress& progress) {
+  const uint8_t format = Wk1FormatByte(numberFormat);
+  const int digit = std::max(digitWidth, 1);
+  WriteProgress bar(progress, sheet.columns);
+  const size_t saved = sheet.columnsKept.size();
+  for (int n = 0; n < kMaxWk1Files && static_cast<size_t>(n) * kWk1ColumnsPerFile < saved; ++n) {
+    OutputFile& file = set.Add(NumberedFileName(stem, n + 1, ".wk1"));
+    if (set.error() != 0) return;
+    Wk1RecordWriter writer(file);
+    writer.Bof(kWk1SheetVersion);
+    const size_t first = static_cast<size_t>(n) * kWk1ColumnsPerFile;
+    for (size_t v = 0; v < kWk1ColumnsPerFile && first + v < saved; ++v) {
+      const int column = sheet.columnsKept[first + v];
+      const int width = sheet.cells.Width(column + 1) / digit + 1;
+      writer.ColumnWidth(static_cast<int>(v), std::min(width, kWk1WidestColumn));
+      for (size_t i = 0; i < sheet.rowsKept.size(); ++i) {
+        const std::string& text = sheet.Cell(sheet.rowsKept[i], column);
+        if (!text.empty())
+          WriteWk1Cell(writer, static_cast<int>(i), static_cast<int>(v), text, format);
+      }
+      bar.Done(column);
+    }
+    writer.Eof();
+    if (set.error() != 0) return;
+  }
+}
+
+using SectionBody = std::function<void(OutputSet& set, const std::string& stem)>;
+
+// Writes one type's files until they stand or the user gives up; each file
+// error goes to the recovery, which may move the output to another name.
+// The output name is left with the type's extension.
+bool WriteSection(RunContext& context, const std::string& extension, const SectionBody& body) {
+  OutputOptions& options = context.state.outputOptions;
+  for (;;) {
+    context.progress.ShowBar();
+    OutputSet set;
+    body(set, StripExtension(options.name));
+    const int error = set.Commit();
+    context.progress.HideBar();
+    options.name = StripExtension(options.name) + extension;
+    if (error == 0) return true;
+    context.state.errorFlag = static_cast<int16_t>(error);
+    RecoverOutputError(context, set.failedName());
+    if (context.state.errorFlag != -1) return false;
+    context.state.errorFlag = 0;
+  }
+}
+
+}  // namespace
+
+SheetWrite WriteFromGrid(RunContext& context, const SheetCells& cells, const SaveScope& scope,
+                         int digitWidth) {
+  ProgramState& state = context.state;
+  Progress& progress = context.progress;
+  const OutputOptions& options = state.outputOptions;
+  progress.SetBusy(true);
+  const Sheet sheet(cells, scope);
+  bool ok = true;
+  if (options.text) {
+    ok = WriteSection(context, ".txt", [&](OutputSet& set, const std::string& stem) {
+      WriteTextSection(set.Add(stem + ".txt"), sheet, progress);
+    });
+  }
+  if (ok && options.dif) {
+    ok = WriteSection(context, ".dif", [&](OutputSet& set, const std::string& stem) {
+      WriteDifSection(set.Add(stem + ".dif"), sheet, progress);
+    });
+  }
+  if (ok && options.print) {
+    ok = WriteSection(context, ".wk1", [&](OutputSet& set, const std::string& stem) {
+      WriteWk1Section(set, stem, sheet, state.numberFormat, digitWidth, progress);
+    });
+  }
+  SheetWrite written{ok, options.name};
+  state.outputOptions.name = StripExtension(options.name);
+  state.errorFlag = ok ? 0 : -1;
+  progress.SetBusy(false);
+  return written;
+}
+
+}  // namespace corvane

@@ -1,0 +1,273 @@
+#include "core/sheet/sheet_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/files/file_error.h"
+#include "tests/support/test_context.h"
+
+namespace corvane {
+namespace {
+
+using testing::TempFolder;
+using testing::TestContext;
+
+std::string Fixture(const std::string& folder, const std::string& name) {
+  return std::string(CORVANE_SOURCE_DIR) + "/tests/core/" + folder + "/fixtures/" + name;
+}
+
+// A sheet read from files named in input list 0.
+struct SheetReading {
+  TestContext t;
+  TempFolder folder;
+  SheetCells cells;
+
+  std::string File(const std::string& name, const std::string& bytes) {
+    const std::string path = folder.File(name);
+    testing::WriteFileBytes(path, bytes);
+    return path;
+  }
+  SheetRead Read(const std::vector<std::string>& names) {
+    InputFileList& list = t.state.inputFileLists[0];
+    for (size_t i = 0; i < names.size(); ++i) list.names[i] = names[i];
+    list.last = static_cast<int>(names.size()) - 1;
+    return ReadIntoGrid(t.context, cells);
+  }
+  // The texts of matrix row r, columns 0..C.
+  std::vector<std::string> Row(int r) const {
+    std::vector<std::string> texts;
+    for (int c = 1; c < cells.columns(); ++c) texts.push_back(cells.Text(r + 1, c));
+    return texts;
+  }
+};
+
+TEST(SheetReader, ReadsTheTwoLinesOfATextFileAsTheyStand) {
+  SheetReading s;
+  s.t.state.numberFormat.Set("F2", 9);
+  s.t.state.outputOptions = {false, false, true, true, "OLD"};
+  const SheetRead read = s.Read({s.File("OUT.TXT", "0,1,Output\r\n 1 , 1 , 12.5 \r\n")});
+  EXPECT_TRUE(read.ok);
+  EXPECT_EQ(read.rows, 1);
+  EXPECT_EQ(read.columns, 1);
+  EXPECT_EQ(s.cells.rows(), 3);
+  EXPECT_EQ(s.cells.columns(), 3);
+  EXPECT_EQ(s.Row(0), (std::vector<std::string>{"", "Output"}));
+  EXPECT_EQ(s.Row(1), (std::vector<std::string>{"", "12.5"}));
+  const OutputOptions& options = s.t.state.outputOptions;
+  EXPECT_TRUE(options.text);
+  EXPECT_FALSE(options.dif);
+  EXPECT_FALSE(options.print);
+  EXPECT_EQ(options.name, s.folder.File("OUT"));
+  EXPECT_EQ(s.t.state.sheetSize.rows, 1);
+  EXPECT_EQ(s.t.state.sheetSize.columns, 1);
+  EXPECT_EQ(s.t.state.numberFormat.pattern, "");
+  EXPECT_EQ(s.t.state.numberFormat.width, 12);
+  EXPECT_EQ(s.t.state.errorFlag, 0);
+  EXPECT_TRUE(s.t.messages.shown.empty());
+}
+
+// Zeros, text in data positions and the corner stay; the second file's row labels do not.
+TEST(SheetReader, JoinsTwoTextFilesSideBySideKeepingTheFirstFilesRowLabels) {
+  SheetReading s;
+  const std::string left = "0,0,Corner\n1,0,Farm\n2,0,Mill\n0,1,A\n0,2,B\n0,3,C\n1,1,0\n2,3,n/a\n";
+  const std::string right = "1,0,Other\n2,0,Rows\n0,1,D\n0,2,E\n0,3,F\n1,1,4\n2,3,9.5\n";
+  const SheetRead read = s.Read({s.File("L.txt", left), s.File("R.txt", right)});
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.rows, 2);
+  EXPECT_EQ(read.columns, 6);
+  EXPECT_EQ(s.Row(0), (std::vector<std::string>{"Corner", "A", "B", "C", "D", "E", "F"}));
+  EXPECT_EQ(s.Row(1), (std::vector<std::string>{"Farm", "0", "", "", "4", "", ""}));
+  EXPECT_EQ(s.Row(2), (std::vector<std::string>{"Mill", "", "", "n/a", "", "", "9.5"}));
+}
+
+// The tables that two spreadsheet programs wrote as DIF read as their
+// texts, numbers in the signed form.
+TEST(SheetReader, ReadsTheDifFilesOfSpreadsheetProgramsCellByCell) {
+  const std::vector<std::vector<std::string>> small = {
+      {"", "Farm", "Factory", "Households", "Exports"},
+      {"Farm", " 10", " 20", " 60", " 10"},
+      {"Factory", " 15.5", " 30", " 40", " 14.5"},
+      {"Wages", " 50", " 40", "", ""},
+      {"Profit", " 20", " 9.5", "", ""},
+      {"Taxes", " 4.5", " .5", "", ""},
+  };
+  for (const std::string name : {"small.gn.dif", "small.lo.dif"}) {
+    SheetReading s;
+    const SheetRead read = s.Read({Fixture("matrix_files", name)});
+    ASSERT_TRUE(read.ok) << name;
+    EXPECT_EQ(read.rows, 5) << name;
+    EXPECT_EQ(read.columns, 4) << name;
+    for (int r = 0; r <= 5; ++r) EXPECT_EQ(s.Row(r), small[static_cast<size_t>(r)]) << name;
+    EXPECT_TRUE(s.t.state.outputOptions.dif);
+    EXPECT_FALSE(s.t.state.outputOptions.text);
+  }
+  SheetReading s;
+  ASSERT_TRUE(s.Read({Fixture("sheet", "quirks.lo.dif")}).ok);
+  EXPECT_EQ(s.Row(0),
+            (std::vector<std::string>{"", "Café", "Say \"hi\"", "Households", "Exports"}));
+  EXPECT_EQ(s.Row(1),
+            (std::vector<std::string>{"Farm", " .333333333333333", " 1234567.891", " 60", " 10"}));
+  EXPECT_EQ(s.Row(2), (std::vector<std::string>{" 2011", " 15.5", " 0", " 40", " 14.5"}));
+  EXPECT_EQ(s.Row(3), (std::vector<std::string>{"Wages", " 1.5E-07", " 40", "", "TRUE"}));
+  EXPECT_EQ(s.Row(4), (std::vector<std::string>{"Profit", " 20", "#N/A", "", ""}));
+  EXPECT_EQ(s.Row(5), (std::vector<std::string>{"Taxes", "-4.5", " .5", "", ""}));
+}
+
+TEST(SheetReader, RefusesADifFileWithoutItsDataTopic) {
+  SheetReading s;
+  const std::string bytes = "TABLE\n0,1\n\"\"\nVECTORS\n0,7\n\"\"\nTUPLES\n0,9\n\"\"\nDATUM\n0,0\n";
+  const SheetRead read = s.Read({s.File("bad.dif", bytes)});
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.rows, 9);
+  EXPECT_EQ(read.columns, 7);
+  EXPECT_EQ(s.t.state.errorFlag, -1);
+  ASSERT_EQ(s.t.messages.shown.size(), 1u);
+  const Message& shown = s.t.messages.shown[0];
+  EXPECT_EQ(shown.text, "File: " + s.folder.File("bad.dif") + " is not a valid DIF file.");
+  EXPECT_EQ(shown.title, "Corvane - File Error 1");
+  EXPECT_EQ(shown.icon, MessageIcon::Warning);
+}
+
+// A read error is reported after the whole file, under the title with the
+// number of the file's kind; the cells read so far stay in the grid.
+TEST(SheetReader, ReportsReadErrorsWithTheNumberOfTheFilesKind) {
+  const std::string noEnd =
+      "TABLE\n0,1\n\"\"\nVECTORS\n0,2\n\"\"\nTUPLES\n0,2\n\"\"\nDATA\n0,0\n\"\"\n"
+      "-1,0\nBOT\n1,0\n\"\"\n1,0\n\"Out\"\n-1,0\nBOT\n1,0\n\"Farm\"\n0,3\nV\n";
+  const struct {
+    std::string name;
+    std::string bytes;  // none: the file is missing
+    int code;
+    std::string title;
+    std::string cell;  // matrix cell (1, 1) after the read
+  } cases[] = {
+      {"a.txt", "0,1,Out\n1,1,7\nseven\n2,1,8\n", file_error::kTypeMismatch, "Sheet Error 1", "7"},
+      {"b.dif", noEnd, file_error::kInputPastEnd, "Sheet Error 2", " 3"},
+      {"c.txt", "", file_error::kPathNotFound, "Sheet Error 1", ""},
+      {"d.dif", "", file_error::kPathNotFound, "Sheet Error 2", ""},
+      {"e.prn", "", file_error::kPathNotFound, "Sheet Error 3", ""},
+  };
+  for (const auto& c : cases) {
+    SheetReading s;
+    s.t.state.errorTitle = "Sheet Error";
+    const std::string path = c.bytes.empty() ? s.folder.File(c.name) : s.File(c.name, c.bytes);
+    const SheetRead read = s.Read({path});
+    EXPECT_FALSE(read.ok) << c.name;
+    EXPECT_EQ(s.t.state.errorFlag, -1) << c.name;
+    ASSERT_EQ(s.t.messages.shown.size(), 1u) << c.name;
+    EXPECT_EQ(s.t.messages.shown[0].text, FileErrorText(c.code)) << c.name;
+    EXPECT_EQ(s.t.messages.shown[0].title, c.title) << c.name;
+    EXPECT_EQ(s.t.messages.shown[0].icon, MessageIcon::Error) << c.name;
+    EXPECT_EQ(s.cells.Text(2, 2), c.cell) << c.name;
+    EXPECT_FALSE(s.t.progress.barVisible) << c.name;
+  }
+}
+
+TEST(SheetReader, ReadsPrintFilesWithQuotedFieldsAndJoinsThem) {
+  SheetReading s;
+  const std::string left = ",Farm,Mill\r\n\"Food, drink\",1,2\r\nWages, 3 ,\"4\"\r\n";
+  const std::string right = "Row,\"Shop\",Bank,\r\nDropped,5,,6\r\n";
+  const SheetRead read = s.Read({s.File("L.PRN", left), s.File("R.prn", right)});
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.rows, 2);
+  EXPECT_EQ(read.columns, 5);
+  EXPECT_EQ(s.Row(0), (std::vector<std::string>{"", "Farm", "Mill", "Shop", "Bank", ""}));
+  EXPECT_EQ(s.Row(1), (std::vector<std::string>{"Food, drink", "1", "2", "5", "", "6"}));
+  EXPECT_EQ(s.Row(2), (std::vector<std::string>{"Wages", "3", "4", "", "", ""}));
+  EXPECT_TRUE(s.t.state.outputOptions.print);
+  EXPECT_FALSE(s.t.state.outputOptions.text);
+}
+
+std::string Record(int type, const std::string& body) {
+  std::string bytes;
+  for (int value : {type, static_cast<int>(body.size())}) {
+    bytes += static_cast<char>(value & 0xFF);
+    bytes += static_cast<char>((value >> 8) & 0xFF);
+  }
+  return bytes + body;
+}
+
+std::string Int16(int value) {
+  return {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
+}
+
+std::string Cell(int column, int row) {
+  return std::string(1, '\x7F') + Int16(column) + Int16(row);
+}
+
+TEST(SheetReader, RefusesWorksheetsOfOtherVersionsAndWorksheetsCutShort) {
+  const std::string label = Record(15, Cell(1, 0) + "^Farm" + std::string(1, '\0'));
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"version 1031", Record(0, Int16(1031)) + label + Record(1, "")},
+      {"no start record", label + Record(1, "")},
+      {"no end record", Record(0, Int16(1030)) + label},
+      {"a record cut short", Record(0, Int16(1030)) + label.substr(0, 9)},
+  };
+  for (const auto& c : cases) {
+    SheetReading s;
+    const SheetRead read = s.Read({s.File("old.wk1", c.bytes)});
+    EXPECT_FALSE(read.ok) << c.what;
+    EXPECT_EQ(s.t.state.errorFlag, -1) << c.what;
+    ASSERT_EQ(s.t.messages.shown.size(), 1u) << c.what;
+    EXPECT_EQ(s.t.messages.shown[0].text,
+              "File: " + s.folder.File("old.wk1") + " is not a Lotus v. 1.0 or 2.2 file.")
+        << c.what;
+    EXPECT_EQ(s.t.messages.shown[0].title, s.t.state.errorTitle) << c.what;
+    EXPECT_EQ(s.t.messages.shown[0].icon, MessageIcon::Warning) << c.what;
+  }
+}
+
+std::string Number(int column, int row, double value) {
+  std::string bytes(8, '\0');
+  std::memcpy(bytes.data(), &value, 8);
+  return Record(14, Cell(column, row) + bytes);
+}
+
+std::string Label(int column, int row, const std::string& text) {
+  return Record(15, Cell(column, row) + text + std::string(1, '\0'));
+}
+
+// Integers in the signed form, numbers in the general one; a later file's
+// column A numbers are row codes and left out, its labels go to the row labels.
+TEST(SheetReader, ReadsWorksheetsSideBySide) {
+  SheetReading s;
+  const std::string left = Record(0, Int16(1030)) + Label(0, 1, "'Farm") + Label(1, 0, "^Out") +
+                           Record(13, Cell(1, 1) + Int16(7)) + Label(1, 1, "^ignored") +
+                           Record(8, Int16(1) + "\x0F") + Record(1, "");
+  const std::string right = Record(0, Int16(1028)) + Number(0, 1, 101) + Label(0, 2, "\"Mill") +
+                            Label(1, 0, "^Use") + Number(1, 2, 0.25) + Record(1, "");
+  const SheetRead read = s.Read({s.File("a.wk1", left), s.File("b.WK1", right)});
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.rows, 2);
+  EXPECT_EQ(read.columns, 2);
+  EXPECT_EQ(s.Row(0), (std::vector<std::string>{"", "Out", "Use"}));
+  EXPECT_EQ(s.Row(1), (std::vector<std::string>{"Farm", " 7", ""}));
+  EXPECT_EQ(s.Row(2), (std::vector<std::string>{"Mill", "", ".25"}));
+  EXPECT_EQ(s.t.state.numberFormat.width, 15);
+  EXPECT_TRUE(s.t.state.outputOptions.print);
+}
+
+// Positions beyond what the sheet can hold are not placed: the sheet is not
+// the file, so the read fails rather than take the file's name.
+TEST(SheetReader, RefusesCellsBeyondTheSheetsLimit) {
+  SheetReading s;
+  const SheetRead read = s.Read({s.File("far.txt", "1,1,5\n30000,2,far\n2,30000,far\n")});
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(s.t.state.errorFlag, -1);
+  ASSERT_EQ(s.t.messages.shown.size(), 1u);
+  EXPECT_EQ(s.t.messages.shown[0].text,
+            "The file holds cells beyond row 1024 or column 1024, which the sheet cannot hold; "
+            "they were not read.");
+  EXPECT_EQ(s.cells.Text(2, 2), "5");
+  EXPECT_LE(s.cells.rows(), 1026);
+  EXPECT_LE(s.cells.columns(), 1026);
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,362 @@
+#include "gui/sheet/sheet_table.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "gui/shell/twips.h"
+#include "tests/gui/sheet/sheet_fixture.h"
+
+using corvane::MessageAnswer;
+using corvane::MessageButtons;
+using corvane::MessageIcon;
+using corvane::SheetWindow;
+using corvane::testing::SheetFixture;
+using corvane::testing::WhenShown;
+
+namespace {
+
+QStringList Entries(const QMenu* menu) {
+  QStringList entries;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    QString entry = action->text();
+    if (!action->shortcut().isEmpty()) entry += " " + action->shortcut().toString();
+    if (!action->isEnabled()) entry += " (off)";
+    entries << entry;
+    if (action->menu()) {
+      for (const QString& sub : Entries(action->menu())) entries << "  " + sub;
+    }
+  }
+  return entries;
+}
+
+}  // namespace
+
+class SheetTableTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aNewSheetIsAnEmptyUntitledSixteenByTwoMatrix() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    QVERIFY(sheet != nullptr);
+    QCOMPARE(sheet->windowTitle(), QString("Spreadsheet  0"));
+    QCOMPARE(sheet->statusLabel()->text(), QString("Matrix size: 16 x 2"));
+    QVERIFY(sheet->statusLabel()->frameShape() == QFrame::Box);
+    QVERIFY(sheet->progressBar()->isHidden());
+    // Activation entered the first cell, which the edit box shows: empty.
+    QCOMPARE(sheet->editBox()->text(), QString());
+    QCOMPARE(sheet->editBox()->toolTip(), QString("Shows what is in current cell"));
+    QCOMPARE(sheet->closeButton()->text(), QString("&Close"));
+    QVERIFY(sheet->calculatorButton()->isHidden());  // no calculator found
+    QCOMPARE(sheet->calculatorButton()->toolTip(), QString("Click to open a calculator"));
+    QVERIFY(!sheet->windowIcon().isNull());
+    QVERIFY(!t.Host(0)->windowIcon().isNull());
+    QCOMPARE(sheet->grid()->rows(), 18);
+    QCOMPARE(sheet->grid()->columns(), 4);
+    QCOMPARE(sheet->grid()->fixedRows(), 1);
+    QCOMPARE(sheet->grid()->fixedColumns(), 1);
+    const corvane::SheetState& state = t.table.state(0);
+    QVERIFY(state.untitled && !state.changed && !state.closed && state.fileName.empty());
+    // Activation: the shared size, the error title and the cursor on the first data cell.
+    QCOMPARE(t.table.current(), 0);
+    QCOMPARE(t.state.sheetSize.rows, int16_t{16});
+    QCOMPARE(t.state.sheetSize.columns, int16_t{2});
+    QCOMPARE(t.state.errorTitle, std::string("Spreadsheet Error"));
+    QCOMPARE(sheet->grid()->currentRow(), 1);
+    QCOMPARE(sheet->grid()->currentColumn(), 1);
+    // 9000 x 5835 twips as loaded, held to 9000 x 4096.
+    QCOMPARE(t.Host(0)->size(),
+             QSize(corvane::TwipsToPixels(9000, *sheet), corvane::TwipsToPixels(5835, *sheet)));
+    t.Host(0)->resize(100, 100);
+    QVERIFY(t.Host(0)->width() >= corvane::TwipsToPixels(9000, *sheet) - 1);
+    QVERIFY(t.Host(0)->height() >= corvane::TwipsToPixels(4096, *sheet) - 1);
+  }
+
+  void theControlsFollowTheWindowsSize() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    t.Host(0)->resize(corvane::TwipsToPixels(12000, *sheet), corvane::TwipsToPixels(7000, *sheet));
+    const auto px = [sheet](int twips) { return corvane::TwipsToPixels(twips, *sheet); };
+    QCOMPARE(sheet->grid()->geometry().topLeft(), QPoint(px(120), px(120)));
+    // Within a pixel: twips and pixels round apart.
+    const auto near = [](int actual, int expected) { return qAbs(actual - expected) <= 1; };
+    QVERIFY(near(sheet->grid()->width(), px(12000 - 315)));
+    QVERIFY(near(sheet->grid()->height(), px(7000 - 120 - 1000)));
+    QVERIFY(near(sheet->closeButton()->x(), px(12000 - 1575)));
+    QVERIFY(near(sheet->calculatorButton()->x(), px(12000 - 2070)));
+    QVERIFY(near(sheet->editBox()->width(), px(12000 - 4905)));
+    for (QWidget* control :
+         {static_cast<QWidget*>(sheet->statusLabel()), static_cast<QWidget*>(sheet->editBox()),
+          static_cast<QWidget*>(sheet->closeButton())}) {
+      QVERIFY(near(control->y(), sheet->grid()->geometry().bottom() + 1 + px(120)));
+    }
+    QCOMPARE(sheet->progressBar()->geometry(), sheet->statusLabel()->geometry());
+  }
+
+  void theMenusHoldEveryEntryWithItsShortcut() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    const QList<QMenu*> menus = sheet->Menus();
+    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus[0]->title(), QString("&File"));
+    QCOMPARE(Entries(menus[0]), (QStringList{"&New Ctrl+N", "&Open Ctrl+O", "&Save Ctrl+S",
+                                             "Save &As Ctrl+A", "&Close", "E&xit"}));
+    QCOMPARE(menus[1]->title(), QString("&Edit"));
+    QCOMPARE(Entries(menus[1]),
+             (QStringList{"&Copy Ctrl+C", "C&ut Ctrl+X", "&Paste Ctrl+V", "&Delete", "&Erase",
+                          "&Undo Ctrl+U (off)", "&Go to Ctrl+G (off)", "C&alculator F9 (off)"}));
+    QCOMPARE(menus[2]->title(), QString("&Options"));
+    QCOMPARE(
+        Entries(menus[2]),
+        (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H (off)",
+                     "  Row S&tubs Ctrl+T (off)", "  &Both Ctrl+B (off)",
+                     "&Insert row(s) cols(s) Ctrl+I (off)", "&Delete row(s) col(s) Ctrl+D (off)",
+                     "&Resize Ctrl+R (off)", "&Number Format", "  &Scientific (off)",
+                     "  &Decimal (off)", "  &No formatting (off)", "Disable &Undo"}));
+    QCOMPARE(menus[3]->title(), QString("&Help"));
+    // Without the help file there are no contents to show.
+    QVERIFY(!sheet->actions().contents->isVisible());
+    QCOMPARE(sheet->actions().contents->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QCOMPARE(sheet->actions().helpOnHelp->text(), QString("&Help on Help"));
+    QCOMPARE(sheet->actions().about->text(), QString("&About"));
+    // The frame shows them, with its Window menu before Help.
+    QStringList bar;
+    for (QAction* menu : t.frame.menuBar()->actions()) bar << menu->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Options", "&Window", "&Help"}));
+  }
+
+  void newSheetsTakeTheNextSlotAndReuseOnlyAFullTable() {
+    SheetFixture t;
+    for (int i = 0; i < 3; ++i) t.table.NewSheet();
+    t.Sheet(1)->closeWindow();
+    QVERIFY(t.table.state(1).closed);
+    SheetWindow* fourth = t.table.NewSheet();
+    QCOMPARE(fourth->slot(), 3);
+    QCOMPARE(fourth->windowTitle(), QString("Spreadsheet  3"));
+    for (int i = 4; i < 8; ++i) QCOMPARE(t.table.NewSheet()->slot(), i);
+    // Eight slots, slot 1 closed: it is reused, afresh.
+    SheetWindow* reused = t.table.NewSheet();
+    QCOMPARE(reused->slot(), 1);
+    QCOMPARE(reused->windowTitle(), QString("Spreadsheet  1"));
+    QVERIFY(!t.table.state(1).closed && t.table.state(1).untitled);
+    // Eight open: nothing happens, and nothing is said.
+    QVERIFY(t.table.NewSheet() == nullptr);
+    QCOMPARE(t.table.openCount(), 8);
+    QVERIFY(t.messages.shown.empty());
+    // With none open the table starts again from one slot.
+    for (int slot = 0; slot < 8; ++slot) t.Sheet(slot)->closeWindow();
+    QCOMPARE(t.table.openCount(), 0);
+    QCOMPARE(t.table.NewSheet()->slot(), 0);
+    QCOMPARE(t.table.size(), 1);
+  }
+
+  void theNewEntryOfASheetOpensAnotherSheet() {
+    SheetFixture t;
+    t.table.NewSheet()->actions().newSheet->trigger();
+    QCOMPARE(t.table.openCount(), 2);
+    QCOMPARE(t.table.current(), 1);
+  }
+
+  void closingAChangedSheetAsksFirst() {
+    SheetFixture t;
+    // Unchanged: closes without a word.
+    t.table.NewSheet()->closeWindow();
+    QVERIFY(t.messages.shown.empty());
+    QVERIFY(t.table.state(0).closed);
+
+    SheetWindow* sheet = t.table.NewSheet();
+    sheet->MarkChanged();
+    t.messages.Answer(MessageAnswer::Cancel);
+    sheet->closeWindow();
+    QVERIFY(!t.table.state(0).closed);
+    QCOMPARE(t.messages.shown.size(), size_t{1});
+    const corvane::Message& asked = t.messages.shown[0];
+    QCOMPARE(asked.text, std::string("Spreadsheet  0 has changed.\r\rSave it now?"));
+    QCOMPARE(asked.title, std::string("Exit Confirm"));
+    QVERIFY(asked.icon == MessageIcon::Question);
+    QVERIFY(asked.buttons == MessageButtons::YesNoCancel);
+
+    // Yes, then Cancel in File Out: the window stays open and changed.
+    t.messages.Answer(MessageAnswer::Yes);
+    bool fileOutShown = false;
+    WhenShown(t.table.fileOut(), [&] { fileOutShown = true; });
+    sheet->actions().close->trigger();
+    QVERIFY(fileOutShown);
+    QVERIFY(!t.table.state(0).closed);
+    QVERIFY(t.table.state(0).changed);
+    QCOMPARE(t.state.errorFlag, int16_t{-1});
+
+    // No: closes without saving.
+    t.messages.Answer(MessageAnswer::No);
+    sheet->closeButton()->click();
+    QVERIFY(t.table.state(0).closed);
+  }
+
+  void exitAsksEveryChangedSheetAndStopsAtCancel() {
+    SheetFixture t;
+    t.table.NewSheet()->MarkChanged();
+    t.table.NewSheet();
+    t.messages.Answer(MessageAnswer::Cancel);
+    t.Sheet(1)->actions().exit->trigger();
+    QVERIFY(t.frame.isVisible());
+    QCOMPARE(t.table.openCount(), 2);
+    QCOMPARE(t.messages.shown.back().title, std::string("Exit Confirm"));
+  }
+
+  void eraseAsksForAChangedSheetThenEmptiesIt() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    sheet->grid()->cells().SetText(1, 2, "Output");
+    sheet->grid()->cells().SetText(3, 3, "12.5");
+    sheet->MarkChanged();
+    t.messages.Answer(MessageAnswer::Cancel);
+    QVERIFY(!sheet->Erase());
+    QVERIFY(t.state.dialogCancelled);
+    QCOMPARE(sheet->grid()->cells().Text(3, 3), std::string("12.5"));
+    QCOMPARE(t.messages.shown[0].text, std::string("The file has changed.\r\rSave it now?"));
+    QCOMPARE(t.messages.shown[0].title, std::string("Confirm"));
+    QVERIFY(t.messages.shown[0].buttons == MessageButtons::YesNoCancel);
+
+    t.messages.Answer(MessageAnswer::No);
+    sheet->editBox()->setText("12.5");
+    sheet->actions().erase->trigger();
+    QCOMPARE(sheet->grid()->cells().Text(3, 3), std::string());
+    QCOMPARE(sheet->grid()->cells().Text(1, 2), std::string());  // labels row not frozen
+    QCOMPARE(sheet->grid()->rows(), 18);                         // the size stays
+    QCOMPARE(sheet->editBox()->text(), QString());
+    QCOMPARE(sheet->windowTitle(), QString("Spreadsheet  0"));
+    QVERIFY(!t.table.state(0).changed && t.table.state(0).untitled);
+  }
+
+  void saveOfAnUntitledSheetOpensFileOut() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    bool shown = false;
+    WhenShown(t.table.fileOut(), [&] {
+      shown = true;
+      QCOMPARE(t.table.fileOut().windowTitle(), QString("File Out"));
+      QCOMPARE(QApplication::focusWidget(), t.table.fileOut().output().box());
+    });
+    QVERIFY(!sheet->Save());
+    QVERIFY(shown);
+    QVERIFY(!t.state.dialogCancelled);
+  }
+
+  void saveOfAOneFileSheetWritesItBackOrAsksWhatToSave() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    const std::string name = t.folder.File("table.txt");
+    corvane::SheetState& state = sheet->sheet();
+    state.untitled = false;
+    state.fileName = name;
+    t.state.outputOptions.text = true;
+    sheet->grid()->cells().SetText(2, 2, "7");
+    sheet->MarkChanged();
+    // One cell selected: written at once under the sheet's own name.
+    QVERIFY(sheet->Save());
+    QVERIFY(std::filesystem::exists(name));
+    QVERIFY(!state.changed && !state.scopeChosen);
+
+    // A block: What to save first; its default, Selected Range, goes on to File Out.
+    sheet->grid()->SetCurrentCell(2, 2);
+    sheet->grid()->SetSelectionEnd(4, 3);
+    bool asked = false;
+    bool fileOut = false;
+    WhenShown(t.table.whatToSave(), [&] {
+      asked = true;
+      QCOMPARE(t.table.whatToSave().windowTitle(), QString("What to save"));
+      QVERIFY(t.table.whatToSave().rangeOption()->isChecked());
+      QCOMPARE(t.table.whatToSave().wholeOption()->text(), QString("Whole Spreadsheet"));
+      t.table.whatToSave().okButton()->click();
+    });
+    WhenShown(t.table.fileOut(), [&] { fileOut = true; });
+    QVERIFY(!sheet->Save());
+    QVERIFY(asked && fileOut);
+    QCOMPARE(sheet->grid()->currentRow(), 2);  // back on the remembered cell
+  }
+
+  void openReadsTheNamedFilesAndNamesTheSheetAfterTheFirst() {
+    SheetFixture t;
+    const std::string a = t.folder.File("A.txt");
+    const std::string b = t.folder.File("B.txt");
+    corvane::testing::WriteFileBytes(a, " 0 , 1 ,Output\r\n 1 , 0 ,Food\r\n 1 , 1 ,12.5\r\n");
+    corvane::testing::WriteFileBytes(b, " 0 , 1 ,Wages\r\n 1 , 1 ,3\r\n");
+    struct Case {
+      std::vector<std::string> names;
+      bool saveEnabled;
+      bool untitled;
+      QString size;
+    };
+    const Case cases[] = {{{a}, true, false, "Matrix size: 1 x 1"},
+                          {{a, b}, false, true, "Matrix size: 1 x 2"}};
+    for (const Case& c : cases) {
+      SheetWindow* sheet = t.table.NewSheet();
+      WhenShown(t.table.fileIn(), [&] {
+        for (int box = 0; box < 4; ++box) {
+          const bool named = static_cast<size_t>(box) < c.names.size();
+          t.table.fileIn().inputs().box(box)->setText(
+              named ? QString::fromStdString(c.names[static_cast<size_t>(box)]) : QString());
+        }
+        t.table.fileIn().openButton()->click();
+      });
+      sheet->actions().open->trigger();
+      QCOMPARE(sheet->windowTitle(), QString::fromStdString(a));
+      QCOMPARE(sheet->actions().save->isEnabled(), c.saveEnabled);
+      QCOMPARE(sheet->sheet().untitled, c.untitled);
+      QCOMPARE(sheet->sheet().fileName, a);
+      QVERIFY(!sheet->sheet().changed);
+      QCOMPARE(sheet->statusLabel()->text(), c.size);
+      QCOMPARE(sheet->grid()->cells().Text(2, 2), std::string("12.5"));
+      // The labels are frozen, and the cursor waits on the first value.
+      QCOMPARE(sheet->grid()->fixedRows(), 2);
+      QVERIFY(sheet->actions().freezeHeadings->isChecked());
+      QVERIFY(sheet->actions().freezeStubs->isChecked());
+      QCOMPARE(sheet->grid()->currentRow(), 2);
+      QCOMPARE(sheet->grid()->currentColumn(), 2);
+      QVERIFY(sheet->progressBar()->isHidden() && sheet->statusLabel()->isVisible());
+    }
+  }
+
+  void openOnAChangedSheetStopsWhenTheEraseQuestionIsCancelled() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    const std::string a = t.folder.File("A.txt");
+    corvane::testing::WriteFileBytes(a, "1,1,5\r\n");
+    sheet->grid()->cells().SetText(3, 3, "kept");
+    sheet->MarkChanged();
+    t.messages.Answer(MessageAnswer::Cancel);
+    WhenShown(t.table.fileIn(), [&] {
+      t.table.fileIn().inputs().box(0)->setText(QString::fromStdString(a));
+      t.table.fileIn().openButton()->click();
+    });
+    sheet->Open();
+    QCOMPARE(t.messages.shown.back().title, std::string("Confirm"));
+    QCOMPARE(sheet->grid()->cells().Text(3, 3), std::string("kept"));
+    QCOMPARE(sheet->windowTitle(), QString("Spreadsheet  0"));
+    QVERIFY(sheet->sheet().changed);
+  }
+
+  void columnLayoutFitsTheNumberPattern() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    corvane::SheetGrid* grid = sheet->grid();
+    grid->SetFixed(2, 2);
+    t.state.numberFormat.pattern.clear();
+    sheet->SetColumnLayout();
+    const int widest = grid->TextWidth("123456789.12345678910");
+    QCOMPARE(grid->ColumnWidth(0), grid->TextWidth(" 18"));
+    for (int column = 1; column < 4; ++column) QCOMPARE(grid->ColumnWidth(column), widest);
+    QVERIFY(!grid->cells().RightAligned(1));  // the frozen labels
+    QVERIFY(grid->cells().RightAligned(2) && grid->cells().RightAligned(3));
+    t.state.numberFormat.pattern = "0.00";
+    sheet->SetColumnLayout();
+    QCOMPARE(grid->ColumnWidth(3), grid->TextWidth("0.00"));
+  }
+};
+
+QTEST_MAIN(SheetTableTest)
+#include "sheet_table_test.moc"
