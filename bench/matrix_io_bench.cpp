@@ -1,8 +1,10 @@
 // Reading and writing a dense 1024 x 1024 matrix as text and WK1 files,
 // beside the floor of merely reading the bytes and splitting the lines
-// (and of merely writing the same lines).
+// (and of merely writing the same lines); and the same matrix pasted into a
+// sheet as one clipboard block, and copied out of it, beside reading it.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -13,6 +15,8 @@
 #include "core/matrix_files/matrix_reader.h"
 #include "core/matrix_files/matrix_writer.h"
 #include "core/ports/run_context.h"
+#include "core/sheet/block_text.h"
+#include "core/values/sheet_cells.h"
 
 namespace corvane {
 namespace {
@@ -48,6 +52,23 @@ struct Bench {
     benchmark::DoNotOptimize(target.at(kOrder, kOrder));
   }
 };
+
+// The matrix's values as a clipboard block, two decimals, rows ended by CR LF.
+std::string ClipboardBlock(const LabeledMatrix& matrix) {
+  std::string text;
+  char number[32];
+  for (int r = 1; r <= kOrder; ++r) {
+    for (int c = 1; c <= kOrder; ++c) {
+      const auto end = std::to_chars(number, number + sizeof number, matrix.at(r, c),
+                                     std::chars_format::fixed, 2)
+                           .ptr;
+      text.append(number, end);
+      text += c < kOrder ? '\t' : '\r';
+    }
+    text += '\n';
+  }
+  return text;
+}
 
 Bench& Shared() {
   static Bench bench;
@@ -102,12 +123,32 @@ void BM_WriteWk1Matrix(benchmark::State& s) {
   for (auto _ : s) Shared().Save(false);
 }
 
+// A sheet of 1024 x 1024 matrix cells (with its headings and labels), the
+// block pasted from its first data cell.
+void BM_PasteBlockIntoSheet(benchmark::State& s) {
+  const std::string block = ClipboardBlock(Shared().matrix);
+  SheetCells cells(kOrder + 2, kOrder + 2);
+  for (auto _ : s) {
+    Paste_to_Grid(cells, 2, 2, block);
+    benchmark::DoNotOptimize(cells.Text(kOrder + 1, kOrder + 1).size());
+  }
+}
+
+// Copying the pasted block out again, as Copy and the undo snapshot of a paste do.
+void BM_CopyBlockFromSheet(benchmark::State& s) {
+  SheetCells cells(kOrder + 2, kOrder + 2);
+  Paste_to_Grid(cells, 2, 2, ClipboardBlock(Shared().matrix));
+  for (auto _ : s) benchmark::DoNotOptimize(BlockText(cells, {2, 2, kOrder + 1, kOrder + 1}));
+}
+
 BENCHMARK(BM_ReadTextMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBytesAndSplitLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWk1Matrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteTextMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBytesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteWk1Matrix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteBlockIntoSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyBlockFromSheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane

@@ -1,19 +1,11 @@
 #pragma once
 #include <QTableView>
 
+#include "core/values/grid_range.h"
 #include "core/values/sheet_cells.h"
 #include "gui/sheet/sheet_model.h"
 
 namespace corvane {
-
-// A block of grid cells, both corners included, in grid positions.
-struct GridRange {
-  int top = 0;
-  int left = 0;
-  int bottom = 0;
-  int right = 0;
-  bool operator==(const GridRange&) const = default;
-};
 
 // The sheet's grid (`Grid1`): it owns the cells and their Qt model and
 // speaks in grid positions, heading row and column included, as every

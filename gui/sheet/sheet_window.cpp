@@ -91,6 +91,7 @@ SheetWindow::SheetWindow(int slot, SheetState& sheet, SheetServices& services, Q
   BuildBody();
   BuildMenus();
   WireCommands();
+  WireEditing();
   resize(TwipsToPixels(kWidth, *this), TwipsToPixels(kHeight, *this));
   sheet_.changed = false;
   sheet_.untitled = true;
@@ -210,6 +211,23 @@ void SheetWindow::WireCommands() {
     actions_.freezeStubs->setChecked(stubs);
     actions_.freezeBoth->setChecked(headings && stubs);
   });
+}
+
+void SheetWindow::WireEditing() {
+  editing_ = new SheetEditing(*grid_, *editBox_, services_.messages, &QApplication::beep, this);
+  const SheetActions& a = actions_;
+  connect(a.copy, &QAction::triggered, editing_, &SheetEditing::Copy);
+  connect(a.cut, &QAction::triggered, editing_, &SheetEditing::Cut);
+  connect(a.paste, &QAction::triggered, editing_, &SheetEditing::Paste);
+  connect(a.deleteCells, &QAction::triggered, editing_, &SheetEditing::Delete);
+  connect(a.undo, &QAction::triggered, editing_, &SheetEditing::UndoLastChange);
+  a.disableUndo->setCheckable(true);
+  connect(a.disableUndo, &QAction::toggled, editing_, &SheetEditing::SetUndoDisabled);
+  connect(editing_, &SheetEditing::undoAvailable, a.undo, &QAction::setEnabled);
+  connect(editing_, &SheetEditing::changed, this, &SheetWindow::MarkChanged);
+  for (QAction* wired : {a.copy, a.cut, a.paste, a.deleteCells, a.disableUndo}) {
+    wired->setEnabled(true);
+  }
 }
 
 void SheetWindow::FitHost() {
@@ -394,7 +412,8 @@ void SheetWindow::Open() {
   state_.dialogCancelled = false;
   if (!services_.fileIn.Ask()) return;
   state_.errorFlag = 0;
-  editBox_->clear();
+  // Only the box: the current cell keeps its text should the erase be stopped.
+  editing_->ClearEditBox();
   // A sheet with edits or a file of its own is cleared first, with the
   // chance to save it; stopping there leaves the sheet as it was.
   if ((sheet_.changed || !sheet_.untitled) && !Erase()) return;

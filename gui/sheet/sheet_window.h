@@ -10,6 +10,7 @@
 #include "core/values/save_scope.h"
 #include "gui/sheet/sheet_actions.h"
 #include "gui/sheet/sheet_commands.h"
+#include "gui/sheet/sheet_editing.h"
 #include "gui/sheet/sheet_grid.h"
 #include "gui/sheet/sheet_progress.h"
 #include "gui/sheet/sheet_services.h"
@@ -100,6 +101,8 @@ class SheetWindow : public QWidget, public MenuSource {
   void BuildMenus();
   // The row, column, format and tool commands on this window's entries.
   void WireCommands();
+  // Typing, the edit box and the Edit menu's cell commands.
+  void WireEditing();
   void PlaceControls();
   QAction* AddEntry(QMenu* menu, const QString& caption, const QString& name,
                     const QKeySequence& shortcut = {});
@@ -130,6 +133,7 @@ class SheetWindow : public QWidget, public MenuSource {
   QMenu* optionsMenu_;
   QMenu* helpMenu_;
   SheetActions actions_;
+  SheetEditing* editing_;
 };
 
 }  // namespace corvane

@@ -47,7 +47,8 @@ class SheetTableTest : public QObject {
     QCOMPARE(sheet->statusLabel()->text(), QString("Matrix size: 16 x 2"));
     QVERIFY(sheet->statusLabel()->frameShape() == QFrame::Box);
     QVERIFY(sheet->progressBar()->isHidden());
-    QCOMPARE(sheet->editBox()->text(), QString("Edit box"));
+    // Activation entered the first cell, which the edit box shows: empty.
+    QCOMPARE(sheet->editBox()->text(), QString());
     QCOMPARE(sheet->editBox()->toolTip(), QString("Shows what is in current cell"));
     QCOMPARE(sheet->closeButton()->text(), QString("&Close"));
     QVERIFY(sheet->calculatorButton()->isHidden());  // no calculator found
@@ -106,16 +107,15 @@ class SheetTableTest : public QObject {
                                              "Save &As Ctrl+A", "&Close", "E&xit"}));
     QCOMPARE(menus[1]->title(), QString("&Edit"));
     QCOMPARE(Entries(menus[1]),
-             (QStringList{"&Copy Ctrl+C (off)", "C&ut Ctrl+X (off)", "&Paste Ctrl+V (off)",
-                          "&Delete (off)", "&Erase", "&Undo Ctrl+U (off)", "&Go to Ctrl+G",
-                          "C&alculator F9"}));
+             (QStringList{"&Copy Ctrl+C", "C&ut Ctrl+X", "&Paste Ctrl+V", "&Delete", "&Erase",
+                          "&Undo Ctrl+U (off)", "&Go to Ctrl+G", "C&alculator F9"}));
     QCOMPARE(menus[2]->title(), QString("&Options"));
     QCOMPARE(
         Entries(menus[2]),
         (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H", "  Row S&tubs Ctrl+T",
                      "  &Both Ctrl+B", "&Insert row(s) cols(s) Ctrl+I",
                      "&Delete row(s) col(s) Ctrl+D", "&Resize Ctrl+R", "&Number Format",
-                     "  &Scientific", "  &Decimal", "  &No formatting", "Disable &Undo (off)"}));
+                     "  &Scientific", "  &Decimal", "  &No formatting", "Disable &Undo"}));
     QCOMPARE(menus[3]->title(), QString("&Help"));
     // Without the help file there are no contents to show.
     QVERIFY(!sheet->actions().contents->isVisible());

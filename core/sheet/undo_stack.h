@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/values/grid_range.h"
+#include "core/values/sheet_cells.h"
+
+namespace corvane {
+
+// A block of cells as it was before a change: its corners and its text in
+// the clipboard form of block_text.h.
+struct UndoSnapshot {
+  GridRange block;
+  std::string text;
+};
+
+// The block's snapshot; the corners are held to the grid.
+UndoSnapshot TakeSnapshot(const SheetCells& cells, const GridRange& block);
+// Puts the snapshot's text back into its block (as far as the grid still
+// reaches there).
+void RestoreSnapshot(SheetCells& cells, const UndoSnapshot& snapshot);
+
+// The short history of a sheet window: ten snapshots, slot 0 the oldest and
+// slot 9 the newest, and the count of valid ones (the newest `count`).
+class UndoStack {
+ public:
+  static constexpr int kSlots = 10;
+
+  int count() const { return count_; }
+
+  // The oldest snapshot makes room for the new one in slot 9.
+  void Push(UndoSnapshot snapshot);
+  // Takes off the newest snapshot; none when the history is empty.
+  std::optional<UndoSnapshot> Pop();
+  // Forgets every snapshot, as when one could not be taken.
+  void Clear();
+
+ private:
+  std::array<UndoSnapshot, kSlots> slots_;
+  int count_ = 0;
+};
+
+}  // namespace corvane
