@@ -78,6 +78,9 @@ class WindowArrangementTest : public QObject {
     shell.Start({folder.File("bin"), folder.path().string(), ""});
     shell.frame().show();
     QMdiSubWindow* main = shell.frame().mdiArea()->subWindowList().first();
+    // The first sheet opens last and is active; a click on the minimise
+    // button activates the window first.
+    shell.frame().mdiArea()->setActiveSubWindow(main);
     const int normalHeight = main->height();
     main->showMinimized();
     QVERIFY(main->height() < normalHeight / 2);
