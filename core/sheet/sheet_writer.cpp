@@ -143,6 +143,7 @@ using SectionBody = std::function<void(OutputSet& set, const std::string& stem)>
 bool WriteSection(RunContext& context, const std::string& extension, const SectionBody& body) {
   OutputOptions& options = context.state.outputOptions;
   for (;;) {
+    context.progress.SetBusy(true);
     context.progress.ShowBar();
     OutputSet set;
     body(set, StripExtension(options.name));

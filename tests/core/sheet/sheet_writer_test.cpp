@@ -10,6 +10,7 @@
 #include "core/formats/byte_reader.h"
 #include "core/formats/wk1_record_reader.h"
 #include "core/sheet/sheet_reader.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_context.h"
 
 namespace corvane {
@@ -190,6 +191,38 @@ TEST(SheetWriter, GivesUpWhenTheRecoveryCannotHelp) {
   ASSERT_FALSE(s.t.messages.shown.empty());
   EXPECT_NE(s.t.messages.shown[0].text.find("SHEET.txt"), std::string::npos);
   EXPECT_FALSE(s.t.progress.barVisible);
+}
+
+// The user makes room on the disk while asked to try again: the failed text
+// file is written again from its start and the DIF file follows.
+TEST(SheetWriter, WritesTheFailedTypeAgainWhenTheUserRetries) {
+  TempFolder folder;
+  testing::FileSizeLimit limit(64);
+  struct MakingRoom final : Messages {
+    explicit MakingRoom(testing::FileSizeLimit& l) : limit(l) {}
+    MessageAnswer Show(const Message& message) override {
+      shown.push_back(message);
+      limit.Lift();
+      return MessageAnswer::Yes;
+    }
+    testing::FileSizeLimit& limit;
+    std::vector<Message> shown;
+  } messages(limit);
+  ProgramState state;
+  SilentProgress progress;
+  RunContext context{state, messages, progress};
+  state.outputOptions = {false, true, false, true, folder.File("FULL")};
+  const SheetWrite written =
+      WriteFromGrid(context, NumberedSheet(9, 9), SaveScope::Whole(9, 9), 100);
+  EXPECT_TRUE(written.ok);
+  EXPECT_EQ(written.title, folder.File("FULL.dif"));
+  EXPECT_EQ(state.errorFlag, 0);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].text.find("Try Again?"), std::string::npos);
+  const std::string text = testing::ReadFileBytes(folder.File("FULL.txt"));
+  EXPECT_EQ(text.substr(0, 12), " 0 , 0 ,R0\r\n");
+  EXPECT_NE(text.find(" 9 , 9 ,9.9\r\n"), std::string::npos);
+  EXPECT_NE(testing::ReadFileBytes(folder.File("FULL.dif")).find("EOD"), std::string::npos);
 }
 
 }  // namespace
