@@ -1,16 +1,12 @@
 #include "core/formats/print_fields.h"
 
+#include "core/values/label_text.h"
+
 namespace corvane {
 namespace {
 
-std::string_view TrimBlanksOf(std::string_view field) {
-  const size_t first = field.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return field.substr(first, field.find_last_not_of(' ') - first + 1);
-}
-
 std::string_view CleanField(std::string_view field) {
-  field = TrimBlanksOf(field);
+  field = TrimmedView(field);
   if (!field.empty() && field.front() == '"') field.remove_prefix(1);
   if (!field.empty() && field.back() == '"' && field.find('"') == field.size() - 1) {
     field.remove_suffix(1);

@@ -25,7 +25,7 @@ constexpr int kLastPosition = std::numeric_limits<int16_t>::max();
 int Step(int position) { return std::min(position + 1, kLastPosition); }
 
 // Text from a file: UTF-8 when it is, else Windows-1252, trimmed of blanks.
-std::string CellText(std::string_view bytes) { return TrimBlanks(DecodeFileText(bytes)); }
+std::string CellText(std::string_view bytes) { return DecodeFileText(TrimmedView(bytes)); }
 
 }  // namespace
 

@@ -105,30 +105,38 @@ void WriteWk1Cell(Wk1RecordWriter& writer, int row, int column, const std::strin
   }
 }
 
+void WriteWk1Column(Wk1RecordWriter& writer, const Sheet& sheet, int column, int fileColumn,
+                    int digitWidth, uint8_t format) {
+  const int width = sheet.cells.Width(column + 1) / std::max(digitWidth, 1) + 1;
+  writer.ColumnWidth(fileColumn, std::min(width, kWk1WidestColumn));
+  for (size_t i = 0; i < sheet.rowsKept.size(); ++i) {
+    const std::string& text = sheet.Cell(sheet.rowsKept[i], column);
+    if (!text.empty()) WriteWk1Cell(writer, static_cast<int>(i), fileColumn, text, format);
+  }
+}
+
 // The kept columns, at most 254 a file, in up to 9 files; each file numbers
-// its columns and the kept rows from 0.
+// its columns and the kept rows from 0. Every file after the first starts
+// again with the first kept column (the row labels) as its column 0 and
+// holds up to 253 more: a reader joining the files side by side takes
+// column 0 of a later file for its row labels, so a data column there
+// would be lost and its label would land in the corner.
 void WriteWk1Section(OutputSet& set, const std::string& stem, const Sheet& sheet,
                      const NumberFormat& numberFormat, int digitWidth, Progress& progress) {
   const uint8_t format = Wk1FormatByte(numberFormat);
-  const int digit = std::max(digitWidth, 1);
   WriteProgress bar(progress, sheet.columns);
-  const size_t saved = sheet.columnsKept.size();
-  for (int n = 0; n < kMaxWk1Files && static_cast<size_t>(n) * kWk1ColumnsPerFile < saved; ++n) {
-    OutputFile& file = set.Add(NumberedFileName(stem, n + 1, ".wk1"));
+  const std::vector<int>& kept = sheet.columnsKept;
+  size_t next = 0;  // the next kept column to write
+  for (int n = 1; n <= kMaxWk1Files && next < kept.size(); ++n) {
+    OutputFile& file = set.Add(NumberedFileName(stem, n, ".wk1"));
     if (set.error() != 0) return;
     Wk1RecordWriter writer(file);
     writer.Bof(kWk1SheetVersion);
-    const size_t first = static_cast<size_t>(n) * kWk1ColumnsPerFile;
-    for (size_t v = 0; v < kWk1ColumnsPerFile && first + v < saved; ++v) {
-      const int column = sheet.columnsKept[first + v];
-      const int width = sheet.cells.Width(column + 1) / digit + 1;
-      writer.ColumnWidth(static_cast<int>(v), std::min(width, kWk1WidestColumn));
-      for (size_t i = 0; i < sheet.rowsKept.size(); ++i) {
-        const std::string& text = sheet.Cell(sheet.rowsKept[i], column);
-        if (!text.empty())
-          WriteWk1Cell(writer, static_cast<int>(i), static_cast<int>(v), text, format);
-      }
-      bar.Done(column);
+    int fileColumn = 0;
+    if (n > 1) WriteWk1Column(writer, sheet, kept.front(), fileColumn++, digitWidth, format);
+    for (; fileColumn < kWk1ColumnsPerFile && next < kept.size(); ++fileColumn, ++next) {
+      WriteWk1Column(writer, sheet, kept[next], fileColumn, digitWidth, format);
+      bar.Done(kept[next]);
     }
     writer.Eof();
     if (set.error() != 0) return;
@@ -143,6 +151,7 @@ using SectionBody = std::function<void(OutputSet& set, const std::string& stem)>
 bool WriteSection(RunContext& context, const std::string& extension, const SectionBody& body) {
   OutputOptions& options = context.state.outputOptions;
   for (;;) {
+    context.progress.SetBusy(true);
     context.progress.ShowBar();
     OutputSet set;
     body(set, StripExtension(options.name));

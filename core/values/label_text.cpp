@@ -51,11 +51,13 @@ std::string UpperCase(std::string_view text) {
   return upper;
 }
 
-std::string TrimBlanks(std::string_view text) {
+std::string TrimBlanks(std::string_view text) { return std::string(TrimmedView(text)); }
+
+std::string_view TrimmedView(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
 
 std::string TrimTrailingBlanks(std::string_view text) {

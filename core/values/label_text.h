@@ -18,6 +18,8 @@ std::string FixedLabel(std::string_view text);
 
 // The text without leading and trailing blanks.
 std::string TrimBlanks(std::string_view text);
+// The same, as a view into the text.
+std::string_view TrimmedView(std::string_view text);
 
 // The text without trailing blanks.
 std::string TrimTrailingBlanks(std::string_view text);

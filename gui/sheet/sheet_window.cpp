@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "core/sheet/sheet_reader.h"
 #include "core/sheet/sheet_writer.h"
@@ -28,7 +29,7 @@ constexpr int kCloseLeftLess = 1575;
 constexpr int kCalculatorLeftLess = 2070;
 constexpr int kEditWidthLess = 4905;
 constexpr int kControlHeight = 375;
-constexpr int kStatusWidth = 1455;
+constexpr int kStatusWidth = 2400;  // room for "Matrix size: 1024 x 1024"
 constexpr int kCalculatorWidth = 375;
 constexpr int kCloseWidth = 1215;
 constexpr int kFrozen = 2;
@@ -424,6 +425,10 @@ void SheetWindow::Open() {
 
 void SheetWindow::ReadFiles() {
   const SheetRead read = ReadIntoGrid(context_, grid_->cells());
+  // The cells now live in the sheet alone: saving over the files read is
+  // saving the sheet back, which the output name checks must not take for
+  // a run writing over its own input.
+  const InputFileList list = std::exchange(state_.inputFileLists[0], InputFileList{});
   const int rows = std::max(read.rows, 1);
   const int columns = std::max(read.columns, 1);
   grid_->Resize(rows + 2, columns + 2);
@@ -438,7 +443,6 @@ void SheetWindow::ReadFiles() {
   SetColumnLayout();
   sheet_.changed = false;
   ShowMatrixSize();
-  const InputFileList& list = state_.inputFileLists[0];
   sheet_.fileName = list.names[0];
   state_.outputOptions.name = sheet_.fileName;
   setWindowTitle(QString::fromStdString(sheet_.fileName));

@@ -69,6 +69,24 @@ TEST(SheetReader, ReadsTheTwoLinesOfATextFileAsTheyStand) {
   EXPECT_TRUE(s.t.messages.shown.empty());
 }
 
+// The bar moves by more than three points at a time over the bytes of all
+// the files, and is hidden at the end.
+TEST(SheetReader, ShowsTheProgressOverAllFilesInStepsOfThreePoints) {
+  SheetReading s;
+  std::string left;
+  std::string right;
+  for (int r = 1; r <= 400; ++r) left += std::to_string(r) + ",1,1.5\n";
+  for (int r = 1; r <= 200; ++r) right += std::to_string(r) + ",1,2.5\n";
+  ASSERT_TRUE(s.Read({s.File("a.txt", left), s.File("b.txt", right)}).ok);
+  const std::vector<int>& bar = s.t.progress.barValues;
+  ASSERT_GE(bar.size(), 10u);
+  for (size_t i = 1; i < bar.size(); ++i) EXPECT_GT(bar[i], bar[i - 1] + 3) << i;
+  EXPECT_GE(bar.back(), 96);
+  EXPECT_LE(bar.back(), 100);
+  EXPECT_FALSE(s.t.progress.barVisible);
+  EXPECT_FALSE(s.t.progress.busy);
+}
+
 // Zeros, text in data positions and the corner stay; the second file's row labels do not.
 TEST(SheetReader, JoinsTwoTextFilesSideBySideKeepingTheFirstFilesRowLabels) {
   SheetReading s;

@@ -10,6 +10,8 @@
 #include "core/formats/byte_reader.h"
 #include "core/formats/wk1_record_reader.h"
 #include "core/sheet/sheet_reader.h"
+#include "core/values/general_number.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_context.h"
 
 namespace corvane {
@@ -105,8 +107,10 @@ TEST(SheetWriter, ReadsBackTheDifFileItWroteWithSignedNumbers) {
   EXPECT_EQ(texts, expected);
 }
 
-// 301 saved columns (labels included): 254 in name.wk1, 47 in the name with
-// its last character replaced by 2, each numbered from 0, version 1030.
+// 301 saved columns (labels included): 254 in name.wk1, the remaining 47
+// after the row labels in the name with its last character replaced by 2,
+// each numbered from 0, version 1030. Opened side by side they give the
+// sheet back.
 TEST(SheetWriter, SpreadsWideSheetsOverWorksheetsOf254Columns) {
   SheetSaving s;
   const SheetCells cells = NumberedSheet(2, 300);
@@ -117,7 +121,7 @@ TEST(SheetWriter, SpreadsWideSheetsOverWorksheetsOf254Columns) {
     std::string file;
     int columns;
     std::string firstLabel;
-  } files[] = {{"name.wk1", 254, "R0"}, {"nam2.wk1", 47, "C254"}};
+  } files[] = {{"name.wk1", 254, "R0"}, {"nam2.wk1", 48, "R0"}};
   for (const auto& f : files) {
     const std::vector<Wk1Record> records = Records(s.folder.File(f.file));
     ASSERT_GE(records.size(), 3u) << f.file;
@@ -138,6 +142,22 @@ TEST(SheetWriter, SpreadsWideSheetsOverWorksheetsOf254Columns) {
     EXPECT_EQ(records[2].text, f.firstLabel) << f.file;
   }
   EXPECT_FALSE(std::filesystem::exists(s.folder.File("nam3.wk1")));
+
+  SheetCells back;
+  s.t.state.inputFileLists[0].names = {s.folder.File("name.wk1"), s.folder.File("nam2.wk1"), "",
+                                       ""};
+  s.t.state.inputFileLists[0].last = 1;
+  const SheetRead read = ReadIntoGrid(s.t.context, back);
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.columns, 300);
+  EXPECT_EQ(read.rows, 2);
+  for (int c = 1; c <= 301; ++c) {
+    for (int r = 1; r <= 3; ++r) {
+      const std::string& text = cells.Text(r, c);
+      const bool label = r == 1 || c == 1;
+      EXPECT_EQ(back.Text(r, c), label ? text : GeneralNumber(std::stod(text))) << r << "," << c;
+    }
+  }
 }
 
 // Text and zero are labels (left-aligned in column 0, centred elsewhere); other values numbers.
@@ -190,6 +210,38 @@ TEST(SheetWriter, GivesUpWhenTheRecoveryCannotHelp) {
   ASSERT_FALSE(s.t.messages.shown.empty());
   EXPECT_NE(s.t.messages.shown[0].text.find("SHEET.txt"), std::string::npos);
   EXPECT_FALSE(s.t.progress.barVisible);
+}
+
+// The user makes room on the disk while asked to try again: the failed text
+// file is written again from its start and the DIF file follows.
+TEST(SheetWriter, WritesTheFailedTypeAgainWhenTheUserRetries) {
+  TempFolder folder;
+  testing::FileSizeLimit limit(64);
+  struct MakingRoom final : Messages {
+    explicit MakingRoom(testing::FileSizeLimit& l) : limit(l) {}
+    MessageAnswer Show(const Message& message) override {
+      shown.push_back(message);
+      limit.Lift();
+      return MessageAnswer::Yes;
+    }
+    testing::FileSizeLimit& limit;
+    std::vector<Message> shown;
+  } messages(limit);
+  ProgramState state;
+  SilentProgress progress;
+  RunContext context{state, messages, progress};
+  state.outputOptions = {false, true, false, true, folder.File("FULL")};
+  const SheetWrite written =
+      WriteFromGrid(context, NumberedSheet(9, 9), SaveScope::Whole(9, 9), 100);
+  EXPECT_TRUE(written.ok);
+  EXPECT_EQ(written.title, folder.File("FULL.dif"));
+  EXPECT_EQ(state.errorFlag, 0);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].text.find("Try Again?"), std::string::npos);
+  const std::string text = testing::ReadFileBytes(folder.File("FULL.txt"));
+  EXPECT_EQ(text.substr(0, 12), " 0 , 0 ,R0\r\n");
+  EXPECT_NE(text.find(" 9 , 9 ,9.9\r\n"), std::string::npos);
+  EXPECT_NE(testing::ReadFileBytes(folder.File("FULL.dif")).find("EOD"), std::string::npos);
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ class SheetTableTest : public QObject {
       QVERIFY(near(control->y(), sheet->grid()->geometry().bottom() + 1 + px(120)));
     }
     QCOMPARE(sheet->progressBar()->geometry(), sheet->statusLabel()->geometry());
+    // The largest sheet's size is read in full.
+    QLabel* status = sheet->statusLabel();
+    QVERIFY(status->fontMetrics().horizontalAdvance("Matrix size: 1024 x 1024") <=
+            status->contentsRect().width());
   }
 
   void theMenusHoldEveryEntryWithItsShortcut() {
@@ -318,6 +322,29 @@ class SheetTableTest : public QObject {
       QCOMPARE(sheet->grid()->currentColumn(), 2);
       QVERIFY(sheet->progressBar()->isHidden() && sheet->statusLabel()->isVisible());
     }
+  }
+
+  void aSheetSavesBackOverTheFileItWasReadFrom() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    const std::string a = t.folder.File("A.txt");
+    corvane::testing::WriteFileBytes(a, " 0 , 1 ,Output\r\n 1 , 1 ,12.5\r\n");
+    WhenShown(t.table.fileIn(), [&] {
+      t.table.fileIn().inputs().box(0)->setText(QString::fromStdString(a));
+      t.table.fileIn().openButton()->click();
+    });
+    sheet->Open();
+    sheet->grid()->sheetModel().SetText(2, 2, "99");
+    sheet->MarkChanged();
+    QVERIFY(sheet->Save());
+    // Save As onto the same file asks only whether to replace it.
+    WhenShown(t.table.fileOut(), [&] { t.table.fileOut().saveButton()->click(); });
+    QVERIFY(sheet->SaveAs());
+    QCOMPARE(t.messages.Texts(),
+             std::vector<std::string>{"File " + a + " exists.\rReplace existing file?"});
+    QVERIFY(corvane::testing::ReadFileBytes(a).find("99") != std::string::npos);
+    QVERIFY(!sheet->sheet().changed);
+    QCOMPARE(sheet->windowTitle(), QString::fromStdString(a));
   }
 
   void openOnAChangedSheetStopsWhenTheEraseQuestionIsCancelled() {
