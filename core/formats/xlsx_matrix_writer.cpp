@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "core/values/label_text.h"
@@ -80,8 +81,14 @@ int ErrnoOf(lxw_error error) {
 int WriteWorkbook(const std::string& name, const LabeledMatrix& matrix, int firstColumn,
                   int lastColumn, const std::function<void(int row)>& afterRow) {
   const CNumericLocale numbers;
+  // The library's own temporary files go beside the workbook too, so that
+  // they meet the same disk and the same permissions as the file itself.
+  std::string folder = std::filesystem::path(name).parent_path().string();
+  if (folder.empty()) folder = ".";
+  lxw_workbook_options options{};
+  options.tmpdir = folder.data();
   errno = 0;
-  lxw_workbook* workbook = workbook_new(name.c_str());
+  lxw_workbook* workbook = workbook_new_opt(name.c_str(), &options);
   if (workbook == nullptr) return errno != 0 ? errno : ENOMEM;
   lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
   if (sheet == nullptr) {
