@@ -57,7 +57,7 @@ class SheetCells {
   }
   void Number(int row, int column, double value) {
     Keep(worksheet_write_number(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                value, nullptr));
+                                KeptFinite(value), nullptr));
   }
   lxw_error error() const { return error_; }
 
@@ -84,7 +84,7 @@ int WriteWorkbook(const std::string& name, const LabeledMatrix& matrix, int firs
   // The library's own temporary files go beside the workbook too, so that
   // they meet the same disk and the same permissions as the file itself.
   std::string folder = std::filesystem::path(name).parent_path().string();
-  if (folder.empty()) folder = ".";
+  if (folder.empty()) folder.push_back('.');
   lxw_workbook_options options{};
   options.tmpdir = folder.data();
   errno = 0;
