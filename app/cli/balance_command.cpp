@@ -72,6 +72,7 @@ void BalanceCommand::DefineOptions(CLI::App& command) {
           "keep every primary factor and final demand as an account of its own");
   AddFlag(command, "--text", text_, "write the table as a text matrix file NAME.txt");
   AddFlag(command, "--wk1", wk1_, "write it as WK1 files NAME.wk1, ...");
+  AddMatrixFileTypes(command, types_);
   AddOutput(command, output_, replace_);
 }
 
@@ -109,8 +110,7 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
   const bool withMake = !make_.empty();
   state.taskCode = withMake ? task::kBalanceMakeAndUse : task::kBalanceOneMatrix;
   state.errorTitle = withMake ? kMakeAndUseBalanceTitle : kOneMatrixBalanceTitle;
-  state.outputOptions.text = text_;
-  state.outputOptions.print = wk1_;
+  state.outputOptions.Choose(text_, wk1_, types_.csv, types_.xlsx);
   for (size_t i = 0; i < use_.size(); ++i) boxes.SetText(static_cast<int>(i), use_[i]);
   for (size_t i = 0; i < make_.size(); ++i) {
     boxes.SetText(kMakeBoxes + static_cast<int>(i), make_[i]);

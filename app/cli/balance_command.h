@@ -34,6 +34,7 @@ class BalanceCommand final : public BatchCommand {
   bool preserveDetails_ = false;
   bool text_ = false;
   bool wk1_ = false;
+  MatrixFileTypes types_;
   std::string output_;
   bool replace_ = false;
 };

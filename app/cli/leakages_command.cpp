@@ -31,6 +31,7 @@ void LeakagesCommand::DefineOptions(CLI::App& command) {
             "column, else 0)");
   AddFlag(command, "--text", text_, "write the table as a text matrix file NAME.txt");
   AddFlag(command, "--wk1", wk1_, "write it as WK1 files NAME.wk1, ...");
+  AddMatrixFileTypes(command, types_);
   AddOutput(command, output_, replace_);
 }
 
@@ -58,8 +59,7 @@ int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
   NamedFileBoxes boxes;
 
   state.errorTitle = "FD Leakages Error";
-  state.outputOptions.text = text_;
-  state.outputOptions.print = wk1_;
+  state.outputOptions.Choose(text_, wk1_, types_.csv, types_.xlsx);
   for (size_t i = 0; i < inputs_.size(); ++i) boxes.SetText(static_cast<int>(i), inputs_[i]);
   const std::string output = TrimBlanks(output_);
   boxes.SetText(FileBoxes::kOutputBox, output);

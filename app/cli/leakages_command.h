@@ -32,6 +32,7 @@ class LeakagesCommand final : public BatchCommand {
   std::optional<double> dutyRevenue_, importTaxRevenue_;
   bool text_ = false;
   bool wk1_ = false;
+  MatrixFileTypes types_;
   std::string output_;
   bool replace_ = false;
 };

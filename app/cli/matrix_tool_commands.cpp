@@ -24,6 +24,9 @@ constexpr const char* kInputText =
     "a file of the matrix (.txt, .dif or .wk1); up to four files of one type are read side by "
     "side, in the order given";
 
+// The file types a translation writes.
+constexpr const char* kTranslationTypes[] = {"txt", "dif", "wk1", "csv", "xlsx"};
+
 // Every option of every matrix tool, in the order --help lists them.
 const ToolOption kOptions[] = {
     {kMatrixA | kEquations,
@@ -85,22 +88,22 @@ const ToolOption kOptions[] = {
      [](CLI::App& c, MatrixToolOptions& o) {
        AddFlag(c, "--wk1", o.wk1, "write it as WK1 files NAME.wk1, ...");
      }},
+    {kOutputTypes, [](CLI::App& c, MatrixToolOptions& o) { AddMatrixFileTypes(c, o.types); }},
     {kTranslation,
      [](CLI::App& c, MatrixToolOptions& o) {
        c.add_option("--to", o.to,
-                    "the file type to write: txt (NAME.txt) or wk1 (NAME.wk1, ...); give it "
-                    "twice for both")
+                    "the file type to write: txt (NAME.txt), dif (NAME.dif), wk1 (NAME.wk1, ...), "
+                    "csv (NAME.csv) or xlsx (NAME.xlsx); give it again for more types")
            ->required()
            ->type_name("TYPE")
            ->check(CLI::Validator(
                [](std::string& type) -> std::string {
-                 if (type == "txt" || type == "wk1") return "";
-                 if (type == "dif") {
-                   return "DIF files are read here, not written: translate to txt or wk1";
+                 for (const char* known : kTranslationTypes) {
+                   if (type == known) return "";
                  }
-                 return "'" + type + "' is no file type: give txt or wk1";
+                 return "'" + type + "' is no file type: give txt, dif, wk1, csv or xlsx";
                },
-               "txt|wk1", "file type"));
+               "txt|dif|wk1|csv|xlsx", "file type"));
      }},
     {kTotals,
      [](CLI::App& c, MatrixToolOptions& o) {
@@ -116,7 +119,8 @@ constexpr unsigned kTwoMatrices = kMatrixA | kMatrixB | kOutputTypes | kOutputNa
 
 // Every matrix tool, in the order --help lists them.
 const MatrixTool kTools[] = {
-    {"translate", "Writes a matrix in another file type (text or WK1), labels and all.",
+    {"translate",
+     "Writes a matrix in another file type (text, DIF, WK1, CSV or XLSX), labels and all.",
      task::kFileTranslation, kMatrixA | kTranslation | kOutputName, RunOneFileTool},
     {"small-files", "Splits a matrix between two files: the first C/2 + 2 columns, then the rest.",
      task::kSmallFiles, kOneMatrix, RunOneFileTool},

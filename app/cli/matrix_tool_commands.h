@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/cli/batch_command.h"
+#include "app/cli/option_kinds.h"
 
 namespace corvane::cli {
 
@@ -29,6 +30,7 @@ struct MatrixToolOptions {
   std::vector<std::string> to;
   bool text = false;
   bool wk1 = false;
+  MatrixFileTypes types;
   std::string output;
   bool replace = false;
 };
@@ -42,7 +44,7 @@ inline constexpr unsigned kMatrixB = 1u << 2;      // --input-b, --rows-b, --col
 inline constexpr unsigned kEquations = 1u << 3;    // --input, --equations, --right-hand-sides
 inline constexpr unsigned kRescale = 1u << 4;      // --rescale
 inline constexpr unsigned kConstant = 1u << 5;     // --constant, --yes
-inline constexpr unsigned kOutputTypes = 1u << 6;  // --text, --wk1
+inline constexpr unsigned kOutputTypes = 1u << 6;  // --text, --wk1, --csv, --xlsx
 inline constexpr unsigned kTranslation = 1u << 7;  // --to
 inline constexpr unsigned kOutputName = 1u << 8;   // --output, --replace
 inline constexpr unsigned kFilesB = 1u << 9;       // --input-b alone: B has A's size

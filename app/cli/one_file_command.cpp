@@ -49,8 +49,13 @@ int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostr
 
   state.errorTitle = OneFileErrorTitle(*FindOneFileTask(taskCode));
   const bool translation = taskCode == task::kFileTranslation;
-  state.outputOptions.text = translation ? Chosen(options.to, "txt") : options.text;
-  state.outputOptions.print = translation ? Chosen(options.to, "wk1") : options.wk1;
+  if (translation) {
+    state.outputOptions.Choose(Chosen(options.to, "txt"), Chosen(options.to, "wk1"),
+                               Chosen(options.to, "csv"), Chosen(options.to, "xlsx"),
+                               Chosen(options.to, "dif"));
+  } else {
+    state.outputOptions.Choose(options.text, options.wk1, options.types.csv, options.types.xlsx);
+  }
   for (size_t i = 0; i < options.input.size(); ++i) {
     boxes.SetText(static_cast<int>(i), options.input[i]);
   }

@@ -206,6 +206,13 @@ void AddFlag(CLI::App& command, const std::string& name, bool& flag,
   command.add_flag(name, flag, description);
 }
 
+void AddMatrixFileTypes(CLI::App& command, MatrixFileTypes& types, const std::string& when) {
+  AddFlag(command, "--csv", types.csv,
+          when + "write the matrix as a CSV file NAME.csv (labels and every number in full)");
+  AddFlag(command, "--xlsx", types.xlsx,
+          when + "write it as an XLSX workbook NAME.xlsx (one sheet up to 16,383 columns)");
+}
+
 void AddOutput(CLI::App& command, std::string& name, bool& replace) {
   command.add_option("--output", name, "the output base name; its extension is replaced")
       ->required()

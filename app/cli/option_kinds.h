@@ -95,6 +95,16 @@ void AddThreadCount(CLI::App& command, std::optional<int>& threads);
 void AddFlag(CLI::App& command, const std::string& name, bool& flag,
              const std::string& description);
 
+// The file types beside text and WK1 that every command writing a matrix
+// offers: --csv and --xlsx.
+struct MatrixFileTypes {
+  bool csv = false;
+  bool xlsx = false;
+};
+// `when` tells when they apply, for commands that write a matrix only in
+// some runs ("" when always).
+void AddMatrixFileTypes(CLI::App& command, MatrixFileTypes& types, const std::string& when = "");
+
 // The output base name (its extension is replaced) and --replace.
 void AddOutput(CLI::App& command, std::string& name, bool& replace);
 

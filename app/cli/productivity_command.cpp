@@ -74,8 +74,7 @@ int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
 
   state.taskCode = task::kProductivityChange;
   state.errorTitle = kErrorTitle;
-  state.outputOptions.text = text_;
-  state.outputOptions.print = print_;
+  state.outputOptions.Choose(text_, print_);
   for (size_t i = 0; i < year0Files_.size(); ++i)
     boxes.SetText(static_cast<int>(i), year0Files_[i]);
   for (size_t i = 0; i < year1Files_.size(); ++i) {

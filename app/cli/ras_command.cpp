@@ -56,6 +56,7 @@ void RasCommand::DefineOptions(CLI::App& command) {
             "converged when every factor of an iteration lies within this of 1 (1E-07 to 1)");
   AddFlag(command, "--text", text_, "write the adjusted matrix as a text matrix file NAME.txt");
   AddFlag(command, "--wk1", wk1_, "write it as WK1 files NAME.wk1, ...");
+  AddMatrixFileTypes(command, types_);
   AddOutput(command, output_, replace_);
 }
 
@@ -66,8 +67,7 @@ int RasCommand::Run(std::ostream& out, std::ostream& err) {
   NamedFileBoxes& boxes = session.boxes;
 
   state.errorTitle = "RAS Adjustment";
-  state.outputOptions.text = text_;
-  state.outputOptions.print = wk1_;
+  state.outputOptions.Choose(text_, wk1_, types_.csv, types_.xlsx);
   for (size_t i = 0; i < old_.size(); ++i) boxes.SetText(static_cast<int>(i), old_[i]);
   for (size_t i = 0; i < controls_.size(); ++i) {
     boxes.SetText(static_cast<int>(i) + 4, controls_[i]);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/cli/batch_command.h"
+#include "app/cli/option_kinds.h"
 #include "core/models/ras_adjustment.h"
 
 namespace corvane::cli {
@@ -21,6 +22,7 @@ class RasCommand final : public BatchCommand {
   RasRequest request_;
   bool text_ = false;
   bool wk1_ = false;
+  MatrixFileTypes types_;
   std::string output_;
   bool replace_ = false;
 };

@@ -19,6 +19,10 @@ void TableCommand::DefineRunOptions(CLI::App& command, const std::string& multip
           "write the text report NAME.txt (a text matrix file in multipliers-only mode)");
   AddFlag(command, "--print", print_,
           "write the print report NAME.prn (WK1 files in multipliers-only mode)");
+  AddMatrixFileTypes(command, types_, "multipliers only: ");
+  for (const char* type : {"--csv", "--xlsx"}) {
+    command.get_option(type)->needs("--multipliers-only");
+  }
   AddOutput(command, output_, replace_);
 }
 
@@ -27,8 +31,7 @@ bool TableCommand::ReadTable(Session& session, int16_t taskCode) const {
   state.taskCode = taskCode;
   state.leakagesOn = leakages_;
   state.multipliersOnly = multipliersOnly_;
-  state.outputOptions.text = text_;
-  state.outputOptions.print = print_;
+  state.outputOptions.Choose(text_, print_, types_.csv, types_.xlsx);
   for (size_t i = 0; i < inputs_.size(); ++i) {
     session.boxes.SetText(static_cast<int>(i), inputs_[i]);
   }

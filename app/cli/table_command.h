@@ -29,7 +29,8 @@ class TableCommand : public BatchCommand {
   // The input files and the stated size.
   void DefineFileOptions(CLI::App& command);
   // The options of the run: leakages, multipliers only (`multipliers` says
-  // what the model saves then), the reports and the output name.
+  // what the model saves then), the reports, the further matrix file types
+  // of a multipliers-only run and the output name.
   void DefineRunOptions(CLI::App& command, const std::string& multipliers);
 
   // The main window's part of the run: the shared state from the options,
@@ -44,6 +45,7 @@ class TableCommand : public BatchCommand {
   bool multipliersOnly_ = false;
   bool text_ = false;
   bool print_ = false;
+  MatrixFileTypes types_;
   std::string output_;
   bool replace_ = false;
 };

@@ -43,6 +43,7 @@ void TechnologyCommand::DefineOptions(CLI::App& command) {
           "industry assumption (without it the run stops)");
   AddFlag(command, "--text", text_, "write the symmetric table as a text matrix file NAME.txt");
   AddFlag(command, "--wk1", wk1_, "write it as WK1 files NAME.wk1, ...");
+  AddMatrixFileTypes(command, types_);
   AddOutput(command, output_, replace_);
 }
 
@@ -62,8 +63,7 @@ int TechnologyCommand::Run(std::ostream& out, std::ostream& err) {
   NamedFileBoxes boxes;
 
   state.errorTitle = "Production Technology";
-  state.outputOptions.text = text_;
-  state.outputOptions.print = wk1_;
+  state.outputOptions.Choose(text_, wk1_, types_.csv, types_.xlsx);
   for (size_t i = 0; i < make_.size(); ++i) boxes.SetText(static_cast<int>(i), make_[i]);
   for (size_t i = 0; i < use_.size(); ++i) boxes.SetText(static_cast<int>(i) + 4, use_[i]);
   const std::string output = TrimBlanks(output_);

@@ -29,6 +29,7 @@ class TechnologyCommand final : public BatchCommand {
   bool industryIfNotSquare_ = false;
   bool text_ = false;
   bool wk1_ = false;
+  MatrixFileTypes types_;
   std::string output_;
   bool replace_ = false;
 };

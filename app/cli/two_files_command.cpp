@@ -17,8 +17,7 @@ int RunTwoFilesTool(int16_t taskCode, const MatrixToolOptions& options, std::ost
 
   state.taskCode = taskCode;
   state.errorTitle = TwoMatrixErrorTitle(*FindTwoMatrixTask(taskCode));
-  state.outputOptions.text = options.text;
-  state.outputOptions.print = options.wk1;
+  state.outputOptions.Choose(options.text, options.wk1, options.types.csv, options.types.xlsx);
   for (size_t i = 0; i < options.input.size(); ++i) {
     boxes.SetText(static_cast<int>(i), options.input[i]);
   }

@@ -59,6 +59,13 @@ void OutputFile::WriteLine(std::string_view line) {
   Write("\r\n");
 }
 
+void OutputFile::WriteByName(const std::function<int(const std::string& temporary)>& write) {
+  if (fd_ < 0 || error_ != 0) return;
+  Flush();
+  if (error_ != 0) return;
+  if (const int errnoValue = write(temporary_); errnoValue != 0) Fail(errnoValue);
+}
+
 void OutputFile::Flush() {
   size_t done = 0;
   while (done < buffer_.size() && error_ == 0) {

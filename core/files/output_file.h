@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ class OutputFile {
   void Write(std::string_view bytes);
   // A line ended with carriage return and line feed.
   void WriteLine(std::string_view line);
+  // For a library that writes a whole file by its name: `write` gets the
+  // temporary file's name, writes it in place (truncating, never replacing
+  // it) and returns 0 or an errno value, which is kept like a write error.
+  void WriteByName(const std::function<int(const std::string& temporary)>& write);
   // Finish, then Publish; returns 0 or an error code.
   int Commit();
   // Flushes and closes the temporary file, which stays beside the target

@@ -3,30 +3,66 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "core/files/output_set.h"
 #include "core/files/recover_output_error.h"
 #include "core/files/run_input.h"
 #include "core/files/strip_extension.h"
+#include "core/formats/csv_matrix_writer.h"
+#include "core/formats/dif_format.h"
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
+#include "core/formats/xlsx_matrix_writer.h"
 #include "core/values/label_text.h"
+#include "core/values/shortest_number.h"
 
 namespace corvane {
 namespace {
 
 constexpr int kMaxWorksheets = 9;
 constexpr int kSheetInputBoxes = 4;
+// A worksheet has 256 columns, one of them for the row labels.
+constexpr int kWk1DataColumns = 254;
 
-enum class SetKind { Text, Wk1 };
+enum class SetKind { Text, Wk1, Csv, Xlsx, Dif };
 
-std::string ExtensionOf(SetKind kind) { return kind == SetKind::Text ? ".txt" : ".wk1"; }
+// Each kind of file, in the order a run writes them.
+struct KindOfSet {
+  SetKind kind;
+  bool OutputOptions::*chosen;
+  const char* extension;
+  // How many matrix columns one file holds; 0 for no limit.
+  int dataColumns;
+};
+
+constexpr KindOfSet kKinds[] = {
+    {SetKind::Text, &OutputOptions::text, ".txt", 0},
+    {SetKind::Wk1, &OutputOptions::print, ".wk1", kWk1DataColumns},
+    {SetKind::Csv, &OutputOptions::csv, ".csv", 0},
+    {SetKind::Xlsx, &OutputOptions::xlsx, ".xlsx", kXlsxDataColumns},
+    {SetKind::Dif, &OutputOptions::dif, ".dif", 0},
+};
 
 // How many columns after the first one a file of the set may hold.
-int ColumnsAfterFirst(SetKind kind, int columns, bool smallFiles) {
+int ColumnsAfterFirst(const KindOfSet& kind, int columns, bool smallFiles) {
   if (smallFiles) return columns / 2 + 1;
-  return kind == SetKind::Text ? columns - 1 : 253;
+  return kind.dataColumns == 0 ? columns - 1 : kind.dataColumns - 1;
+}
+
+// The extension of the kind whose file failed.
+const char* FailedExtension(const std::string& failedName) {
+  for (const KindOfSet& kind : kKinds) {
+    if (failedName.ends_with(kind.extension)) return kind.extension;
+  }
+  return kKinds[0].extension;
+}
+
+// The text of a cell of the label row (0), the label column (0) or the data,
+// as the DIF writer takes it.
+std::string CellText(const LabeledMatrix& matrix, int first, int row, int column) {
+  if (row == 0) return column == 0 ? std::string() : matrix.columnLabel(first + column - 1);
+  if (column == 0) return matrix.rowLabel(row);
+  return ShortestNumber(matrix.at(row, first + column - 1));
 }
 
 class SetWriter {
@@ -38,8 +74,8 @@ class SetWriter {
   // Writes the files of one kind into the run's set; stops at the first
   // file error, which the set keeps. False when a file would replace one of
   // the run's inputs (reported).
-  bool Write(SetKind kind) {
-    const std::string extension = ExtensionOf(kind);
+  bool Write(const KindOfSet& kind) {
+    const std::string extension = kind.extension;
     const std::string stem = StripExtension(context_.state.outputOptions.name);
     const int columns = matrix_.columns();
     const int step = ColumnsAfterFirst(kind, columns, context_.state.taskCode == -3);
@@ -58,7 +94,7 @@ class SetWriter {
         context_.progress.HideBar();
         return false;
       }
-      WriteFile(kind, name, first, last);
+      WriteFile(kind.kind, name, first, last);
       if (set_.error() != 0 || last >= columns) break;
       first = last + 1;
     }
@@ -71,15 +107,33 @@ class SetWriter {
     OutputFile& file = set_.Add(name);
     if (file.error() != 0) return;
     context_.progress.SetCaption("Saving " + name + "... ");
-    const auto afterColumn = [&](int column) {
-      const auto percent = static_cast<int>(std::lround(100.0 * column / matrix_.columns()));
-      context_.progress.SetBar(std::min(100, percent));
-    };
-    if (kind == SetKind::Text) {
-      WriteTextMatrix(file, matrix_, first, last, afterColumn);
-    } else {
-      WriteWk1Matrix(file, matrix_, first, last, context_.state.numberFormat, afterColumn);
+    // Text and WK1 files are written column by column, the others row by row.
+    const auto afterColumn = [&](int column) { ShowDone(column, matrix_.columns()); };
+    const auto afterRow = [&](int row) { ShowDone(row, matrix_.rows()); };
+    switch (kind) {
+      case SetKind::Text:
+        WriteTextMatrix(file, matrix_, first, last, afterColumn);
+        break;
+      case SetKind::Wk1:
+        WriteWk1Matrix(file, matrix_, first, last, context_.state.numberFormat, afterColumn);
+        break;
+      case SetKind::Csv:
+        WriteCsvMatrix(file, matrix_, first, last, afterRow);
+        break;
+      case SetKind::Xlsx:
+        WriteXlsxMatrix(file, matrix_, first, last, afterRow);
+        break;
+      case SetKind::Dif:
+        WriteDifGrid(
+            file, matrix_.rows(), last - first + 1,
+            [&](int row, int column) { return CellText(matrix_, first, row, column); }, afterRow);
+        break;
     }
+  }
+
+  void ShowDone(int done, int all) {
+    const auto percent = static_cast<int>(std::lround(100.0 * done / all));
+    context_.progress.SetBar(std::min(100, percent));
   }
 
   void WarnNoMoreWorksheets(int lastSaved) {
@@ -108,9 +162,8 @@ bool WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix, SetN
     list.clear();
     context.state.sheetInputNames = {};
     OutputSet set;
-    for (const auto& [chosen, kind] :
-         {std::pair{options.text, SetKind::Text}, {options.print, SetKind::Wk1}}) {
-      if (!chosen || set.error() != 0) continue;
+    for (const KindOfSet& kind : kKinds) {
+      if (!(options.*kind.chosen) || set.error() != 0) continue;
       if (!SetWriter(context, matrix, naming, set, list).Write(kind)) return false;
     }
     const int error = set.Commit();
@@ -118,9 +171,7 @@ bool WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix, SetN
     // The recovery works on the name of the failing kind's first file; the
     // retry names the whole run after what it makes of it (another folder, a
     // generated name), so a run never mixes old and new names.
-    const SetKind failedKind =
-        set.failedName().ends_with(ExtensionOf(SetKind::Text)) ? SetKind::Text : SetKind::Wk1;
-    options.name = StripExtension(options.name) + ExtensionOf(failedKind);
+    options.name = StripExtension(options.name) + FailedExtension(set.failedName());
     context.state.errorFlag = static_cast<int16_t>(error);
     RecoverOutputError(context, set.failedName());
     if (context.state.errorFlag != -1) return false;

@@ -11,8 +11,9 @@ namespace corvane {
 enum class SetNaming { ReplaceLastCharacter, AppendNumber };
 
 // Saves a labelled matrix (rows 1..R, columns 1..C of `matrix`) as text
-// matrix files and/or WK1 worksheets as the output options say, named after
-// the output base name, and shows the closing message that lists them.
+// matrix files, WK1 worksheets, CSV files, XLSX workbooks and DIF files, as
+// the output options say and in that order, named after the output base name,
+// and shows the closing message that lists them.
 // errorFlag is 0 after success and -1 when the user gave up after a file error.
 void WriteMatrix(RunContext& context, const LabeledMatrix& matrix,
                  SetNaming naming = SetNaming::ReplaceLastCharacter);

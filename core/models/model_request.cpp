@@ -29,7 +29,7 @@ std::optional<RequestRefusal> CheckStatedSize(int rows, int columns) {
 
 std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
                                                 const std::string& typedName) {
-  if (!output.text && !output.print) {
+  if (!output.anyChosen()) {
     return RequestRefusal{"Choose output file type.", kFileErrorTitle, MessageIcon::Warning,
                           RequestField::OutputType};
   }
@@ -43,8 +43,13 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
 bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& typedName,
                       const char* printExtension) {
   OutputOptions& output = context.state.outputOptions;
-  for (const auto& [chosen, extension] :
-       {std::pair{output.print, printExtension}, {output.text, ".txt"}}) {
+  // The matrix-only types first, so that the name left behind is the one a
+  // report run expects.
+  for (const auto& [chosen, extension] : {std::pair{output.dif, ".dif"},
+                                          {output.xlsx, ".xlsx"},
+                                          {output.csv, ".csv"},
+                                          {output.print, printExtension},
+                                          {output.text, ".txt"}}) {
     if (!chosen) continue;
     output.name = StripExtension(typedName) + extension;
     if (!CheckFile(context, boxes, FileBoxes::kOutputBox)) return false;

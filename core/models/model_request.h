@@ -30,9 +30,9 @@ std::optional<RequestRefusal> CheckStatedSize(int rows, int columns);
 std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
                                                 const std::string& typedName);
 
-// Each chosen output under the typed name, the print choice with
-// `printExtension` first and then the text choice with ".txt", must be a
-// valid name that may be written (an existing file only after the user
+// Each chosen output under the typed name, the DIF, XLSX and CSV choices
+// first, then the print choice with `printExtension` and the text choice
+// with ".txt", must be a valid name that may be written (an existing file only after the user
 // agreed, never an input file). The output name is left at the last name
 // checked.
 bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& typedName,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 #include "core/files/fill_input_list.h"
 #include "core/models/model_request.h"
@@ -20,11 +22,25 @@ std::optional<Field> Refuse(RunContext& context, const std::string& text, Field 
   return field;
 }
 
-std::string LastThree(const std::string& name) {
-  std::string ending = name.size() < 3 ? name : name.substr(name.size() - 3);
-  std::transform(ending.begin(), ending.end(), ending.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return ending;
+bool EndsWithNoCase(const std::string& name, std::string_view ending) {
+  return name.size() >= ending.size() &&
+         std::equal(ending.begin(), ending.end(), name.end() - static_cast<long>(ending.size()),
+                    [](char a, char b) {
+                      return std::toupper(static_cast<unsigned char>(a)) ==
+                             std::toupper(static_cast<unsigned char>(b));
+                    });
+}
+
+// Whether a translation would write the type of file it reads.
+bool WritesInputType(const OutputOptions& output, const std::string& input) {
+  for (const auto& [chosen, ending] : {std::pair{output.text, ".txt"},
+                                       {output.print, ".wk1"},
+                                       {output.dif, ".dif"},
+                                       {output.csv, ".csv"},
+                                       {output.xlsx, ".xlsx"}}) {
+    if (chosen && EndsWithNoCase(input, ending)) return true;
+  }
+  return false;
 }
 
 std::optional<Field> CheckSize(RunContext& context, const OneFileRequest& request) {
@@ -62,12 +78,11 @@ std::optional<Field> ConfirmZeroConstant(RunContext& context, const OneFileReque
 std::optional<Field> CheckOutputs(RunContext& context, FileBoxes& boxes,
                                   const OneFileRequest& request, const std::string& typedOutput) {
   const OutputOptions& output = context.state.outputOptions;
-  if (!output.text && !output.print) {
+  if (!output.anyChosen()) {
     return Refuse(context, "Choose output file type.", Field::OutputType);
   }
   if (request.taskCode == task::kFileTranslation) {
-    const std::string type = LastThree(context.state.inputFileLists[0].names[0]);
-    if ((type == "TXT" && output.text) || (type == "WK1" && output.print)) {
+    if (WritesInputType(output, context.state.inputFileLists[0].names[0])) {
       return Refuse(context,
                     "No conversion is necessary when input and output files are of the same type.",
                     Field::OutputType);

@@ -12,8 +12,23 @@ struct OutputOptions {
   bool screen = false;
   bool text = false;
   bool print = false;  // WK1 files in multipliers-only mode
-  bool dif = false;    // spreadsheet only
+  bool dif = false;    // the spreadsheet, and translations to DIF
   std::string name;    // the output base name
+  bool csv = false;    // CSV matrix files
+  bool xlsx = false;   // XLSX workbooks
+
+  // The file types of a run, all chosen at once, so that no type chosen
+  // for an earlier run is written again.
+  void Choose(bool textFiles, bool printFiles, bool csvFiles = false, bool xlsxFiles = false,
+              bool difFiles = false) {
+    text = textFiles;
+    print = printFiles;
+    csv = csvFiles;
+    xlsx = xlsxFiles;
+    dif = difFiles;
+  }
+  // Whether any file type is chosen.
+  bool anyChosen() const { return text || print || csv || xlsx || dif; }
 };
 
 struct SheetSize {

@@ -227,8 +227,7 @@ void TwoFilesDialog::Ok() {
     state_.outputOptions.screen = true;
     if (results_ != nullptr) results_->ScreenCheck();
   }
-  state_.outputOptions.text = check1_->isChecked();
-  state_.outputOptions.print = check2_->isChecked();
+  state_.outputOptions.Choose(check1_->isChecked(), check2_->isChecked());
   TwoMatrixRequest request{taskCode_,
                            {sizesA_->rows().value(), sizesA_->columns().value()},
                            {sizesB_->rows().value(), sizesB_->columns().value()},

@@ -287,8 +287,7 @@ void IoWindow::RunRequest() {
 
 bool IoWindow::CheckOutputs() {
   OutputOptions& output = state_.outputOptions;
-  output.text = check1_->isChecked();
-  output.print = check2_->isChecked();
+  output.Choose(check1_->isChecked(), check2_->isChecked());
   const std::string name = TrimBlanks(output_->box()->text().toStdString());
   if (const auto refusal = CheckOutputChoice(output, name)) return Refuse(*refusal);
   return CheckOutputNames(context_, fileBoxes_, name);

@@ -9,7 +9,8 @@ namespace corvane {
 
 // The "Output to" frame of the dialogs that save a matrix: a check box for
 // text matrix files (Check1, checked at first), one for WK1 files (Check2),
-// and the output name with its label and "Browse..." (Label4).
+// one each for a CSV file (CheckCsv) and an XLSX workbook (CheckXlsx), and
+// the output name with its label and "Browse..." (Label4).
 class MatrixOutputFrame : public QGroupBox {
   Q_OBJECT
 
@@ -20,6 +21,8 @@ class MatrixOutputFrame : public QGroupBox {
 
   QCheckBox* text() const { return check1_; }
   QCheckBox* wk1() const { return check2_; }
+  QCheckBox* csv() const { return checkCsv_; }
+  QCheckBox* xlsx() const { return checkXlsx_; }
   OutputFileBox* output() const { return output_; }
 
   // The chosen output types into the shared output options.
@@ -28,6 +31,8 @@ class MatrixOutputFrame : public QGroupBox {
  private:
   QCheckBox* check1_;
   QCheckBox* check2_;
+  QCheckBox* checkCsv_;
+  QCheckBox* checkXlsx_;
   OutputFileBox* output_;
 };
 

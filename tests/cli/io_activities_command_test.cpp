@@ -167,6 +167,19 @@ TEST_F(IoActivitiesCommandTest, MultipliersOnlyWritesTheInverseAsAMatrix) {
   EXPECT_NE(inverse.find("1,1,1.25\r\n"), std::string::npos) << inverse;  // .6 / .48
 }
 
+TEST_F(IoActivitiesCommandTest, MultipliersOnlyAlsoWritesCsvAndXlsxAndReportsNeedNeither) {
+  EXPECT_EQ(Run({"--multipliers-only", "--csv", "--xlsx"}), 0) << err.str();
+  EXPECT_EQ(ReadFileBytes(folder.File("OUT.csv")),
+            ",\"Farms\",\"Mills\"\r\n\"Farms\",1.25,0.4166666666666667\r\n"
+            "\"Mills\",0.625,1.875\r\n");
+  EXPECT_TRUE(std::filesystem::exists(folder.File("OUT.xlsx")));
+  for (const char* type : {"--csv", "--xlsx"}) {
+    EXPECT_EQ(Run({"--text", type}), 2) << type;
+    EXPECT_NE(err.str().find(std::string(type) + " requires --multipliers-only"), std::string::npos)
+        << err.str();
+  }
+}
+
 TEST_F(IoActivitiesCommandTest, RefusesOutputsThatWouldReplaceAnInputOrHaveNoName) {
   WriteFileBytes(folder.File("table.txt"), kTwoSectors);
   const struct {

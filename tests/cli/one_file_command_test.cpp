@@ -109,6 +109,39 @@ TEST_F(OneFileCommandTest, RescalesByZeroOnlyWithYes) {
             " 1 , 0 ,\r\n 2 , 0 ,\r\n 0 , 1 ,\r\n 0 , 2 ,\r\n");
 }
 
+TEST_F(OneFileCommandTest, TranslatesToEveryTypeItIsAskedFor) {
+  EXPECT_EQ(Run("translate", "A.TXT",
+                {"--rows", "2", "--columns", "3", "--to", "csv", "--to", "dif", "--to", "xlsx",
+                 "--to", "wk1"}),
+            0)
+      << err.str();
+  EXPECT_EQ(err.str(), "");
+  std::string list;
+  for (const char* name : {"OUT.wk1", "OUT.csv", "OUT.xlsx", "OUT.dif"}) {
+    list += folder.File(name) + "\n";
+  }
+  EXPECT_EQ(out.str(),
+            "Corvane - Solution: Corvane has arrived at a solution.\n"
+            "The solution is in matrix A(2,3) filed as:\n" +
+                list + "\n");
+  EXPECT_EQ(ReadFileBytes(folder.File("OUT.csv")),
+            ",\"x\",\"y\",\"b\"\r\n\"First\",2,1,5\r\n\"Second\",1,3,10\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("OUT.txt")));
+
+  // The DIF file reads back as the same matrix.
+  EXPECT_EQ(Run("translate", "OUT.dif", {"--rows", "2", "--columns", "3", "--to", "txt"}), 0)
+      << err.str();
+  EXPECT_EQ(ReadFileBytes(folder.File("OUT.txt")), ReadFileBytes(folder.File("A.TXT")));
+}
+
+TEST_F(OneFileCommandTest, EveryToolWritesCsvFilesAndWorkbooks) {
+  EXPECT_EQ(Run("transpose", "S.TXT", {"--rows", "2", "--columns", "2", "--csv", "--xlsx"}), 0)
+      << err.str();
+  EXPECT_EQ(ReadFileBytes(folder.File("OUT.csv")), ",\"\",\"\"\r\n\"\",1,2\r\n\"\",2,4\r\n");
+  EXPECT_TRUE(std::filesystem::exists(folder.File("OUT.xlsx")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("OUT.txt")));
+}
+
 TEST_F(OneFileCommandTest, MistakesInTheWordsAreUsageErrors) {
   struct Case {
     std::string tool;
@@ -118,8 +151,8 @@ TEST_F(OneFileCommandTest, MistakesInTheWordsAreUsageErrors) {
   const Case cases[] = {
       {"invert", {"--rows", "2", "--columns", "3", "--text"}, "takes a square matrix"},
       {"translate",
-       {"--rows", "2", "--columns", "3", "--to", "dif"},
-       "DIF files are read here, not written"},
+       {"--rows", "2", "--columns", "3", "--to", "ods"},
+       "'ods' is no file type: give txt, dif, wk1, csv or xlsx"},
       {"translate", {"--rows", "2", "--columns", "3", "--text"}, "--to is required"},
       {"solve", {"--rows", "2", "--columns", "3", "--text"}, "--equations is required"},
       {"row-sums", {"--rows", "0", "--columns", "3", "--text"}, "--rows"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -118,6 +119,46 @@ TEST_F(MatrixWriterTest, SmallFilesSplitInTwo) {
   EXPECT_EQ(t.messages.shown.at(0).text,
             "Corvane has arrived at a solution.\rThe solution is in matrix A(2,4) filed as:\r" +
                 folder.File("RESULT.txt") + "\r");
+}
+
+TEST_F(MatrixWriterTest, EveryTypeAtOnceInItsOrderAndCsvXlsxAndDifInOneFile) {
+  const unsigned seed = std::random_device{}();
+  const LabeledMatrix m = SampleMatrix(3, 600, seed);
+  t.state.outputOptions = {false, true, true, true, folder.File("RESULT.OUT")};
+  t.state.outputOptions.csv = true;
+  t.state.outputOptions.xlsx = true;
+  WriteMatrix(t.context, m);
+  EXPECT_EQ(t.state.errorFlag, 0);
+  std::string list;
+  for (const char* name : {"RESULT.txt", "RESULT.wk1", "RESUL2.wk1", "RESUL3.wk1", "RESULT.csv",
+                           "RESULT.xlsx", "RESULT.dif"}) {
+    list += folder.File(name) + "\r";
+  }
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(
+      t.messages.shown[0].text,
+      "Corvane has arrived at a solution.\rThe solution is in matrix A(3,600) filed as:\r" + list);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 7);
+  const std::string csv = testing::ReadFileBytes(folder.File("RESULT.csv"));
+  const std::string labelRow = csv.substr(0, csv.find('\r'));
+  EXPECT_EQ(std::count(labelRow.begin(), labelRow.end(), ','), 600)
+      << "one file holds every column";
+  ExpectSame(m, ReadBack({"RESULT.dif"}, 3, 600), seed);
+}
+
+TEST_F(MatrixWriterTest, SmallFilesSplitCsvFilesAndWorkbooksInTwo) {
+  t.state.taskCode = -3;
+  t.state.outputOptions = {false, false, false, false, folder.File("RESULT.OUT")};
+  t.state.outputOptions.csv = true;
+  t.state.outputOptions.xlsx = true;
+  WriteMatrix(t.context, SampleMatrix(2, 10, 1));
+  const std::string expected = folder.File("RESULT.csv") + "\r" + folder.File("RESUL2.csv") + "\r" +
+                               folder.File("RESULT.xlsx") + "\r" + folder.File("RESUL2.xlsx") +
+                               "\r";
+  EXPECT_NE(t.messages.shown.at(0).text.find(expected), std::string::npos);
+  const std::string second = testing::ReadFileBytes(folder.File("RESUL2.csv"));
+  EXPECT_EQ(second.substr(0, second.find('\r')),
+            ",\"Column number 8\",\"Column number 9\",\"Column number 10\"");
 }
 
 TEST_F(MatrixWriterTest, StopsAfterNineWorksheets) {

@@ -292,6 +292,43 @@ class OneFileDialogTest : public QObject {
     QCOMPARE(t.dialog.output().box()->text(), QString());
   }
 
+  void csvAndXlsxBoxesFollowTheWk1BoxAndWriteOnlyWhenChecked() {
+    Loaded t;
+    auto* wk1 = t.Find<QCheckBox>("Check2");
+    auto* csv = t.Find<QCheckBox>("CheckCsv");
+    auto* xlsx = t.Find<QCheckBox>("CheckXlsx");
+    QCOMPARE(csv->text(), QString("CSV file"));
+    QCOMPARE(xlsx->text(), QString("XLSX workbook"));
+    QVERIFY(!csv->isChecked() && !xlsx->isChecked());
+    QCOMPARE(wk1->nextInFocusChain(), static_cast<QWidget*>(csv));
+    QCOMPARE(csv->nextInFocusChain(), static_cast<QWidget*>(xlsx));
+
+    t.WhileShown(task::kFileTranslation, [&] {
+      t.Name("A.TXT", "OUT", 2, 3);
+      t.Find<QCheckBox>("Check1")->setChecked(false);
+      csv->setChecked(true);
+      xlsx->setChecked(true);
+      t.dialog.okButton()->click();
+    });
+    QCOMPARE(ReadFileBytes(t.folder.File("OUT.csv")),
+             std::string(",\"x\",\"y\",\"b\"\r\n\"First\",2,1,5\r\n\"Second\",1,3,10\r\n"));
+    QVERIFY(std::filesystem::exists(t.folder.File("OUT.xlsx")));
+    QVERIFY(!std::filesystem::exists(t.folder.File("OUT.txt")));
+
+    // A later run without them writes neither again.
+    std::filesystem::remove(t.folder.File("OUT.csv"));
+    t.WhileShown(task::kTranspose, [&] {
+      t.Name("A.TXT", "T", 2, 3);
+      csv->setChecked(false);
+      xlsx->setChecked(false);
+      t.Find<QCheckBox>("Check1")->setChecked(true);
+      t.dialog.okButton()->click();
+    });
+    QVERIFY(std::filesystem::exists(t.folder.File("T.txt")));
+    QVERIFY(!std::filesystem::exists(t.folder.File("T.csv")));
+    QVERIFY(!std::filesystem::exists(t.folder.File("T.xlsx")));
+  }
+
   void aFileOfAnotherSizeOffersItsSizeByTask() {
     struct Case {
       int16_t code;
