@@ -56,6 +56,7 @@ int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
   SilentProgress progress;
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
+  state.tableLayout = tableLayout;
 
   state.errorTitle = "FD Leakages Error";
   state.outputOptions.text = text_;

@@ -31,6 +31,7 @@ struct MatrixToolOptions {
   bool wk1 = false;
   std::string output;
   bool replace = false;
+  WideTableLayout tableLayout;
 };
 
 // The groups of options; a tool takes every option of the groups its row

@@ -9,24 +9,33 @@
 #include "core/files/file_error.h"
 #include "core/formats/byte_reader.h"
 #include "core/formats/cell_store.h"
+#include "core/formats/csv_matrix_format.h"
 #include "core/formats/dif_format.h"
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
+#include "core/formats/xlsx_matrix_format.h"
 #include "core/values/label_text.h"
 
 namespace corvane {
 namespace {
 
-enum class FileType { Text, Dif, Wk1, Other };
+enum class FileType { Text, Dif, Wk1, Csv, Xlsx, Other };
 
-FileType TypeOf(const std::string& name) {
-  if (name.size() < 4) return FileType::Other;
-  std::string ending = name.substr(name.size() - 4);
+// The last `count` characters of the name in capitals.
+std::string EndingOf(const std::string& name, size_t count) {
+  std::string ending = name.substr(name.size() - std::min(count, name.size()));
   std::transform(ending.begin(), ending.end(), ending.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return ending;
+}
+
+FileType TypeOf(const std::string& name) {
+  if (EndingOf(name, 5) == ".XLSX") return FileType::Xlsx;
+  const std::string ending = EndingOf(name, 4);
   if (ending == ".TXT") return FileType::Text;
   if (ending == ".DIF") return FileType::Dif;
   if (ending == ".WK1") return FileType::Wk1;
+  if (ending == ".CSV" || ending == ".TSV") return FileType::Csv;
   return FileType::Other;
 }
 
@@ -63,13 +72,17 @@ class ReadProgressBar {
 };
 
 FormatReadResult ReadOneFile(FileType type, const std::string& bytes, CellStore& cells,
-                             const ReadProgress& progress) {
+                             const ReadProgress& progress, const WideTableLayout& layout) {
   ByteReader reader(bytes);
   switch (type) {
     case FileType::Text:
       return ReadTextMatrix(reader, cells, progress);
     case FileType::Dif:
       return ReadDifMatrix(reader, cells, progress);
+    case FileType::Csv:
+      return ReadCsvMatrix(reader, cells, progress, layout);
+    case FileType::Xlsx:
+      return ReadXlsxMatrix(reader, cells, progress, layout);
     default:
       return ReadWk1Matrix(reader, cells, progress);
   }
@@ -88,7 +101,10 @@ void ReportRefusal(RunContext& context, FileType type, const std::string& name,
   const std::string shown = TrimTrailingBlanks(name);
   switch (result.status) {
     case FormatReadResult::Status::NotThisFormat:
-      if (type == FileType::Dif) {
+      if (type == FileType::Xlsx) {
+        context.messages.Show({"The file is not an XLSX workbook." + where, "Corvane - File Error",
+                               MessageIcon::Warning, MessageButtons::Ok});
+      } else if (type == FileType::Dif) {
         context.messages.Show({"File: " + shown + " is not a valid DIF file." + where,
                                "Corvane - File Error 1", MessageIcon::Warning, MessageButtons::Ok});
       } else {
@@ -100,6 +116,14 @@ void ReportRefusal(RunContext& context, FileType type, const std::string& name,
       context.messages.Show(
           {"The file holds a number that is not finite (NaN or infinity)." + where,
            "Corvane - Data Error", MessageIcon::Warning, MessageButtons::Ok});
+      return;
+    case FormatReadResult::Status::NotANumber:
+      context.messages.Show({result.reason + where, "Corvane - Data Error", MessageIcon::Warning,
+                             MessageButtons::Ok});
+      return;
+    case FormatReadResult::Status::Refused:
+      context.messages.Show({result.reason + where, "Corvane - File Error", MessageIcon::Warning,
+                             MessageButtons::Ok});
       return;
     default:
       context.Show(FileErrorText(result.errorCode) + where, MessageIcon::Error);
@@ -141,6 +165,7 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
 
   int highestRow = 0;
   int offset = 0;
+  bool labelsCut = false;
   uint64_t bytesBefore = 0;
   for (int i = 0; i < list.count(); ++i) {
     const std::string& name = list.names[static_cast<size_t>(i)];
@@ -155,8 +180,10 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
       result = {FormatReadResult::Status::InputError, error, ""};
     } else {
       CellStore cells(matrix, matrix.rows(), matrix.columns(), offset);
-      result = ReadOneFile(type, bytes, cells,
-                           [&](size_t position) { bar.Report(bytesBefore + position); });
+      result = ReadOneFile(
+          type, bytes, cells, [&](size_t position) { bar.Report(bytesBefore + position); },
+          context.state.tableLayout);
+      labelsCut = labelsCut || result.labelsCut;
       highestRow = std::max(highestRow, cells.highestRow());
       offset += cells.highestColumn();
     }
@@ -169,6 +196,10 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
     bytesBefore += bytes.size();
   }
   progress.SetBar(100);
+  if (labelsCut) {
+    context.messages.Note("Labels longer than " + std::to_string(kLabelLength) +
+                          " characters were cut to " + std::to_string(kLabelLength) + ".");
+  }
 
   const std::string message = SizeMessage(highestRow, offset, matrix);
   progress.HideBar();
