@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ char SeparatorOf(std::string_view text) {
   if (counts[0] > 0 && counts[0] >= counts[1] && counts[0] >= counts[2]) return '\t';
   if (counts[1] > 0 && counts[1] >= counts[2]) return ';';
   return ',';
+}
+
+// About how many cells the text holds: the fields of the first line times the lines.
+size_t CellEstimate(std::string_view text, char separator) {
+  const size_t lineEnd = std::min(text.find('\n'), text.size());
+  const size_t fields =
+      1 + static_cast<size_t>(std::count(text.begin(), text.begin() + lineEnd, separator));
+  return fields * static_cast<size_t>(1 + std::count(text.begin(), text.end(), '\n'));
 }
 
 // Receives the fields of the parser and adds them to the table.
@@ -102,6 +111,7 @@ FormatReadResult ReadCsvMatrix(ByteReader& bytes, CellStore& cells, const ReadPr
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const char separator = SeparatorOf(text);
   WideTable table;
+  table.Reserve(CellEstimate(text, separator));
   FieldSink sink{table, separator == ';' ? ',' : '.', !IsValidUtf8(text)};
   if (!ParseFields(text, separator, sink, bytes.size() - text.size(), progress)) {
     return {FormatReadResult::Status::Refused, 0, "", "The file could not be read as CSV."};

@@ -11,6 +11,11 @@ bool InLabelBand(int row, int column) {
 
 }  // namespace
 
+void WideTable::Reserve(size_t cells) {
+  constexpr auto kMostCells = static_cast<size_t>(kHeldSize) * static_cast<size_t>(kHeldSize);
+  cells_.reserve(std::min(cells, kMostCells));
+}
+
 bool WideTable::Admit(int row, int column) {
   if (row < lastRow_ || (row == lastRow_ && column <= lastColumn_)) return false;
   lastRow_ = row;

@@ -38,6 +38,10 @@ class WideTable {
     Kind kind;
   };
 
+  // Makes room for about `cells` cells at once (never more than the held
+  // size allows), so that a large table is not copied as it grows.
+  void Reserve(size_t cells);
+
   // `written` is the number as the file writes it, kept for a label position.
   // False when the position does not come after the last one added.
   [[nodiscard]] bool AddNumber(int row, int column, double value, std::string_view written);

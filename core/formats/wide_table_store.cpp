@@ -69,9 +69,14 @@ FormatReadResult StoreWideTable(const WideTable& table, LabelLines lines, CellSt
     } else if (column < 1 && row >= 1) {
       AddPart(rowLabels[static_cast<size_t>(row)], text);
     } else if (row >= 1 && column >= 1) {
-      const std::string place = SheetCellPlace(cell.row + 1, cell.column + 1);
-      if (cell.kind != Kind::Number) return {Status::NotANumber, 0, place, Refusal(table, cell)};
-      if (!cells.Value(row, column, cell.number)) return {Status::NotFinite, 0, place};
+      // The place is worded only for a refusal: this loop runs once a cell.
+      if (cell.kind != Kind::Number) {
+        return {Status::NotANumber, 0, SheetCellPlace(cell.row + 1, cell.column + 1),
+                Refusal(table, cell)};
+      }
+      if (!cells.Value(row, column, cell.number)) {
+        return {Status::NotFinite, 0, SheetCellPlace(cell.row + 1, cell.column + 1)};
+      }
     }
   }
   FormatReadResult result;
