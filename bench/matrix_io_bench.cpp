@@ -1,7 +1,9 @@
 // Reading and writing a dense 1024 x 1024 matrix as text and WK1 files,
 // beside the floor of merely reading the bytes and splitting the lines
-// (and of merely writing the same lines); and the same matrix pasted into a
-// sheet as one clipboard block, and copied out of it, beside reading it.
+// (and of merely writing the same lines); the same matrix pasted into a
+// sheet as one clipboard block, and copied out of it, beside reading it;
+// and reading the same matrix as a CSV file and as an XLSX workbook, the
+// wide tables that published tables come in.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -17,6 +19,8 @@
 #include "core/ports/run_context.h"
 #include "core/sheet/block_text.h"
 #include "core/values/sheet_cells.h"
+#include "core/values/general_number.h"
+#include "tests/support/workbook_bytes.h"
 
 namespace corvane {
 namespace {
@@ -41,6 +45,44 @@ struct Bench {
     state.outputOptions = {false, text, !text, false, (folder / "DENSE.OUT").string()};
     WriteMatrix(context, matrix);
     return (folder / (text ? "DENSE.txt" : "DENSE.wk1")).string();
+  }
+
+  // The matrix as a wide table: a label row, then a label and the numbers in each row.
+  std::string SaveCsv() {
+    std::string text;
+    for (int c = 1; c <= kOrder; ++c) text += ",Sector " + std::to_string(c);
+    text += "\r\n";
+    for (int r = 1; r <= kOrder; ++r) {
+      text += "Sector " + std::to_string(r);
+      for (int c = 1; c <= kOrder; ++c) text += "," + GeneralNumber(matrix.at(r, c));
+      text += "\r\n";
+    }
+    return Keep("DENSE.csv", text);
+  }
+
+  // The same table as the one sheet of a workbook, labels as inline strings.
+  std::string SaveXlsx() {
+    const auto label = [](int index) {
+      return "<c t=\"inlineStr\"><is><t>Sector " + std::to_string(index) + "</t></is></c>";
+    };
+    std::string rows = "<row r=\"1\"><c/>";
+    for (int c = 1; c <= kOrder; ++c) rows += label(c);
+    rows += "</row>";
+    for (int r = 1; r <= kOrder; ++r) {
+      rows += "<row r=\"" + std::to_string(r + 1) + "\">" + label(r);
+      for (int c = 1; c <= kOrder; ++c)
+        rows += "<c><v>" + GeneralNumber(matrix.at(r, c)) + "</v></c>";
+      rows += "</row>";
+    }
+    return Keep("DENSE.xlsx", testing::WorkbookBytes({{"Table", testing::SheetXml(rows)}}));
+  }
+
+  std::string Keep(const std::string& name, const std::string& bytes) {
+    const std::string path = (folder / name).string();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    return path;
   }
 
   // The caller allocates the workspace before the read, so the read alone is timed.
@@ -77,6 +119,18 @@ Bench& Shared() {
 
 void BM_ReadTextMatrix(benchmark::State& s) {
   const std::string name = Shared().Save(true);
+  LabeledMatrix target(kOrder, kOrder);
+  for (auto _ : s) Shared().Read(name, target);
+}
+
+void BM_ReadCsvMatrix(benchmark::State& s) {
+  const std::string name = Shared().SaveCsv();
+  LabeledMatrix target(kOrder, kOrder);
+  for (auto _ : s) Shared().Read(name, target);
+}
+
+void BM_ReadXlsxMatrix(benchmark::State& s) {
+  const std::string name = Shared().SaveXlsx();
   LabeledMatrix target(kOrder, kOrder);
   for (auto _ : s) Shared().Read(name, target);
 }
@@ -142,6 +196,8 @@ void BM_CopyBlockFromSheet(benchmark::State& s) {
 }
 
 BENCHMARK(BM_ReadTextMatrix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCsvMatrix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadXlsxMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBytesAndSplitLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWk1Matrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteTextMatrix)->Unit(benchmark::kMillisecond);

@@ -43,7 +43,8 @@ bool Read(RunContext& context, int list, LabeledMatrix& matrix, int rows, int co
 
 void BalanceCommand::DefineOptions(CLI::App& command) {
   AddInputFiles(command, "--use", use_,
-                "a file of the use table (.txt, .dif or .wk1); up to four files of one type are "
+                "a file of the use table (.txt, .dif, .wk1, .csv, .tsv or .xlsx); up to four files "
+                "of one type are "
                 "read side by side, in the order given");
   AddSize(command, "--rows", rows_, 3, "the number of data rows of the use table");
   AddSize(command, "--columns", columns_, 3, "the number of data columns of the use table");
@@ -105,6 +106,7 @@ void BalanceCommand::CheckOptions() const {
 int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
   BatchSession session(out, err, {ReplaceAnswer(replace_)});
   ProgramState& state = session.state;
+  state.tableLayout = tableLayout;
   RunContext& context = session.context;
   NamedFileBoxes& boxes = session.boxes;
   const bool withMake = !make_.empty();

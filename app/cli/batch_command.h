@@ -2,6 +2,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "core/values/wide_table_layout.h"
+
 namespace CLI {
 class App;
 }
@@ -24,6 +26,10 @@ class BatchCommand {
   // The exit status: 0 after a solution, 1 after a refusal or failure, which
   // the run has already printed.
   virtual int Run(std::ostream& out, std::ostream& err) = 0;
+
+  // The layout of CSV, TSV and XLSX input files, which every command takes
+  // (AddTableLayout) and hands to the state of its run.
+  WideTableLayout tableLayout;
 };
 
 }  // namespace corvane::cli

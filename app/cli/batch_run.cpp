@@ -97,6 +97,7 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
     CLI::App* command = cli.add_subcommand(name, description);
     command->footer(kFooter);
     made->DefineOptions(*command);
+    AddTableLayout(*command, made->tableLayout);
     commands.emplace_back(command, std::move(made));
   };
   for (const CommandEntry& entry : kCommands) add(entry.name, entry.description, entry.make());

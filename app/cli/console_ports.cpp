@@ -1,5 +1,6 @@
 #include "app/cli/console_ports.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace corvane::cli {
@@ -25,6 +26,12 @@ bool IsQuestion(const Message& message) {
 
 BatchAnswer ReplaceAnswer(bool given) {
   return {"Replace existing file?", "--replace replaces it.", given};
+}
+
+void ConsoleMessages::Note(const std::string& text) {
+  if (std::find(notes_.begin(), notes_.end(), text) != notes_.end()) return;
+  notes_.push_back(text);
+  err_ << "Note: " << WithNewLines(text) << '\n';
 }
 
 const BatchAnswer* ConsoleMessages::AnswerTo(const Message& message) const {

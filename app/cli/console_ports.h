@@ -25,15 +25,19 @@ BatchAnswer ReplaceAnswer(bool given);
 // Messages of a batch run: "Title: text" on standard error (carriage
 // returns as new lines), the closing message of a solution on standard
 // output. Questions are answered without asking: by their flags, else No;
-// a file error is never tried again (nobody is there to mend it).
+// a file error is never tried again (nobody is there to mend it). Notes
+// go to standard error, each once.
 class ConsoleMessages final : public Messages {
  public:
   ConsoleMessages(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers)
       : out_(out), err_(err), answers_(std::move(answers)) {}
   MessageAnswer Show(const Message& message) override;
+  void Note(const std::string& text) override;
 
  private:
   const BatchAnswer* AnswerTo(const Message& message) const;
+
+  std::vector<std::string> notes_;  // said already
 
   std::ostream& out_;
   std::ostream& err_;

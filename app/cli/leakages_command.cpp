@@ -57,6 +57,7 @@ int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
   SilentProgress progress;
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
+  state.tableLayout = tableLayout;
 
   state.errorTitle = "FD Leakages Error";
   state.outputOptions.Choose(text_, wk1_, types_.csv, types_.xlsx);

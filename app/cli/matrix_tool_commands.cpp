@@ -21,7 +21,8 @@ struct ToolOption {
 };
 
 constexpr const char* kInputText =
-    "a file of the matrix (.txt, .dif or .wk1); up to four files of one type are read side by "
+    "a file of the matrix (.txt, .dif, .wk1, .csv, .tsv or .xlsx); up to four files of one type "
+    "are read side by "
     "side, in the order given";
 
 // The file types a translation writes.
@@ -196,6 +197,7 @@ void MatrixToolCommand::CheckOptions() const {
 }
 
 int MatrixToolCommand::Run(std::ostream& out, std::ostream& err) {
+  options_.tableLayout = tableLayout;
   return tool_.run(tool_.taskCode, options_, out, err);
 }
 

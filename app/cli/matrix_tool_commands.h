@@ -33,6 +33,7 @@ struct MatrixToolOptions {
   MatrixFileTypes types;
   std::string output;
   bool replace = false;
+  WideTableLayout tableLayout;
 };
 
 // The groups of options; a tool takes every option of the groups its row

@@ -46,6 +46,7 @@ int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostr
   SilentProgress progress;
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
+  state.tableLayout = options.tableLayout;
 
   state.errorTitle = OneFileErrorTitle(*FindOneFileTask(taskCode));
   const bool translation = taskCode == task::kFileTranslation;

@@ -22,11 +22,13 @@ int ParseIndex(const std::string& option, const std::string& text) {
 }
 
 bool IsMatrixFileName(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string ending = name.substr(name.size() - 4);
-  std::transform(ending.begin(), ending.end(), ending.begin(),
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ending == ".txt" || ending == ".dif" || ending == ".wk1";
+  for (const char* ending : {".txt", ".dif", ".wk1", ".csv", ".tsv", ".xlsx"}) {
+    if (lower.ends_with(ending)) return true;
+  }
+  return false;
 }
 
 // An option that takes one index into `index` (an int or an optional int).
@@ -87,15 +89,36 @@ void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::
       ->check(CLI::Validator(
           [](std::string& file) -> std::string {
             if (IsMatrixFileName(file)) return "";
-            return file + " is not a matrix file: give a .txt, .dif or .wk1 file";
+            return file +
+                   " is not a matrix file: give a .txt, .dif, .wk1, .csv, .tsv or .xlsx file";
           },
           "", "matrix file"));
+}
+
+void AddTableLayout(CLI::App& command, WideTableLayout& layout) {
+  const int most = WideTableLayout::kMostLabelLines;
+  command
+      .add_option("--label-rows", layout.labelRows,
+                  "CSV, TSV and XLSX input: the number of label rows on top (1 to " +
+                      std::to_string(most) +
+                      "); by default the first row and every further row of text alone")
+      ->type_name("N")
+      ->check(CLI::Range(1, most));
+  command
+      .add_option("--label-columns", layout.labelColumns,
+                  "CSV, TSV and XLSX input: the number of label columns on the left, likewise")
+      ->type_name("N")
+      ->check(CLI::Range(1, most));
+  command
+      .add_option("--sheet", layout.sheet, "XLSX input: the sheet to read (by default the first)")
+      ->type_name("NAME");
 }
 
 void AddInputTable(CLI::App& command, std::vector<std::string>& files, int& rows, int& columns,
                    int least) {
   AddInputFiles(command, "--input", files,
-                "a matrix file (.txt, .dif or .wk1); up to four files of one type are read side "
+                "a matrix file (.txt, .dif, .wk1, .csv, .tsv or .xlsx); up to four files of one "
+                "type are read side "
                 "by side, in the order given");
   AddSize(command, "--rows", rows, least, "the number of data rows of the table");
   AddSize(command, "--columns", columns, least, "the number of data columns, all files together");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/models/account_selection.h"
+#include "core/values/wide_table_layout.h"
 
 namespace CLI {
 class App;
@@ -31,10 +32,16 @@ IndexRange ParseRange(const std::string& option, const std::string& text);
 std::vector<int> ParseIndexList(const std::string& option, const std::string& text);
 
 // One to four matrix files read side by side, in the order given
-// (repeat the option); each must be a .txt, .dif or .wk1 file. Required
+// (repeat the option); each must be a .txt, .dif, .wk1, .csv, .tsv or
+// .xlsx file. Required
 // unless `required` says otherwise.
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
                    const std::string& description, bool required = true);
+
+// The layout of CSV, TSV and XLSX input files, which goes with the input
+// files of every command: --label-rows N and --label-columns N (1 to
+// WideTableLayout::kMostLabelLines; detected when left out) and --sheet NAME.
+void AddTableLayout(CLI::App& command, WideTableLayout& layout);
 
 // The matrix a command reads: --input, one to four files side by side, and
 // its stated size, --rows and --columns, each at least `least`.

@@ -33,7 +33,8 @@ std::vector<bool> Marks(const std::vector<int>& items) {
 
 void ProductivityCommand::DefineOptions(CLI::App& command) {
   AddInputFiles(command, "--year0", year0Files_,
-                "a file of the base year's table (.txt, .dif or .wk1); up to four files of one "
+                "a file of the base year's table (.txt, .dif, .wk1, .csv, .tsv or .xlsx); up to "
+                "four files of one "
                 "type are read side by side, in the order given");
   AddInputFiles(command, "--year1", year1Files_, "a file of the final year's table, likewise");
   AddSize(command, "--rows", rows_, 1, "the number of data rows of both tables");
@@ -69,6 +70,7 @@ void ProductivityCommand::CheckOptions() const {
 int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
   BatchSession session(out, err, {ReplaceAnswer(replace_)});
   ProgramState& state = session.state;
+  state.tableLayout = tableLayout;
   RunContext& context = session.context;
   NamedFileBoxes& boxes = session.boxes;
 

@@ -41,7 +41,8 @@ class ConsoleRasMonitor final : public RasMonitor {
 
 void RasCommand::DefineOptions(CLI::App& command) {
   AddInputFiles(command, "--old", old_,
-                "a file of the old matrix (.txt, .dif or .wk1); up to four files of one type are "
+                "a file of the old matrix (.txt, .dif, .wk1, .csv, .tsv or .xlsx); up to four "
+                "files of one type are "
                 "read side by side, in the order given");
   AddInputFiles(command, "--controls", controls_,
                 "a file of the controls: row totals in the last column, column totals in the last "
@@ -63,6 +64,7 @@ void RasCommand::DefineOptions(CLI::App& command) {
 int RasCommand::Run(std::ostream& out, std::ostream& err) {
   BatchSession session(out, err, {ReplaceAnswer(replace_)});
   ProgramState& state = session.state;
+  state.tableLayout = tableLayout;
   RunContext& context = session.context;
   NamedFileBoxes& boxes = session.boxes;
 

@@ -28,6 +28,7 @@ void TableCommand::DefineRunOptions(CLI::App& command, const std::string& multip
 
 bool TableCommand::ReadTable(Session& session, int16_t taskCode) const {
   ProgramState& state = session.state;
+  state.tableLayout = tableLayout;
   state.taskCode = taskCode;
   state.leakagesOn = leakages_;
   state.multipliersOnly = multipliersOnly_;

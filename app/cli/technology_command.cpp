@@ -61,6 +61,7 @@ int TechnologyCommand::Run(std::ostream& out, std::ostream& err) {
   SilentProgress progress;
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
+  state.tableLayout = tableLayout;
 
   state.errorTitle = "Production Technology";
   state.outputOptions.Choose(text_, wk1_, types_.csv, types_.xlsx);

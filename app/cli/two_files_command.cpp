@@ -14,6 +14,7 @@ int RunTwoFilesTool(int16_t taskCode, const MatrixToolOptions& options, std::ost
   SilentProgress progress;
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
+  state.tableLayout = options.tableLayout;
 
   state.taskCode = taskCode;
   state.errorTitle = TwoMatrixErrorTitle(*FindTwoMatrixTask(taskCode));

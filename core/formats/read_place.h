@@ -11,5 +11,8 @@ std::string LinePlace(size_t line);                           // "line 12"
 std::string LineCellPlace(size_t line, int row, int column);  // "line 40, row 2, column 3"
 std::string CellPlace(int row, int column);                   // "row 3, column 5"
 std::string RecordPlace(size_t byte);                         // "record at byte 496"
+// A cell of a sheet as a spreadsheet shows it, row and column from 1:
+// "row 4, column 3 (C4)".
+std::string SheetCellPlace(int row, int column);
 
 }  // namespace corvane

@@ -9,9 +9,11 @@
 #include "core/files/read_progress_bar.h"
 #include "core/formats/byte_reader.h"
 #include "core/formats/cell_store.h"
+#include "core/formats/csv_matrix_format.h"
 #include "core/formats/dif_format.h"
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
+#include "core/formats/xlsx_matrix_format.h"
 #include "core/values/label_text.h"
 
 namespace corvane {
@@ -20,13 +22,17 @@ namespace {
 using FileType = InputFileType;
 
 FormatReadResult ReadOneFile(FileType type, const std::string& bytes, CellStore& cells,
-                             const ReadProgress& progress) {
+                             const ReadProgress& progress, const WideTableLayout& layout) {
   ByteReader reader(bytes);
   switch (type) {
     case FileType::Text:
       return ReadTextMatrix(reader, cells, progress);
     case FileType::Dif:
       return ReadDifMatrix(reader, cells, progress);
+    case FileType::Csv:
+      return ReadCsvMatrix(reader, cells, progress, layout);
+    case FileType::Xlsx:
+      return ReadXlsxMatrix(reader, cells, progress, layout);
     default:
       return ReadWk1Matrix(reader, cells, progress);
   }
@@ -45,7 +51,10 @@ void ReportRefusal(RunContext& context, FileType type, const std::string& name,
   const std::string shown = TrimTrailingBlanks(name);
   switch (result.status) {
     case FormatReadResult::Status::NotThisFormat:
-      if (type == FileType::Dif) {
+      if (type == FileType::Xlsx) {
+        context.messages.Show({"The file is not an XLSX workbook." + where, "Corvane - File Error",
+                               MessageIcon::Warning, MessageButtons::Ok});
+      } else if (type == FileType::Dif) {
         context.messages.Show({"File: " + shown + " is not a valid DIF file." + where,
                                "Corvane - File Error 1", MessageIcon::Warning, MessageButtons::Ok});
       } else {
@@ -57,6 +66,14 @@ void ReportRefusal(RunContext& context, FileType type, const std::string& name,
       context.messages.Show(
           {"The file holds a number that is not finite (NaN or infinity)." + where,
            "Corvane - Data Error", MessageIcon::Warning, MessageButtons::Ok});
+      return;
+    case FormatReadResult::Status::NotANumber:
+      context.messages.Show({result.reason + where, "Corvane - Data Error", MessageIcon::Warning,
+                             MessageButtons::Ok});
+      return;
+    case FormatReadResult::Status::Refused:
+      context.messages.Show({result.reason + where, "Corvane - File Error", MessageIcon::Warning,
+                             MessageButtons::Ok});
       return;
     default:
       context.Show(FileErrorText(result.errorCode) + where, MessageIcon::Error);
@@ -96,6 +113,7 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
 
   int highestRow = 0;
   int offset = 0;
+  bool labelsCut = false;
   uint64_t bytesBefore = 0;
   for (int i = 0; i < list.count(); ++i) {
     const std::string& name = list.names[static_cast<size_t>(i)];
@@ -111,8 +129,10 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
       result = {FormatReadResult::Status::InputError, error, ""};
     } else {
       CellStore cells(matrix, matrix.rows(), matrix.columns(), offset);
-      result = ReadOneFile(type, bytes, cells,
-                           [&](size_t position) { bar.Report(bytesBefore + position); });
+      result = ReadOneFile(
+          type, bytes, cells, [&](size_t position) { bar.Report(bytesBefore + position); },
+          context.state.tableLayout);
+      labelsCut = labelsCut || result.labelsCut;
       highestRow = std::max(highestRow, cells.highestRow());
       offset += cells.highestColumn();
     }
@@ -125,6 +145,10 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
     bytesBefore += bytes.size();
   }
   progress.SetBar(100);
+  if (labelsCut) {
+    context.messages.Note("Labels longer than " + std::to_string(kLabelLength) +
+                          " characters were cut to " + std::to_string(kLabelLength) + ".");
+  }
 
   const std::string message = SizeMessage(highestRow, offset, matrix);
   progress.HideBar();

@@ -14,7 +14,10 @@ struct FoundSize {
 
 // Reads the files of the current input list side by side into the
 // workspace, which the caller has allocated for the stated size. The type
-// of every file comes from the last four characters of its name. A failure
+// of every file comes from the end of its name (.txt, .dif, .wk1, .csv,
+// .tsv or .xlsx); CSV, TSV and XLSX files are read by the state's table
+// layout, and a label they hold that is longer than the workspace keeps
+// is cut, which a note says once. A failure
 // is reported once, leaves errorFlag -1 and returns the size found whenever
 // the reading itself went through (zeros after a file that could not be
 // read). A refused file is named, with the line or cell where reading

@@ -23,6 +23,9 @@ class Messages {
  public:
   virtual ~Messages() = default;
   virtual MessageAnswer Show(const Message& message) = 0;
+  // A remark that needs neither an answer nor a window of its own (a batch
+  // run prints it, once, on standard error; the window keeps quiet).
+  virtual void Note(const std::string& text) { (void)text; }
 };
 
 }  // namespace corvane

@@ -47,6 +47,8 @@ bool SheetFileReader::Read(InputFileType type, const std::string& name, std::str
     case InputFileType::Wk1:
       ok = ReadWk1(reader, name);
       break;
+    case InputFileType::Csv:  // wide tables are not opened into a sheet yet
+    case InputFileType::Xlsx:
     case InputFileType::Other:
       return true;
   }

@@ -5,6 +5,7 @@
 
 #include "core/values/input_file_list.h"
 #include "core/values/number_format.h"
+#include "core/values/wide_table_layout.h"
 
 namespace corvane {
 
@@ -54,6 +55,8 @@ struct ProgramState {
   int16_t currentInputList = 0;
   std::string reportPath;
   SheetSize sheetSize;
+  // The label rows and columns, and the sheet, of CSV, TSV and XLSX input files.
+  WideTableLayout tableLayout;
   // The names that the spreadsheet's open dialog offers after a matrix was written.
   std::array<std::string, 4> sheetInputNames;
   ReplaceAnswer replaceAnswer = ReplaceAnswer::None;

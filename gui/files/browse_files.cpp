@@ -7,7 +7,8 @@ namespace {
 
 constexpr char kInputFilter[] =
     "ASCII text (*.txt)|*.txt|Data Interchange (*.dif)|*dif|Spreadsheet file (*.wk1)|*.wk1|"
-    "All files (*.*)|*.*";
+    "All files (*.*)|*.*|Comma-separated values (*.csv)|*.csv|Tab-separated values "
+    "(*.tsv)|*.tsv|XLSX workbook (*.xlsx)|*.xlsx";
 constexpr char kOutputFilter[] =
     "ASCII text (*.txt)|*.txt|Data Interchange (*.dif)|*.dif|Lotus worksheet (*.wk1)|*.wk1";
 

@@ -13,6 +13,7 @@
 #include "core/system/problem_size.h"
 #include "core/values/label_text.h"
 #include "core/values/task_code.h"
+#include "gui/dialogs/table_layout_dialog.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/named_control.h"
 
@@ -157,6 +158,7 @@ void IoWindow::BuildMenus() {
   AddTool(*fileMenu_, "File &Translation", task::kFileTranslation, T::OneFile,
           QKeySequence(Qt::CTRL | Qt::Key_T));
   AddTool(*fileMenu_, "Make &Small Files", task::kSmallFiles, T::OneFile);
+  fileMenu_->addAction("CSV/XLSX &Layout...", this, &IoWindow::ChooseTableLayout);
   fileMenu_->addSeparator();
   fileMenu_->addAction("E&xit", this, &IoWindow::ExitRequested);
 
@@ -234,6 +236,11 @@ FileDialogRequest IoWindow::SaveOutputRequest() const {
   request.folder = QString::fromStdString(state_.outputFolder);
   request.confirmOverwrite = true;
   return request;
+}
+
+void IoWindow::ChooseTableLayout() {
+  TableLayoutDialog dialog(state_.tableLayout, this);
+  dialog.Open();
 }
 
 void IoWindow::EstimateSize() { EstimateProblemSize(messages_, progress_, kCaption); }

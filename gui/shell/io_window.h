@@ -73,6 +73,8 @@ class IoWindow : public QWidget, public MenuSource {
   void ChoiceChanged();
   void MultipliersToggled(bool on);
   void EstimateSize();
+  // The label rows and columns, and the sheet, of CSV, TSV and XLSX input files.
+  void ChooseTableLayout();
   // The output "Browse...": the save dialog for print and text reports.
   FileDialogRequest SaveOutputRequest() const;
 

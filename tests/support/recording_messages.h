@@ -11,9 +11,11 @@ namespace corvane::testing {
 class RecordingMessages final : public Messages {
  public:
   MessageAnswer Show(const Message& message) override;
+  void Note(const std::string& text) override { notes.push_back(text); }
   void Answer(MessageAnswer answer) { answers_.push_back(answer); }
 
   std::vector<Message> shown;
+  std::vector<std::string> notes;
 
   // The texts of all messages shown, for compact assertions.
   std::vector<std::string> Texts() const;

@@ -8,6 +8,7 @@
 
 #include "core/values/label_text.h"
 #include "tests/support/test_context.h"
+#include "tests/support/workbook_bytes.h"
 
 namespace corvane {
 namespace {
@@ -250,6 +251,12 @@ TEST_F(MatrixReaderTest, SpreadsheetFilesReadLikeTheTextTable) {
        SampleFile("japan2011.txt"),
        19,
        23},
+      {{Fixture("small.csv")}, Fixture("small.txt"), 5, 4},
+      {{Fixture("small.semicolon-decimal-comma.csv")}, Fixture("small.txt"), 5, 4},
+      {{Fixture("small.lo.xlsx")}, Fixture("small.txt"), 5, 4},
+      {{Fixture("japan2011.csv")}, SampleFile("japan2011.txt"), 19, 23},
+      {{Fixture("japan2011.lo.xlsx")}, SampleFile("japan2011.txt"), 19, 23},
+      {{Fixture("japan2011.gn.xlsx")}, SampleFile("japan2011.txt"), 19, 23},
   };
   for (const Case& c : cases) {
     const std::string shown = c.files[0];
@@ -285,6 +292,106 @@ TEST_F(MatrixReaderTest, NumbersInTheLabelRowAndColumnBecomeLabels) {
   for (int r = 1; r <= 5; ++r) EXPECT_EQ(matrix.rowLabel(r), FixedLabel(rows[r - 1]));
   EXPECT_EQ(matrix.at(1, 1), 10);
   EXPECT_EQ(matrix.at(0, 1), 0);  // a label, not a value
+}
+
+// A multi-regional table: two header rows (region, sector) and two label
+// columns, joined into one label; two final demand columns, a value added row.
+TEST_F(MatrixReaderTest, JoinsTheHeaderRowsAndLabelColumnsOfAWideTable) {
+  const FoundSize found = Read({Fixture("mrio-two-headers.csv")}, 7, 8);
+  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(t.messages.shown.empty());
+  EXPECT_EQ(found.rows, 7);
+  EXPECT_EQ(found.columns, 8);
+  const std::string columns[] = {"R1/Agri", "R1/Manu", "R1/Serv",         "R2/Agri",
+                                 "R2/Manu", "R2/Serv", "R1/Final demand", "R2/Final demand"};
+  for (int c = 1; c <= 8; ++c) EXPECT_EQ(matrix.columnLabel(c), FixedLabel(columns[c - 1]));
+  EXPECT_EQ(matrix.rowLabel(1), FixedLabel("R1/Agri"));
+  EXPECT_EQ(matrix.rowLabel(6), FixedLabel("R2/Serv"));
+  EXPECT_EQ(matrix.rowLabel(7), FixedLabel("VA/Value added"));
+  EXPECT_EQ(matrix.at(1, 1), 31.63);
+  EXPECT_EQ(matrix.at(6, 8), 131.17);
+  EXPECT_EQ(matrix.at(7, 6), 120.76);
+  EXPECT_EQ(matrix.at(7, 7), 0);  // an empty cell
+  EXPECT_TRUE(t.messages.notes.empty());
+}
+
+TEST_F(MatrixReaderTest, WideTablesSideBySideFollowTheStatesLayout) {
+  const std::string left = File("left.csv", ",,Farm\r\n,,101\r\nR1,Farm,1\r\nR1,Mill,2\r\n");
+  const std::string right = File("right.csv", ",,Exports\r\n,,901\r\nR1,Farm,3\r\nR1,Mill,4\r\n");
+  t.state.tableLayout.labelRows = 2;
+  const FoundSize found = Read({left, right}, 2, 2);
+  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_EQ(found.columns, 2);
+  EXPECT_EQ(matrix.columnLabel(1), FixedLabel("Farm/101"));
+  EXPECT_EQ(matrix.columnLabel(2), FixedLabel("Exports/901"));
+  EXPECT_EQ(matrix.rowLabel(2), FixedLabel("R1/Mill"));
+  EXPECT_EQ(matrix.at(2, 2), 4);
+}
+
+TEST_F(MatrixReaderTest, NotesOnceThatLabelsWereCut) {
+  const std::string left =
+      File("a.csv", ",Agriculture and fishing\r\nManufacturing industries,1\r\n");
+  const std::string right = File("b.csv", ",Financial services\r\n,2\r\n");
+  Read({left, right}, 1, 2);
+  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_EQ(t.messages.notes,
+            std::vector<std::string>{"Labels longer than 16 characters were cut to 16."});
+  EXPECT_EQ(matrix.rowLabel(1), "Manufacturing in");
+  EXPECT_TRUE(t.messages.shown.empty());
+}
+
+// Each refusal of a wide table is one message that names the file and, for a cell, its place.
+TEST_F(MatrixReaderTest, RefusesAWideTableWithOneMessage) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string text;
+    std::string title;
+  } cases[] = {
+      {"TEXT.CSV", ",Farm,Mill\r\nFarm,n/a,1\r\nMill,2,3\r\n",
+       "The file holds the text \"n/a\" where a number should stand.\rFile: {}, row 2, column 2 "
+       "(B2).",
+       "Corvane - Data Error"},
+      {"NOT.XLSX", ",Farm\r\nFarm,1\r\n", "The file is not an XLSX workbook.\rFile: {}.",
+       "Corvane - File Error"},
+      {"EMPTY.XLSX", testing::WorkbookBytes({{"Sheet1", testing::SheetXml("")}}),
+       "The sheet \"Sheet1\" of the workbook is empty.\rFile: {}.", "Corvane - File Error"},
+      {"BROKEN.XLSX", testing::WorkbookBytes({{"Sheet1", "<worksheet><row>"}}),
+       "The workbook part xl/worksheets/sheet1.xml is not well-formed XML (no element found at "
+       "line 1).\rFile: {}.",
+       "Corvane - File Error"},
+  };
+  for (const auto& c : cases) {
+    t.messages.shown.clear();
+    t.state.errorFlag = 0;
+    const std::string name = File(c.name, c.bytes);
+    const FoundSize found = Read({name}, 2, 2);
+    EXPECT_EQ(t.state.errorFlag, -1) << c.name;
+    EXPECT_EQ(found.rows, 0) << c.name;
+    ASSERT_EQ(t.messages.shown.size(), 1u) << c.name;
+    std::string text = c.text;
+    text.replace(text.find("{}"), 2, name);
+    EXPECT_EQ(t.messages.shown[0].text, text);
+    EXPECT_EQ(t.messages.shown[0].title, c.title) << c.name;
+    EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning) << c.name;
+  }
+}
+
+// The sheet a workbook is read from comes from the state's layout.
+TEST_F(MatrixReaderTest, ReadsTheSheetTheLayoutNames) {
+  const std::string name =
+      File("two.xlsx",
+           testing::WorkbookBytes(
+               {{"Notes", testing::SheetXml("")},
+                {"Table", testing::SheetXml("<row r=\"2\"><c r=\"B2\"><v>9</v></c></row>")}}));
+  t.state.tableLayout.sheet = "Table";
+  Read({name}, 1, 1);
+  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_EQ(matrix.at(1, 1), 9);
+  t.state.tableLayout.sheet = "Other";
+  Read({name}, 1, 1);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.messages.shown[0].text, "The workbook has no sheet \"Other\".\rFile: " + name + ".");
 }
 
 TEST(CheckFoundSize, ReportsEveryLimitBroken) {

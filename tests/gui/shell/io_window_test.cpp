@@ -271,6 +271,7 @@ class IoWindowTest : public QObject {
     const QStringList captions = {"&New Spreadsheet",
                                   "File &Translation",
                                   "Make &Small Files",
+                                  "CSV/XLSX &Layout...",
                                   "E&xit",
                                   "&Compute coefficients",
                                   "[&I-A]",

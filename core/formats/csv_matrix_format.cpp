@@ -1,0 +1,122 @@
+#include "core/formats/csv_matrix_format.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/formats/cell_number.h"
+#include "core/formats/label_lines.h"
+#include "core/formats/text_encoding.h"
+#include "core/formats/wide_table.h"
+#include "core/formats/wide_table_store.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kChunkBytes = 1 << 16;
+
+// The separator the first line uses most, counted outside quotes; a tie
+// goes to tab, then semicolon; a line without any gives comma.
+char SeparatorOf(std::string_view text) {
+  std::array<size_t, 3> counts{};  // tab, semicolon, comma
+  bool quoted = false;
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\n' || c == '\r') break;
+    if (c == '\t') ++counts[0];
+    if (c == ';') ++counts[1];
+    if (c == ',') ++counts[2];
+  }
+  if (counts[0] > 0 && counts[0] >= counts[1] && counts[0] >= counts[2]) return '\t';
+  if (counts[1] > 0 && counts[1] >= counts[2]) return ';';
+  return ',';
+}
+
+// About how many cells the text holds: the fields of the first line times the lines.
+size_t CellEstimate(std::string_view text, char separator) {
+  const size_t lineEnd = std::min(text.find('\n'), text.size());
+  const size_t fields =
+      1 + static_cast<size_t>(std::count(text.begin(), text.begin() + lineEnd, separator));
+  return fields * static_cast<size_t>(1 + std::count(text.begin(), text.end(), '\n'));
+}
+
+// Receives the fields of the parser and adds them to the table.
+struct FieldSink {
+  WideTable& table;
+  char decimalMark;
+  bool windows1252;
+  int row = 0;
+  int column = 0;
+
+  void Field(std::string_view field) {
+    double value = 0;
+    if (field.find_first_not_of(' ') == std::string_view::npos) {
+      // An empty cell: nothing to keep, it reads as 0.
+    } else if (ParseCellNumber(field, decimalMark, value)) {
+      (void)table.AddNumber(row, column, value, field);
+    } else {
+      (void)table.AddOther(row, column, WideTable::Kind::Text,
+                           windows1252 ? Windows1252ToUtf8(field) : std::string(field));
+    }
+    ++column;
+  }
+
+  void RowEnd() {
+    ++row;
+    column = 0;
+  }
+};
+
+void OnField(void* field, size_t length, void* sink) {
+  static_cast<FieldSink*>(sink)->Field(
+      field == nullptr ? std::string_view() : std::string_view(static_cast<char*>(field), length));
+}
+
+void OnRowEnd(int, void* sink) { static_cast<FieldSink*>(sink)->RowEnd(); }
+
+// Only blanks are trimmed around unquoted fields: a tab may be the separator.
+int IsBlank(unsigned char c) { return c == ' ' ? 1 : 0; }
+
+// Runs the parser over the text in chunks; false when it failed (want of memory).
+bool ParseFields(std::string_view text, char separator, FieldSink& sink, size_t start,
+                 const ReadProgress& progress) {
+  csv_parser parser;
+  if (csv_init(&parser, 0) != 0) return false;
+  csv_set_delim(&parser, static_cast<unsigned char>(separator));
+  csv_set_space_func(&parser, IsBlank);
+  bool parsed = true;
+  for (size_t at = 0; at < text.size() && parsed && !sink.table.closed(); at += kChunkBytes) {
+    const std::string_view chunk = text.substr(at, kChunkBytes);
+    parsed =
+        csv_parse(&parser, chunk.data(), chunk.size(), OnField, OnRowEnd, &sink) == chunk.size();
+    if (progress) progress(start + at + chunk.size());
+  }
+  parsed = parsed && csv_fini(&parser, OnField, OnRowEnd, &sink) == 0;
+  csv_free(&parser);
+  return parsed;
+}
+
+}  // namespace
+
+FormatReadResult ReadCsvMatrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress,
+                               const WideTableLayout& layout) {
+  const size_t start = bytes.position();
+  std::string_view text;
+  (void)bytes.ReadBytes(bytes.size() - start, text);
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const char separator = SeparatorOf(text);
+  WideTable table;
+  table.Reserve(CellEstimate(text, separator));
+  FieldSink sink{table, separator == ';' ? ',' : '.', !IsValidUtf8(text)};
+  if (!ParseFields(text, separator, sink, bytes.size() - text.size(), progress)) {
+    return {FormatReadResult::Status::Refused, 0, "", "The file could not be read as CSV."};
+  }
+  return StoreWideTable(table, FindLabelLines(table, layout), cells);
+}
+
+}  // namespace corvane

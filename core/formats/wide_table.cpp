@@ -1,0 +1,49 @@
+#include "core/formats/wide_table.h"
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+bool InLabelBand(int row, int column) {
+  return row < WideTable::kLabelBand || column < WideTable::kLabelBand;
+}
+
+}  // namespace
+
+void WideTable::Reserve(size_t cells) {
+  constexpr auto kMostCells = static_cast<size_t>(kHeldSize) * static_cast<size_t>(kHeldSize);
+  cells_.reserve(std::min(cells, kMostCells));
+}
+
+bool WideTable::Admit(int row, int column) {
+  if (row < lastRow_ || (row == lastRow_ && column <= lastColumn_)) return false;
+  lastRow_ = row;
+  lastColumn_ = column;
+  rows_ = std::max(rows_, row + 1);
+  columns_ = std::max(columns_, column + 1);
+  return true;
+}
+
+void WideTable::Keep(int row, int column, Kind kind, double number, std::string_view text) {
+  if (closed_ || row >= kHeldSize || column >= kHeldSize) return;
+  const std::string_view held = text.substr(0, std::min(text.size(), kHeldTextBytes));
+  cells_.push_back({row, column, number, static_cast<uint32_t>(texts_.size()),
+                    static_cast<uint16_t>(held.size()), kind});
+  texts_ += held;
+}
+
+bool WideTable::AddNumber(int row, int column, double value, std::string_view written) {
+  if (!Admit(row, column)) return false;
+  Keep(row, column, Kind::Number, value, InLabelBand(row, column) ? written : std::string_view());
+  return true;
+}
+
+bool WideTable::AddOther(int row, int column, Kind kind, std::string_view text) {
+  if (!Admit(row, column)) return false;
+  Keep(row, column, kind, 0.0, text);
+  if (!InLabelBand(row, column)) closed_ = true;
+  return true;
+}
+
+}  // namespace corvane

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "core/formats/wide_table.h"
+#include "core/formats/xlsx_date_styles.h"
+#include "core/formats/xlsx_package.h"
+#include "core/formats/xlsx_shared_strings.h"
+
+namespace corvane {
+
+// The most a sheet part may unpack to: a full 1024 x 1024 matrix of long
+// numbers takes about a tenth of it.
+inline constexpr size_t kMostSheetBytes = size_t{512} << 20;
+
+// Reads the cells of the sheet part `path` into the table as it unpacks
+// it: numbers (the stored results of formulas too), shared and inline
+// strings, truth and error values, and dates (numbers in a date style).
+// Cells without a stored value read as empty. Returns empty, or the
+// sentence that refuses the workbook (a broken part, a cell position out
+// of order or beyond the largest sheet).
+std::string ReadXlsxSheet(XlsxPackage& package, const std::string& path,
+                          const XlsxSharedStrings& strings, const XlsxDateStyles& styles,
+                          WideTable& table);
+
+}  // namespace corvane

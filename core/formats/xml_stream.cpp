@@ -1,0 +1,71 @@
+#include "core/formats/xml_stream.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace corvane {
+namespace {
+
+std::string_view LocalName(const char* name) {
+  const std::string_view whole(name);
+  const size_t colon = whole.rfind(':');
+  return colon == std::string_view::npos ? whole : whole.substr(colon + 1);
+}
+
+void OnStart(void* handler, const char* name, const char** attributes) {
+  static_cast<XmlHandler*>(handler)->Start(LocalName(name), attributes);
+}
+
+void OnEnd(void* handler, const char* name) {
+  static_cast<XmlHandler*>(handler)->End(LocalName(name));
+}
+
+void OnText(void* handler, const char* text, int length) {
+  static_cast<XmlHandler*>(handler)->Text(std::string_view(text, static_cast<size_t>(length)));
+}
+
+}  // namespace
+
+std::string_view AttributeOf(const char** attributes, std::string_view name) {
+  for (const char** pair = attributes; pair[0] != nullptr; pair += 2) {
+    if (LocalName(pair[0]) == name) return pair[1];
+  }
+  return {};
+}
+
+XmlStream::XmlStream(XmlHandler& handler) : expat_(XML_ParserCreate("UTF-8")) {
+  if (expat_ == nullptr) return;
+  XML_SetUserData(expat_, &handler);
+  XML_SetElementHandler(expat_, OnStart, OnEnd);
+  XML_SetCharacterDataHandler(expat_, OnText);
+}
+
+XmlStream::~XmlStream() {
+  if (expat_ != nullptr) XML_ParserFree(expat_);
+}
+
+bool XmlStream::Feed(std::string_view chunk) {
+  if (expat_ == nullptr) return false;
+  while (!chunk.empty()) {
+    const size_t piece = std::min(chunk.size(), static_cast<size_t>(INT_MAX / 2));
+    if (XML_Parse(expat_, chunk.data(), static_cast<int>(piece), XML_FALSE) != XML_STATUS_OK) {
+      return false;
+    }
+    chunk.remove_prefix(piece);
+  }
+  return true;
+}
+
+bool XmlStream::Finish() {
+  return expat_ != nullptr && XML_Parse(expat_, nullptr, 0, XML_TRUE) == XML_STATUS_OK;
+}
+
+std::string XmlStream::Error() const {
+  if (expat_ == nullptr) return "no memory for the XML parser";
+  return std::string(XML_ErrorString(XML_GetErrorCode(expat_))) + " at line " +
+         std::to_string(XML_GetCurrentLineNumber(expat_));
+}
+
+}  // namespace corvane

@@ -1,0 +1,182 @@
+#include "core/formats/xlsx_matrix_format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/core/formats/read_bytes.h"
+#include "tests/support/workbook_bytes.h"
+
+namespace corvane {
+namespace {
+
+using testing::SheetXml;
+using testing::WorkbookBytes;
+using Status = FormatReadResult::Status;
+
+constexpr char kStrings[] =
+    "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<si><t>Farm</t></si><si><t>Mill</t></si>"
+    "<si><r><t>Ex</t></r><r><t>ports</t></r><rPh><t>guide</t></rPh></si><si><t>x</t></si></sst>";
+
+// Style 1 shows a built-in date, style 2 a date of its own format, style 3 a plain number.
+constexpr char kStyles[] =
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy\\-mm\\-dd\"/>"
+    "<numFmt numFmtId=\"165\" formatCode=\"0.00&quot; days&quot;\"/></numFmts>"
+    "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
+    "<xf numFmtId=\"165\"/></cellXfs></styleSheet>";
+
+// Labels Farm and Mill, data 2 x 2 with the corner cell (B3) given as the cell.
+std::string Table(const std::string& corner) {
+  return SheetXml(
+      "<row r=\"1\"><c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>2</v></c></row>"
+      "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Farm</t></is></c><c r=\"B2\" s=\"3\">"
+      "<v>1.5</v></c><c r=\"C2\"><f>B2*2</f><v>3</v></c></row>"
+      "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>1</v></c>" +
+      corner + "<c r=\"C3\"><v>-4</v></c></row>");
+}
+
+FormatReadResult Read(const std::string& bytes, LabeledMatrix& matrix,
+                      const WideTableLayout& layout = {}) {
+  ByteReader reader(bytes);
+  CellStore cells(matrix, matrix.rows(), matrix.columns(), 0);
+  return ReadXlsxMatrix(reader, cells, {}, layout);
+}
+
+TEST(XlsxMatrixFormat, ReadsStringsNumbersAndTheResultsOfFormulas) {
+  LabeledMatrix matrix(2, 2);
+  const std::string bytes =
+      WorkbookBytes({{"Table", Table("<c r=\"B3\"><v>2E-3</v></c>")}}, kStrings, kStyles);
+  const testing::ReadOutcome outcome = testing::ReadBytes(
+      [](ByteReader& reader, CellStore& cells, const ReadProgress& progress) {
+        return ReadXlsxMatrix(reader, cells, progress, {});
+      },
+      bytes, matrix);
+  ASSERT_EQ(outcome.status, Status::Ok) << outcome.place;
+  EXPECT_EQ(outcome.highestRow, 2);
+  EXPECT_EQ(outcome.highestColumn, 2);
+  EXPECT_EQ(matrix.columnLabel(1), "Farm            ");
+  EXPECT_EQ(matrix.columnLabel(2), "Exports         ");  // rich text runs joined, no guide
+  EXPECT_EQ(matrix.rowLabel(1), "Farm            ");
+  EXPECT_EQ(matrix.rowLabel(2), "Mill            ");
+  EXPECT_EQ(matrix.at(1, 1), 1.5);
+  EXPECT_EQ(matrix.at(1, 2), 3);  // the stored result of B2*2
+  EXPECT_EQ(matrix.at(2, 1), 2e-3);
+  EXPECT_EQ(matrix.at(2, 2), -4);
+  ASSERT_FALSE(outcome.positions.empty());
+  EXPECT_EQ(outcome.positions.back(), bytes.size());
+}
+
+TEST(XlsxMatrixFormat, RefusesADataCellThatHoldsNoNumber) {
+  const struct {
+    std::string corner;
+    std::string reason;
+  } cases[] = {
+      {"<c r=\"B3\" t=\"s\"><v>3</v></c>",
+       "The file holds the text \"x\" where a number should stand."},
+      {"<c r=\"B3\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>",
+       "The file holds the error value #DIV/0! where a number should stand."},
+      {"<c r=\"B3\" t=\"e\"><v>#N/A</v></c>",
+       "The file holds the error value #N/A where a number should stand."},
+      {"<c r=\"B3\" t=\"b\"><v>1</v></c>",
+       "The file holds the truth value TRUE where a number should stand."},
+      {"<c r=\"B3\" s=\"1\"><v>40544</v></c>",
+       "The file holds a date where a number should stand."},
+      {"<c r=\"B3\" s=\"2\"><v>40544</v></c>",
+       "The file holds a date where a number should stand."},
+      {"<c r=\"B3\" t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c>",
+       "The file holds the text \"ab\" where a number should stand."},
+  };
+  for (const auto& c : cases) {
+    LabeledMatrix matrix(2, 2);
+    const FormatReadResult result =
+        Read(WorkbookBytes({{"Table", Table(c.corner)}}, kStrings, kStyles), matrix);
+    EXPECT_EQ(result.status, Status::NotANumber) << c.corner;
+    EXPECT_EQ(result.reason, c.reason) << c.corner;
+    EXPECT_EQ(result.place, "row 3, column 2 (B3)") << c.corner;
+  }
+}
+
+TEST(XlsxMatrixFormat, ReadsTheFirstSheetOrTheOneNamed) {
+  const std::string table = Table("<c r=\"B3\"><v>7</v></c>");
+  const std::string bytes =
+      WorkbookBytes({{"Notes", SheetXml("")}, {"Table", table}}, kStrings, kStyles);
+  LabeledMatrix matrix(2, 2);
+  const FormatReadResult first = Read(bytes, matrix);
+  EXPECT_EQ(first.status, Status::Refused);
+  EXPECT_EQ(first.reason, "The sheet \"Notes\" of the workbook is empty.");
+
+  WideTableLayout layout;
+  layout.sheet = "Table";
+  EXPECT_EQ(Read(bytes, matrix, layout).status, Status::Ok);
+  EXPECT_EQ(matrix.at(2, 1), 7);
+
+  layout.sheet = "Tables";
+  const FormatReadResult missing = Read(bytes, matrix, layout);
+  EXPECT_EQ(missing.status, Status::Refused);
+  EXPECT_EQ(missing.reason, "The workbook has no sheet \"Tables\".");
+}
+
+TEST(XlsxMatrixFormat, RefusesWhatIsNoSoundWorkbook) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    Status status;
+    std::string reason;
+  } cases[] = {
+      {"no zip", "PK not really", Status::NotThisFormat, ""},
+      {"a text file", ",Farm\r\nFarm,1\r\n", Status::NotThisFormat, ""},
+      {"a zip without a workbook", testing::ZipBytes({{"a.txt", "a"}}), Status::Refused,
+       "The workbook lacks its part xl/workbook.xml."},
+      {"broken XML", WorkbookBytes({{"Table", "<worksheet><sheetData><row></sheetData>"}}),
+       Status::Refused,
+       "The workbook part xl/worksheets/sheet1.xml is not well-formed XML (mismatched tag at "
+       "line 1)."},
+      {"a cell out of order",
+       WorkbookBytes({{"Table", SheetXml("<row r=\"2\"><c r=\"C2\"><v>1</v></c><c "
+                                         "r=\"B2\"><v>1</v></c></row>")}}),
+       Status::Refused, "The cells of the sheet are out of order at row 2, column 2 (B2)."},
+      {"a cell beyond the largest sheet",
+       WorkbookBytes({{"Table", SheetXml("<row><c r=\"XFE1\"><v>1</v></c></row>")}}),
+       Status::Refused, "The sheet has a cell named \"XFE1\"."},
+      {"a shared string that is not there",
+       WorkbookBytes({{"Table", SheetXml("<row><c r=\"A1\" t=\"s\"><v>9</v></c></row>")}},
+                     kStrings),
+       Status::Refused,
+       "The sheet names a shared string that is not there, at row 1, column 1 (A1)."},
+      {"a part that unpacks beyond its bound (a zip bomb)",
+       testing::ZipBytes({{"xl/workbook.xml", "<workbook>" + std::string((16u << 20) + 64, ' ')}}),
+       Status::Refused, "The workbook part xl/workbook.xml unpacks to more than 16 MB."},
+      {"no sheet", WorkbookBytes({}), Status::Refused, "The workbook has no sheet."},
+  };
+  for (const auto& c : cases) {
+    LabeledMatrix matrix(2, 2);
+    const FormatReadResult result = Read(c.bytes, matrix);
+    EXPECT_EQ(result.status, c.status) << c.what;
+    EXPECT_EQ(result.reason, c.reason) << c.what;
+    EXPECT_TRUE(testing::IsUntouched(matrix)) << c.what;
+  }
+}
+
+// A sheet may name the last cell of the largest sheet: it counts towards the
+// size found, and nothing of the size it claims is held.
+TEST(XlsxMatrixFormat, AFarCellCountsWithoutBeingHeld) {
+  LabeledMatrix matrix(2, 2);
+  const std::string bytes = WorkbookBytes(
+      {{"Table",
+        SheetXml("<dimension ref=\"A1:XFD1048576\"/><row r=\"2\"><c r=\"B2\"><v>1</v></c></row>"
+                 "<row r=\"1048576\"><c r=\"XFD1048576\"><v>5</v></c></row>")}});
+  const testing::ReadOutcome outcome = testing::ReadBytes(
+      [](ByteReader& reader, CellStore& cells, const ReadProgress& progress) {
+        return ReadXlsxMatrix(reader, cells, progress, {});
+      },
+      bytes, matrix);
+  EXPECT_EQ(outcome.status, Status::Ok);
+  EXPECT_EQ(outcome.highestRow, 1048575);
+  EXPECT_EQ(outcome.highestColumn, 16383);
+  EXPECT_EQ(matrix.at(1, 1), 1);
+}
+
+}  // namespace
+}  // namespace corvane
