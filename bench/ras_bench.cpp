@@ -30,7 +30,8 @@ struct Problem {
     std::mt19937_64 random(kSize);
     std::uniform_real_distribution<double> draw(0, 1);
     for (int r = 1; r <= kSize; ++r) {
-      for (int c = 1; c <= kSize; ++c) prior.at(r, c) = draw(random) < 0.2 ? 0 : std::pow(draw(random), 8);
+      for (int c = 1; c <= kSize; ++c)
+        prior.at(r, c) = draw(random) < 0.2 ? 0 : std::pow(draw(random), 8);
     }
     double rowSum = 0, columnSum = 0;
     for (int i = 1; i <= kSize; ++i) {

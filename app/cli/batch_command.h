@@ -2,6 +2,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "core/values/account_limit.h"
+
 namespace CLI {
 class App;
 }
@@ -24,6 +26,12 @@ class BatchCommand {
   // The exit status: 0 after a solution, 1 after a refusal or failure, which
   // the run has already printed.
   virtual int Run(std::ostream& out, std::ostream& err) = 0;
+
+  // The largest table of the run (--max-accounts), given before Run.
+  void SetAccountLimit(int limit) { accountLimit_ = limit; }
+
+ protected:
+  int accountLimit_ = kDefaultAccountLimit;
 };
 
 }  // namespace corvane::cli

@@ -192,6 +192,7 @@ void MatrixToolCommand::CheckOptions() const {
 }
 
 int MatrixToolCommand::Run(std::ostream& out, std::ostream& err) {
+  options_.accountLimit = accountLimit_;
   return tool_.run(tool_.taskCode, options_, out, err);
 }
 

@@ -13,6 +13,8 @@
 #include "core/system/problem_size.h"
 #include "core/values/label_text.h"
 #include "core/values/task_code.h"
+#include "gui/dialogs/options_dialog.h"
+#include "gui/shell/account_limit_setting.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/named_control.h"
 
@@ -158,6 +160,8 @@ void IoWindow::BuildMenus() {
           QKeySequence(Qt::CTRL | Qt::Key_T));
   AddTool(*fileMenu_, "Make &Small Files", task::kSmallFiles, T::OneFile);
   fileMenu_->addSeparator();
+  fileMenu_->addAction("&Options...", this, &IoWindow::ShowOptions);
+  fileMenu_->addSeparator();
   fileMenu_->addAction("E&xit", this, &IoWindow::ExitRequested);
 
   dataMenu_ = Named(new QMenu("&Data", this), "mnuData");
@@ -204,6 +208,7 @@ void IoWindow::ShowContentsEntry(bool helpFound) { contents_->setVisible(helpFou
 
 void IoWindow::Activate() {
   state_.currentInputList = 0;
+  sizes_->SetLimit(state_.accountLimit);
   if (QWidget* frame = parentWidget(); frame && frame->isMinimized()) frame->showNormal();
   setWindowTitle(kCaption);
   state_.errorTitle = "Corvane Error";
@@ -236,7 +241,16 @@ FileDialogRequest IoWindow::SaveOutputRequest() const {
   return request;
 }
 
-void IoWindow::EstimateSize() { EstimateProblemSize(messages_, progress_, kCaption); }
+void IoWindow::ShowOptions() {
+  OptionsDialog options(state_, this);
+  if (options.exec() != QDialog::Accepted) return;
+  StoreAccountLimit(state_.accountLimit);
+  sizes_->SetLimit(state_.accountLimit);
+}
+
+void IoWindow::EstimateSize() {
+  EstimateProblemSize(messages_, progress_, kCaption, {}, state_.accountLimit);
+}
 
 bool IoWindow::ShowError(const std::string& text, const std::string& title, MessageIcon icon,
                          QWidget* focus) {

@@ -73,6 +73,8 @@ class IoWindow : public QWidget, public MenuSource {
   void ChoiceChanged();
   void MultipliersToggled(bool on);
   void EstimateSize();
+  // The "&Options..." entry: the account limit, kept between runs.
+  void ShowOptions();
   // The output "Browse...": the save dialog for print and text reports.
   FileDialogRequest SaveOutputRequest() const;
 
