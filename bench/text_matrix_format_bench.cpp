@@ -7,12 +7,13 @@
 #include "core/formats/cell_store.h"
 #include "core/formats/text_matrix_format.h"
 #include "core/values/general_number.h"
+#include "core/values/account_limit.h"
 #include "core/values/labeled_matrix.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kSize = LabeledMatrix::kMaxSize;
+constexpr int kSize = kDefaultAccountLimit;
 
 // A dense matrix of the largest size in the text matrix form, as the writer lays it out.
 const std::string& DenseTextFile() {

@@ -6,6 +6,7 @@
 #include "core/formats/byte_reader.h"
 #include "core/formats/cell_store.h"
 #include "core/formats/format_read_result.h"
+#include "core/values/account_limit.h"
 #include "core/values/labeled_matrix.h"
 
 namespace corvane::fuzz {
@@ -16,7 +17,7 @@ namespace corvane::fuzz {
 template <typename Reader>
 void ReadIntoMatrices(const uint8_t* data, size_t size, Reader read) {
   static LabeledMatrix small(20, 20);
-  static LabeledMatrix large(LabeledMatrix::kMaxSize, LabeledMatrix::kMaxSize);
+  static LabeledMatrix large(kDefaultAccountLimit, kDefaultAccountLimit);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   size_t last = 0;
   const ReadProgress progress = [&last, size](size_t position) {

@@ -34,7 +34,8 @@ bool Read(RunContext& context, int list, LabeledMatrix& matrix, int rows, int co
   FoundSize found;
   if (ReadWorkspace(context, matrix, rows, columns, found, list)) return true;
   if (found.differs) {
-    CheckFoundSize(context.messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
+    CheckFoundSize(context.messages, found.rows, found.columns, 1, 1, context.state.accountLimit,
+                   context.state.accountLimit);
   }
   return false;
 }
@@ -104,7 +105,7 @@ void BalanceCommand::CheckOptions() const {
 }
 
 int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
-  BatchSession session(out, err, {ReplaceAnswer(replace_)});
+  BatchSession session(out, err, {ReplaceAnswer(replace_)}, accountLimit_);
   ProgramState& state = session.state;
   state.tableLayout = tableLayout;
   RunContext& context = session.context;
@@ -131,7 +132,7 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
   if (!Read(context, useList, use, rows_, columns_)) return 1;
   if (withMake && !Read(context, kMakeList, make, *makeRows_, *makeColumns_)) return 1;
 
-  AccountSelection selection;
+  AccountSelection selection(accountLimit_);
   selection.SetBlock(balance::kIndustries, static_cast<int16_t>(industries_.first),
                      static_cast<int16_t>(industries_.last));
   selection.SetBlock(balance::kFinalDemands, static_cast<int16_t>(finalDemands_.first),

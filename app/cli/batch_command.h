@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/values/wide_table_layout.h"
+#include "core/values/account_limit.h"
 
 namespace CLI {
 class App;
@@ -30,6 +31,11 @@ class BatchCommand {
   // The layout of CSV, TSV and XLSX input files, which every command takes
   // (AddTableLayout) and hands to the state of its run.
   WideTableLayout tableLayout;
+  // The largest table of the run (--max-accounts), given before Run.
+  void SetAccountLimit(int limit) { accountLimit_ = limit; }
+
+ protected:
+  int accountLimit_ = kDefaultAccountLimit;
 };
 
 }  // namespace corvane::cli

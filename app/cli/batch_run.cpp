@@ -91,6 +91,7 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
   cli.require_subcommand(1);
   std::optional<int> threads;
   AddThreadCount(cli, threads);
+  AddAccountLimit(cli);
   std::vector<std::pair<CLI::App*, std::unique_ptr<BatchCommand>>> commands;
   const auto add = [&cli, &commands](const char* name, const char* description,
                                      std::unique_ptr<BatchCommand> made) {
@@ -111,6 +112,7 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
                                      [](const auto& command) { return command.first->parsed(); });
     chosen->second->CheckOptions();
     SetNumericThreads(threads);
+    chosen->second->SetAccountLimit(AccountLimitOf(cli));
     return chosen->second->Run(out, err);
   } catch (const CLI::CallForHelp&) {
     const CLI::App* asked = &cli;

@@ -13,8 +13,11 @@ namespace corvane::cli {
 // One batch run's state and console ports, and the file-name boxes that
 // hold the names given on the command line.
 struct BatchSession {
-  BatchSession(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers)
-      : messages(out, err, std::move(answers)) {}
+  BatchSession(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers,
+               int accountLimit)
+      : messages(out, err, std::move(answers)) {
+    state.accountLimit = accountLimit;
+  }
 
   ProgramState state;
   ConsoleMessages messages;

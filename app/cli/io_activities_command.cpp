@@ -19,7 +19,7 @@ void IoActivitiesCommand::CheckOptions() const {
 }
 
 int IoActivitiesCommand::Run(std::ostream& out, std::ostream& err) {
-  Session session(out, err, {ReplaceAnswer(replace_)});
+  Session session(out, err, {ReplaceAnswer(replace_)}, accountLimit_);
   if (!ReadTable(session, task::kIoActivities)) return 1;
   session.state.errorTitle = "Projections Error";
   AccountSelection selection = TableSelection();

@@ -42,7 +42,7 @@ void IoPricesCommand::CheckOptions() const {
 }
 
 int IoPricesCommand::Run(std::ostream& out, std::ostream& err) {
-  Session session(out, err, {ReplaceAnswer(replace_), ProceedAnswer(proceed_)});
+  Session session(out, err, {ReplaceAnswer(replace_), ProceedAnswer(proceed_)}, accountLimit_);
   if (!ReadTable(session, task::kIoPrices)) return 1;
   session.state.errorTitle = "Price Model Error";
   const AccountSelection selection = TableSelection();

@@ -53,6 +53,7 @@ void LeakagesCommand::CheckOptions() const {
 
 int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState state;
+  state.accountLimit = accountLimit_;
   ConsoleMessages messages(out, err, {ReplaceAnswer(replace_)});
   SilentProgress progress;
   RunContext context{state, messages, progress};
@@ -72,7 +73,8 @@ int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
   FoundSize found;
   if (!ReadWorkspace(context, workspace, rows_, columns_, found)) {
     if (found.differs) {
-      CheckFoundSize(messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
+      CheckFoundSize(messages, found.rows, found.columns, 1, 1, state.accountLimit,
+                     state.accountLimit);
     }
     return 1;
   }

@@ -198,6 +198,7 @@ void MatrixToolCommand::CheckOptions() const {
 
 int MatrixToolCommand::Run(std::ostream& out, std::ostream& err) {
   options_.tableLayout = tableLayout;
+  options_.accountLimit = accountLimit_;
   return tool_.run(tool_.taskCode, options_, out, err);
 }
 

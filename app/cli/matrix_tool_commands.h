@@ -15,6 +15,7 @@ namespace corvane::cli {
 // the second one (B) of the two-matrix tools, the tools' own choices and
 // the outputs. A tool reads the fields of the options it takes.
 struct MatrixToolOptions {
+  int accountLimit = kDefaultAccountLimit;
   std::vector<std::string> input;
   int rows = 0;
   int columns = 0;

@@ -39,6 +39,7 @@ OneFileRequest RequestOf(int16_t taskCode, const MatrixToolOptions& options) {
 int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostream& out,
                    std::ostream& err) {
   ProgramState state;
+  state.accountLimit = options.accountLimit;
   ConsoleMessages messages(
       out, err,
       {ReplaceAnswer(options.replace),
@@ -68,7 +69,8 @@ int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostr
   LabeledMatrix workspace;
   const OneFileOutcome outcome = RunOneFile(context, request, workspace);
   if (outcome.result == OneFileOutcome::Result::ReadFailed && outcome.found.differs) {
-    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, kMaxIndex, kMaxIndex);
+    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, state.accountLimit,
+                   state.accountLimit);
   }
   return outcome.result == OneFileOutcome::Result::Written ? 0 : 1;
 }

@@ -11,15 +11,31 @@
 namespace corvane::cli {
 namespace {
 
-int ParseIndex(const std::string& option, const std::string& text) {
+const std::string kAccountLimitOption = "--max-accounts";
+
+int ParseIndex(const std::string& option, const std::string& text, int limit) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxIndex) {
+  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > limit) {
     throw CLI::ValidationError(
-        option, "takes indices from 1 to " + std::to_string(kMaxIndex) + ", not '" + text + "'");
+        option, "takes indices from 1 to " + std::to_string(limit) + ", not '" + text + "'");
   }
   return value;
 }
+
+// CLI11's range check, whose words --help and the messages keep, up to the
+// account limit, which is known only once the words are parsed.
+class SizeRange : public CLI::Validator {
+ public:
+  SizeRange(int least, const CLI::App& command) {
+    desc_function_ = [least, &command] {
+      return "[" + std::to_string(least) + " - " + std::to_string(AccountLimitOf(command)) + "]";
+    };
+    func_ = [least, &command](std::string& text) {
+      return CLI::Range(least, AccountLimitOf(command))(text);
+    };
+  }
+};
 
 bool IsMatrixFileName(const std::string& name) {
   std::string lower = name;
@@ -37,21 +53,50 @@ CLI::Option* AddIndexOption(CLI::App& command, const std::string& name, Index& i
                             const std::string& description) {
   return command
       .add_option_function<std::string>(
-          name, [name, &index](const std::string& text) { index = ParseIndex(name, text); },
+          name,
+          [name, &index, &command](const std::string& text) {
+            index = ParseIndex(name, text, AccountLimitOf(command));
+          },
           description)
       ->type_name("N");
 }
 
 }  // namespace
 
-IndexRange ParseRange(const std::string& option, const std::string& text) {
+void AddAccountLimit(CLI::App& top) {
+  const std::string range =
+      std::to_string(kDefaultAccountLimit) + " to " + std::to_string(kHighestAccountLimit);
+  top.add_option(kAccountLimitOption)
+      ->description("The largest number of rows and columns of a table, " + range + " (default " +
+                    std::to_string(kDefaultAccountLimit) +
+                    "); past the default only the memory bounds a run. Also taken from the "
+                    "environment variable CORVANE_MAX_ACCOUNTS.")
+      ->type_name("N")
+      ->envname("CORVANE_MAX_ACCOUNTS")
+      ->check(CLI::Validator(
+          [range](std::string& text) -> std::string {
+            if (ParseAccountLimit(text)) return "";
+            return "takes a whole number from " + range + ", not '" + text + "'";
+          },
+          "", "account limit"));
+}
+
+int AccountLimitOf(const CLI::App& command) {
+  const CLI::App* top = &command;
+  while (top->get_parent() != nullptr) top = top->get_parent();
+  const CLI::Option* option = top->get_option_no_throw(kAccountLimitOption);
+  if (option == nullptr || option->count() == 0) return kDefaultAccountLimit;
+  return ParseAccountLimit(option->results().front()).value_or(kDefaultAccountLimit);
+}
+
+IndexRange ParseRange(const std::string& option, const std::string& text, int limit) {
   const size_t colon = text.find(':');
   if (colon == std::string::npos) {
-    const int index = ParseIndex(option, text);
+    const int index = ParseIndex(option, text, limit);
     return {index, index};
   }
-  const IndexRange range{ParseIndex(option, text.substr(0, colon)),
-                         ParseIndex(option, text.substr(colon + 1))};
+  const IndexRange range{ParseIndex(option, text.substr(0, colon), limit),
+                         ParseIndex(option, text.substr(colon + 1), limit)};
   if (range.first > range.last) {
     throw CLI::ValidationError(
         option, "runs backwards ('" + text + "'): give the first index, then the last");
@@ -59,13 +104,13 @@ IndexRange ParseRange(const std::string& option, const std::string& text) {
   return range;
 }
 
-std::vector<int> ParseIndexList(const std::string& option, const std::string& text) {
+std::vector<int> ParseIndexList(const std::string& option, const std::string& text, int limit) {
   std::vector<int> indices;
   size_t start = 0;
   for (;;) {
     const size_t comma = text.find(',', start);
     const std::string item = text.substr(start, comma == std::string::npos ? comma : comma - start);
-    const IndexRange range = ParseRange(option, item);
+    const IndexRange range = ParseRange(option, item, limit);
     for (int index = range.first; index <= range.last; ++index) indices.push_back(index);
     if (comma == std::string::npos) return indices;
     start = comma + 1;
@@ -129,7 +174,7 @@ void AddSize(CLI::App& command, const std::string& name, int& size, int least,
   command.add_option(name, size, description)
       ->required()
       ->type_name("N")
-      ->check(CLI::Range(least, kMaxIndex));
+      ->check(SizeRange(least, command));
 }
 
 void AddCount(CLI::App& command, const std::string& name, int& count, int least, int most,
@@ -181,7 +226,10 @@ void AddRange(CLI::App& command, const std::string& name, IndexRange& range,
               const std::string& description) {
   command
       .add_option_function<std::string>(
-          name, [name, &range](const std::string& text) { range = ParseRange(name, text); },
+          name,
+          [name, &range, &command](const std::string& text) {
+            range = ParseRange(name, text, AccountLimitOf(command));
+          },
           description)
       ->required()
       ->type_name("A:B");
@@ -191,7 +239,10 @@ void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRan
               const std::string& description) {
   command
       .add_option_function<std::string>(
-          name, [name, &range](const std::string& text) { range = ParseRange(name, text); },
+          name,
+          [name, &range, &command](const std::string& text) {
+            range = ParseRange(name, text, AccountLimitOf(command));
+          },
           description)
       ->type_name("A:B");
 }
@@ -218,7 +269,10 @@ void AddIndexList(CLI::App& command, const std::string& name, std::vector<int>& 
                   const std::string& description, bool required) {
   command
       .add_option_function<std::string>(
-          name, [name, &indices](const std::string& text) { indices = ParseIndexList(name, text); },
+          name,
+          [name, &indices, &command](const std::string& text) {
+            indices = ParseIndexList(name, text, AccountLimitOf(command));
+          },
           description)
       ->type_name("LIST")
       ->required(required);

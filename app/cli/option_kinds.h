@@ -5,6 +5,7 @@
 
 #include "core/models/account_selection.h"
 #include "core/values/wide_table_layout.h"
+#include "core/values/account_limit.h"
 
 namespace CLI {
 class App;
@@ -16,20 +17,28 @@ namespace corvane::cli {
 // command and binds it to a field of the command's request, with the checks
 // of its kind, so that no command has a parser of its own.
 
-// The largest size and index of a table.
-inline constexpr int kMaxIndex = 1024;
+// The largest size and index of a table: --max-accounts N before the
+// command, else the environment variable CORVANE_MAX_ACCOUNTS, else the
+// default (account_limit.h). Added to the top command.
+void AddAccountLimit(CLI::App& top);
+
+// The limit that AddAccountLimit gave the top command above `command`,
+// once the words are parsed (the checks of every option run after it).
+int AccountLimitOf(const CLI::App& command);
 
 struct IndexRange {
   int first;
   int last;
 };
 
-// "A:B" or "A" (meaning A:A): 1-based indices from 1 to kMaxIndex, first <= last.
-IndexRange ParseRange(const std::string& option, const std::string& text);
+// "A:B" or "A" (meaning A:A): 1-based indices from 1 to `limit`, first <= last.
+IndexRange ParseRange(const std::string& option, const std::string& text,
+                      int limit = kDefaultAccountLimit);
 
 // A list of indices: numbers and A:B ranges separated by commas
-// ("1,4:6,9" is 1, 4, 5, 6 and 9), each index from 1 to kMaxIndex.
-std::vector<int> ParseIndexList(const std::string& option, const std::string& text);
+// ("1,4:6,9" is 1, 4, 5, 6 and 9), each index from 1 to `limit`.
+std::vector<int> ParseIndexList(const std::string& option, const std::string& text,
+                                int limit = kDefaultAccountLimit);
 
 // One to four matrix files read side by side, in the order given
 // (repeat the option); each must be a .txt, .dif, .wk1, .csv, .tsv or
@@ -48,7 +57,7 @@ void AddTableLayout(CLI::App& command, WideTableLayout& layout);
 void AddInputTable(CLI::App& command, std::vector<std::string>& files, int& rows, int& columns,
                    int least);
 
-// A stated size from `least` to kMaxIndex.
+// A stated size from `least` to the account limit.
 void AddSize(CLI::App& command, const std::string& name, int& size, int least,
              const std::string& description);
 
@@ -82,7 +91,7 @@ void AddRange(CLI::App& command, const std::string& name, std::optional<IndexRan
 void AddYear(CLI::App& command, const std::string& name, int& year, int first, int last,
              const std::string& description);
 
-// One row or column that may be left out: an index from 1 to kMaxIndex.
+// One row or column that may be left out: an index from 1 to the account limit.
 void AddIndex(CLI::App& command, const std::string& name, std::optional<int>& index,
               const std::string& description);
 

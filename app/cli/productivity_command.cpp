@@ -23,8 +23,8 @@ void CheckList(const std::string& option, const std::vector<int>& items, int lim
 }
 
 // The items of a list as the dialog's list holds them when they are marked.
-std::vector<bool> Marks(const std::vector<int>& items) {
-  std::vector<bool> marks(static_cast<size_t>(kMaxIndex), false);
+std::vector<bool> Marks(const std::vector<int>& items, int limit) {
+  std::vector<bool> marks(static_cast<size_t>(limit), false);
   for (const int item : items) marks[static_cast<size_t>(item - 1)] = true;
   return marks;
 }
@@ -68,7 +68,7 @@ void ProductivityCommand::CheckOptions() const {
 }
 
 int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
-  BatchSession session(out, err, {ReplaceAnswer(replace_)});
+  BatchSession session(out, err, {ReplaceAnswer(replace_)}, accountLimit_);
   ProgramState& state = session.state;
   state.tableLayout = tableLayout;
   RunContext& context = session.context;
@@ -99,17 +99,18 @@ int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
     FoundSize found;
     if (!ReadWorkspace(context, years[list - 1], rows_, columns_, found, list)) {
       if (found.differs)
-        CheckFoundSize(session.messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
+        CheckFoundSize(session.messages, found.rows, found.columns, 1, 1,
+                       session.state.accountLimit, session.state.accountLimit);
       return 1;
     }
   }
-  AccountSelection selection;
+  AccountSelection selection(accountLimit_);
   const std::pair<int, const std::vector<int>*> roles[] = {
       {kActivityList, &activities_},
       {kProductivityValueAddedList, &valueAdded_},
       {kFactorList, &factors_},
       {kProductivityFinalDemandList, &finalDemands_}};
-  for (const auto& [list, items] : roles) selection.TakeMarks(list, Marks(*items));
+  for (const auto& [list, items] : roles) selection.TakeMarks(list, Marks(*items, accountLimit_));
   const ProductivityRequest request = ProductivityRequest::From(
       selection, grossOutputRow_, priceColumn_, year0_, year1_, saveDetails_);
   if (CheckProductivity(request, years[0], context)) return 1;

@@ -62,7 +62,7 @@ void RasCommand::DefineOptions(CLI::App& command) {
 }
 
 int RasCommand::Run(std::ostream& out, std::ostream& err) {
-  BatchSession session(out, err, {ReplaceAnswer(replace_)});
+  BatchSession session(out, err, {ReplaceAnswer(replace_)}, accountLimit_);
   ProgramState& state = session.state;
   state.tableLayout = tableLayout;
   RunContext& context = session.context;
@@ -82,8 +82,8 @@ int RasCommand::Run(std::ostream& out, std::ostream& err) {
   ConsoleRasMonitor monitor(err, &err == &std::cerr && isatty(STDERR_FILENO) == 1);
   const RasOutcome outcome = RunRas(context, request, monitor);
   if (outcome.result == RasOutcome::Result::ReadFailed && outcome.found.differs) {
-    CheckFoundSize(session.messages, outcome.found.rows, outcome.found.columns, 2, 2, kMaxIndex,
-                   kMaxIndex);
+    CheckFoundSize(session.messages, outcome.found.rows, outcome.found.columns, 2, 2,
+                   session.state.accountLimit, session.state.accountLimit);
   }
   return outcome.result == RasOutcome::Result::Written ? 0 : 1;
 }

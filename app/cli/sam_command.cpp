@@ -75,10 +75,11 @@ void SamCommand::CheckOptions() const {
 
 int SamCommand::Run(std::ostream& out, std::ostream& err) {
   print_ = print_ || wk1_;
-  Session session(out, err, {ReplaceAnswer(replace_), SingleSubsystemAnswer(singleSubsystemOk_)});
+  Session session(out, err, {ReplaceAnswer(replace_), SingleSubsystemAnswer(singleSubsystemOk_)},
+                  accountLimit_);
   if (!ReadTable(session, prices_ ? task::kSamPrices : task::kSamActivities)) return 1;
   session.state.errorTitle = prices_ ? "SAM Price Model Error" : "SAM Model Error";
-  AccountSelection selection;
+  AccountSelection selection(accountLimit_);
   selection.TakeMarks(kLastAccountList, Marks({lastAccount_}, rows_));
   selection.TakeMarks(kExogenousAccountList, Marks(exogenousAccounts_, rows_));
   selection.TakeMarks(kSamColumnList, Marks(multipliersOnly_ ? subsystems_ : columns3_, columns_));

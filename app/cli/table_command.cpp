@@ -47,7 +47,8 @@ bool TableCommand::ReadTable(Session& session, int16_t taskCode) const {
   FoundSize found;
   if (!ReadWorkspace(session.context, session.workspace, rows_, columns_, found)) {
     if (found.differs) {
-      CheckFoundSize(session.messages, found.rows, found.columns, 1, 1, kMaxIndex, kMaxIndex);
+      CheckFoundSize(session.messages, found.rows, found.columns, 1, 1, state.accountLimit,
+                     state.accountLimit);
     }
     return false;
   }

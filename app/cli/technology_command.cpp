@@ -56,6 +56,7 @@ void TechnologyCommand::CheckOptions() const {
 
 int TechnologyCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState state;
+  state.accountLimit = accountLimit_;
   ConsoleMessages messages(out, err,
                            {ReplaceAnswer(replace_), IndustryAnswer(industryIfNotSquare_)});
   SilentProgress progress;
@@ -87,7 +88,8 @@ int TechnologyCommand::Run(std::ostream& out, std::ostream& err) {
   };
   const TechnologyOutcome outcome = RunTechnology(context, request, describe);
   if (outcome.result == TechnologyOutcome::Result::ReadFailed && outcome.found.differs) {
-    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, kMaxIndex, kMaxIndex);
+    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, state.accountLimit,
+                   state.accountLimit);
   }
   return outcome.result == TechnologyOutcome::Result::Written ? 0 : 1;
 }

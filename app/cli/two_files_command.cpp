@@ -10,6 +10,7 @@ namespace corvane::cli {
 int RunTwoFilesTool(int16_t taskCode, const MatrixToolOptions& options, std::ostream& out,
                     std::ostream& err) {
   ProgramState state;
+  state.accountLimit = options.accountLimit;
   ConsoleMessages messages(out, err, {ReplaceAnswer(options.replace)});
   SilentProgress progress;
   RunContext context{state, messages, progress};
@@ -35,7 +36,8 @@ int RunTwoFilesTool(int16_t taskCode, const MatrixToolOptions& options, std::ost
 
   const TwoMatrixOutcome outcome = RunTwoMatrixTask(context, request);
   if (outcome.result == TwoMatrixOutcome::Result::ReadFailed && outcome.found.differs) {
-    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, kMaxIndex, kMaxIndex);
+    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, state.accountLimit,
+                   state.accountLimit);
   }
   return outcome.result == TwoMatrixOutcome::Result::Written ? 0 : 1;
 }

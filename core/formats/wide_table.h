@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/values/account_limit.h"
 #include "core/values/labeled_matrix.h"
 #include "core/values/wide_table_layout.h"
 
@@ -23,7 +24,7 @@ namespace corvane {
 class WideTable {
  public:
   static constexpr int kLabelBand = WideTableLayout::kMostLabelLines;
-  static constexpr int kHeldSize = LabeledMatrix::kMaxSize + kLabelBand;
+  static constexpr int kHeldSize = kHighestAccountLimit + kLabelBand;
   static constexpr size_t kHeldTextBytes = 64;
 
   // What a cell holds: a number, or one of the things that are no number.

@@ -20,6 +20,10 @@ namespace corvane {
 // infinity. Numbers in the label row or column become labels.
 FormatReadResult ReadWk1Matrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress);
 
+// The rows a worksheet holds, the label row included: a row number is
+// 13 bits wide in this version of the format.
+inline constexpr int kWk1MostRows = 8192;
+
 // Writes a worksheet of version 1028: the row labels in column A, then for
 // matrix columns firstColumn..lastColumn (file columns 1..) the label, the
 // width and the non-zero values. afterColumn gets each matrix column done.

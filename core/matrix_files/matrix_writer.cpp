@@ -15,6 +15,7 @@
 #include "core/formats/xlsx_matrix_writer.h"
 #include "core/values/label_text.h"
 #include "core/values/shortest_number.h"
+#include "core/values/thousands_text.h"
 
 namespace corvane {
 namespace {
@@ -179,6 +180,18 @@ bool WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix, SetN
   }
 }
 
+// A matrix with more rows than a worksheet holds is refused before any file
+// is written; the formats without that bound are named instead.
+bool FitsWorksheets(RunContext& context, const LabeledMatrix& matrix) {
+  if (!context.state.outputOptions.print || matrix.rows() < kWk1MostRows) return true;
+  context.messages.Show({"A WK1 worksheet holds at most " + ThousandsText(kWk1MostRows) +
+                             " rows, the label row included; this matrix has " +
+                             ThousandsText(matrix.rows()) +
+                             " rows.\rSave it as a text, CSV or XLSX file.",
+                         "Corvane - Worksheets", MessageIcon::Warning, MessageButtons::Ok});
+  return false;
+}
+
 }  // namespace
 
 std::string NumberedFileName(const std::string& stem, int k, const std::string& extension,
@@ -193,6 +206,10 @@ std::string NumberedFileName(const std::string& stem, int k, const std::string& 
 
 void WriteMatrix(RunContext& context, const LabeledMatrix& matrix, SetNaming naming) {
   ProgramState& state = context.state;
+  if (!FitsWorksheets(context, matrix)) {
+    state.errorFlag = -1;
+    return;
+  }
   state.sheetInputNames = {};
   const std::string caption = context.progress.Caption();
   const std::string baseName = state.outputOptions.name;

@@ -26,7 +26,7 @@ void AccountSelection::Reset(int list) { blocks_[Index(list)] = Block{}; }
 
 void AccountSelection::TakeMarks(int list, const std::vector<bool>& marked) {
   Block& block = blocks_[Index(list)];
-  const size_t items = std::min(marked.size(), static_cast<size_t>(kMaxItems));
+  const size_t items = std::min(marked.size(), static_cast<size_t>(itemLimit_));
   block.marks.assign(marked.begin(), marked.begin() + static_cast<std::ptrdiff_t>(items));
   CountMarks(block);
   if (block.markedCount == 0) return;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/values/account_limit.h"
+
 namespace corvane {
 
 // What the user marked in the selection lists of a model dialog. For each
@@ -13,7 +15,14 @@ namespace corvane {
 class AccountSelection {
  public:
   static constexpr int kLists = 5;
-  static constexpr int kMaxItems = 1024;
+  // The items a selection takes unless told more (SetItemLimit).
+  static constexpr int kMaxItems = kDefaultAccountLimit;
+
+  explicit AccountSelection(int itemLimit = kMaxItems) : itemLimit_(itemLimit) {}
+
+  // The most items of a list that TakeMarks keeps: the program's account limit.
+  void SetItemLimit(int limit) { itemLimit_ = limit; }
+  int itemLimit() const { return itemLimit_; }
 
   int16_t first(int list) const { return blocks_[Index(list)].first; }
   int16_t last(int list) const { return blocks_[Index(list)].last; }
@@ -22,7 +31,8 @@ class AccountSelection {
   // The block 1..1 and no marks, as a refill leaves a list.
   void Reset(int list);
 
-  // Takes the marked state of items 0..N-1 (item j-1 is number j). The block
+  // Takes the marked state of items 0..N-1 (item j-1 is number j), at most
+  // the item limit; marks past it are ignored. The block
   // becomes the first to the last marked number; with nothing marked it stays
   // as it was, so unmarking everything never loses a selection.
   void TakeMarks(int list, const std::vector<bool>& marked);
@@ -35,6 +45,8 @@ class AccountSelection {
   // Whether item number `item` (from 1) is marked.
   bool IsMarked(int list, int item) const;
   int MarkedCount(int list) const { return blocks_[Index(list)].markedCount; }
+  // The number of items of the last TakeMarks (the list's length).
+  int Items(int list) const { return static_cast<int>(blocks_[Index(list)].marks.size()); }
 
   // A block names at least one item and does not run backwards.
   bool IsValid(int list) const;
@@ -50,6 +62,7 @@ class AccountSelection {
   static void CountMarks(Block& block);
 
   std::array<Block, kLists> blocks_;
+  int itemLimit_;
 };
 
 // The count shown under a list: " 12 of 25" (each number with the blank of

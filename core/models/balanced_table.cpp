@@ -14,7 +14,7 @@ namespace {
 
 std::vector<int> MarkedItems(const AccountSelection& selection, int list) {
   std::vector<int> items;
-  for (int item = 1; item <= AccountSelection::kMaxItems; ++item) {
+  for (int item = 1; item <= selection.Items(list); ++item) {
     if (selection.IsMarked(list, item)) items.push_back(item);
   }
   return items;
@@ -52,7 +52,7 @@ class Balancing {
       return Fail("The number of commodities is less than the number of producing industries.");
     }
     n_ = Size();
-    if (n_ > LabeledMatrix::kMaxSize) return Fail("The problem is too large");
+    if (n_ > context_.state.accountLimit) return Fail("The problem is too large");
     try {
       z_.Allocate(n_, n_);
     } catch (const std::bad_alloc&) {

@@ -6,6 +6,8 @@
 #include "core/files/check_file.h"
 #include "core/files/fill_input_list.h"
 #include "core/files/strip_extension.h"
+#include "core/models/model_run.h"
+#include "core/system/problem_size.h"
 
 namespace corvane {
 namespace {
@@ -68,7 +70,8 @@ bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& 
 bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
                    FoundSize& found, int list, const std::string& memoryTitle) {
   found = {};
-  const bool tooLarge = rows > LabeledMatrix::kMaxSize || columns > LabeledMatrix::kMaxSize;
+  const bool tooLarge = rows > context.state.accountLimit || columns > context.state.accountLimit;
+  if (!tooLarge && !FitsMemory(context, RunBytes(rows, columns), memoryTitle)) return false;
   try {
     if (!tooLarge) workspace.Allocate(rows, columns);
   } catch (const std::bad_alloc&) {

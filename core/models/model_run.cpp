@@ -2,6 +2,7 @@
 
 #include "core/matrix_files/matrix_writer.h"
 #include "core/models/finite_results.h"
+#include "core/system/problem_size.h"
 
 namespace corvane {
 
@@ -16,6 +17,16 @@ RunScope::~RunScope() {
 
 void ReportNoMemory(RunContext& context, MessageIcon icon) {
   context.Show("The problem is too large for the available memory.", icon);
+}
+
+bool FitsMemory(RunContext& context, uint64_t bytes, const std::string& title) {
+  const uint64_t obtainable = ObtainableMemory(context.state);
+  if (bytes <= obtainable) return true;
+  context.state.errorFlag = -1;
+  context.messages.Show({TooLargeForMemoryText(context.state.accountLimit, obtainable),
+                         title.empty() ? context.state.errorTitle : title, MessageIcon::Error,
+                         MessageButtons::Ok});
+  return false;
 }
 
 void ShowSolution(RunContext& context, const std::string& title, const std::string& filedIn) {

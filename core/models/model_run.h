@@ -28,6 +28,12 @@ class RunScope {
 // Want of memory before a computing phase, with the dialog's title.
 void ReportNoMemory(RunContext& context, MessageIcon icon = MessageIcon::Error);
 
+// Whether a run that holds `bytes` at once fits the memory the system can
+// still give (problem_size.h). Otherwise the run is refused before anything
+// is allocated, under `title` (the dialog's own when empty): past the
+// default limit the system would promise the memory and fail half-way.
+bool FitsMemory(RunContext& context, uint64_t bytes, const std::string& title = {});
+
 // The closing message of a run whose reports were written: "Corvane has
 // arrived at a solution." and the list of the reports, under the model's
 // own title (information icon).

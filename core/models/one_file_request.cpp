@@ -115,10 +115,11 @@ std::optional<OneFileField> CheckOneFileRequest(RunContext& context, FileBoxes& 
   if (auto refused = CheckOutputs(context, boxes, request, typedOutput)) return refused;
   const int r = request.ReadRows();
   const int c = request.ReadColumns();
-  if (request.taskCode == task::kBalanceOneMatrix && r + c > LabeledMatrix::kMaxSize) {
+  const int limit = context.state.accountLimit;
+  if (request.taskCode == task::kBalanceOneMatrix && r + c > limit) {
     return Refuse(context, "The problem is too large.", Field::Rows, MessageIcon::Error);
   }
-  if (r > LabeledMatrix::kMaxSize || c > LabeledMatrix::kMaxSize) {
+  if (r > limit || c > limit) {
     return Refuse(context, "The problem is too large for the available memory.", Field::Rows,
                   MessageIcon::Error);
   }

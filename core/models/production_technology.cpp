@@ -12,6 +12,7 @@
 #include "core/models/value_added_search.h"
 #include "core/numeric/lu_decomposition.h"
 #include "core/numeric/matrix_product.h"
+#include "core/system/problem_size.h"
 #include "core/values/label_text.h"
 #include "core/values/matrix.h"
 
@@ -271,18 +272,22 @@ std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileB
 
 TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& request,
                                 const UseMatrixDescriber& describe) {
+  TechnologyOutcome outcome;
+  outcome.focus = TechnologyField::MakeRows;
+  outcome.result = Result::TooLarge;
+  if (!FitsMemory(context, RunBytes(request.makeRows, request.makeColumns) +
+                               RunBytes(request.useRows, request.useColumns))) {
+    return outcome;
+  }
   LabeledMatrix make, use;
   try {
     make.Allocate(request.makeRows, request.makeColumns);
     use.Allocate(request.useRows, request.useColumns);
   } catch (const std::bad_alloc&) {
     ReportNoMemory(context);
-    TechnologyOutcome outcome;
-    outcome.result = Result::TooLarge;
-    outcome.focus = TechnologyField::MakeRows;
     return outcome;
   }
-  TechnologyOutcome outcome;
+  outcome = {};
   for (const int list : {kMakeList, kUseList}) {
     if (!ReadInputList(context, list, list == kMakeList ? make : use, outcome.found)) {
       outcome.result = Result::ReadFailed;

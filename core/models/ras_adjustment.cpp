@@ -11,6 +11,7 @@
 #include "core/models/model_request.h"
 #include "core/models/model_run.h"
 #include "core/numeric/biproportional_scaling.h"
+#include "core/system/problem_size.h"
 
 namespace corvane {
 namespace {
@@ -167,6 +168,9 @@ std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, R
 }
 
 RasOutcome RunRas(RunContext& context, const RasRequest& request, RasMonitor& monitor) {
+  if (!FitsMemory(context, 2 * RunBytes(request.rows, request.columns))) {
+    return {Result::TooLarge, {}, 0};
+  }
   LabeledMatrix old, controls;
   try {
     old.Allocate(request.rows, request.columns);

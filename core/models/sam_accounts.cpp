@@ -26,8 +26,8 @@ bool Flag(const std::vector<bool>& flags, int index) {
 }
 
 std::vector<bool> Marks(const AccountSelection& selection, int list) {
-  std::vector<bool> marks(AccountSelection::kMaxItems + 1, false);
-  for (int item = 1; item <= AccountSelection::kMaxItems; ++item) {
+  std::vector<bool> marks(static_cast<size_t>(selection.Items(list)) + 1, false);
+  for (int item = 1; item <= selection.Items(list); ++item) {
     marks[static_cast<size_t>(item)] = selection.IsMarked(list, item);
   }
   return marks;

@@ -47,7 +47,7 @@ std::optional<TwoMatrixField> CheckMakeFitsUse(RunContext& context, MatrixSize u
                   "the Use matrix.",
                   TwoMatrixField::ColumnsB);
   }
-  if (use.rows + make.rows > LabeledMatrix::kMaxSize) {
+  if (use.rows + make.rows > context.state.accountLimit) {
     return Refuse(context, "The problem is too large.", TwoMatrixField::RowsB);
   }
   return std::nullopt;

@@ -10,6 +10,7 @@
 #include "core/numeric/matrix_arithmetic.h"
 #include "core/numeric/matrix_product.h"
 #include "core/numeric/matrix_scaling.h"
+#include "core/system/problem_size.h"
 #include "core/values/task_code.h"
 
 namespace corvane {
@@ -30,9 +31,7 @@ TwoMatrixOutcome Save(RunContext& context, const LabeledMatrix& result) {
   return {SaveResultMatrix(context, result) ? Result::Written : Result::NotWritten, 0, {}, {}};
 }
 
-bool Fits(MatrixSize size) {
-  return size.rows <= LabeledMatrix::kMaxSize && size.columns <= LabeledMatrix::kMaxSize;
-}
+bool WithinLimit(int limit, MatrixSize size) { return size.rows <= limit && size.columns <= limit; }
 
 MatrixSize SizeOf(const LabeledMatrix& m) { return {m.rows(), m.columns()}; }
 
@@ -136,9 +135,14 @@ TwoMatrixOutcome MixPair(RunContext& context, const TwoMatrixRequest& request,
 
 TwoMatrixOutcome RunTwoMatrixTask(RunContext& context, const TwoMatrixRequest& request,
                                   const MatrixPairHandOff& handOff) {
+  const int limit = context.state.accountLimit;
+  const bool withinLimit = WithinLimit(limit, request.a) && WithinLimit(limit, request.b);
+  const uint64_t bytes =
+      RunBytes(request.a.rows, request.a.columns) + RunBytes(request.b.rows, request.b.columns);
+  if (withinLimit && !FitsMemory(context, bytes)) return {Result::TooLarge, 0, {}, {}};
   LabeledMatrix a, b;
   try {
-    if (Fits(request.a) && Fits(request.b)) {
+    if (withinLimit) {
       a.Allocate(request.a.rows, request.a.columns);
       b.Allocate(request.b.rows, request.b.columns);
     }

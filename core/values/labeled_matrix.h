@@ -14,8 +14,6 @@ namespace corvane {
 // space for totals and pivots. Storage is one contiguous row-major block.
 class LabeledMatrix {
  public:
-  static constexpr int kMaxSize = 1024;
-
   LabeledMatrix() = default;
   LabeledMatrix(int rows, int columns) { Allocate(rows, columns); }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/values/account_limit.h"
 #include "core/values/input_file_list.h"
 #include "core/values/number_format.h"
 #include "core/values/wide_table_layout.h"
@@ -49,6 +50,11 @@ struct ProgramState {
   bool multipliersOnly = false;
   bool leakagesOn = false;
   std::string errorTitle = "Corvane Error";
+  // The largest table size and list length (account_limit.h): the size
+  // boxes' range, the reader's size check and every model's lists.
+  int accountLimit = kDefaultAccountLimit;
+  // The memory a run may still take, in bytes; 0 asks the system.
+  uint64_t obtainableMemory = 0;
   bool refillLists = true;
   bool dialogCancelled = false;
   std::array<InputFileList, 3> inputFileLists;

@@ -154,6 +154,7 @@ void RasDialog::Open() {
 }
 
 void RasDialog::Activate() {
+  sizes_->SetLimit(state_.accountLimit);
   setWindowTitle(kCaption);
   state_.errorTitle = kCaption;
   // The reads replace the workspace that the model dialogs list.

@@ -116,6 +116,7 @@ void TechnologyDialog::Open() {
 }
 
 void TechnologyDialog::Activate() {
+  for (SizeFrame* sizes : {makeSize_, useSize_}) sizes->SetLimit(state_.accountLimit);
   setWindowTitle(kCaption);
   state_.errorTitle = kCaption;
   // The projection dialog lists the Use matrix that this dialog reads.

@@ -191,6 +191,7 @@ void TwoFilesDialog::Open() {
 
 void TwoFilesDialog::Activate() {
   taskCode_ = state_.taskCode;
+  for (SizeFrame* sizes : {sizesA_, sizesB_}) sizes->SetLimit(state_.accountLimit);
   const TwoMatrixTask* task = FindTwoMatrixTask(taskCode_);
   const TaskFrames* frames = FindFrames(taskCode_);
   if (task == nullptr || frames == nullptr) return;

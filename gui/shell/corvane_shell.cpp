@@ -7,6 +7,7 @@
 #include "core/system/program_files.h"
 #include "core/values/task_code.h"
 #include "gui/shell/about_box.h"
+#include "gui/shell/account_limit_setting.h"
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/shell/splash_window.h"
@@ -35,6 +36,7 @@ void CorvaneShell::Start(const StartupPlaces& places) {
   QApplication::processEvents();
   LoadModelDialogs();
   GlobalInitialisation(state_, places.workingFolder);
+  state_.accountLimit = StoredAccountLimit();
   LookForProgramFiles(places, splash);
   CreateSheetTable();
   CreateMainWindow();

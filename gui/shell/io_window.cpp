@@ -14,6 +14,8 @@
 #include "core/values/label_text.h"
 #include "core/values/task_code.h"
 #include "gui/dialogs/table_layout_dialog.h"
+#include "gui/dialogs/options_dialog.h"
+#include "gui/shell/account_limit_setting.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/named_control.h"
 
@@ -160,6 +162,8 @@ void IoWindow::BuildMenus() {
   AddTool(*fileMenu_, "Make &Small Files", task::kSmallFiles, T::OneFile);
   fileMenu_->addAction("CSV/XLSX &Layout...", this, &IoWindow::ChooseTableLayout);
   fileMenu_->addSeparator();
+  fileMenu_->addAction("&Options...", this, &IoWindow::ShowOptions);
+  fileMenu_->addSeparator();
   fileMenu_->addAction("E&xit", this, &IoWindow::ExitRequested);
 
   dataMenu_ = Named(new QMenu("&Data", this), "mnuData");
@@ -206,6 +210,7 @@ void IoWindow::ShowContentsEntry(bool helpFound) { contents_->setVisible(helpFou
 
 void IoWindow::Activate() {
   state_.currentInputList = 0;
+  sizes_->SetLimit(state_.accountLimit);
   if (QWidget* frame = parentWidget(); frame && frame->isMinimized()) frame->showNormal();
   setWindowTitle(kCaption);
   state_.errorTitle = "Corvane Error";
@@ -243,7 +248,16 @@ void IoWindow::ChooseTableLayout() {
   dialog.Open();
 }
 
-void IoWindow::EstimateSize() { EstimateProblemSize(messages_, progress_, kCaption); }
+void IoWindow::ShowOptions() {
+  OptionsDialog options(state_, this);
+  if (options.exec() != QDialog::Accepted) return;
+  StoreAccountLimit(state_.accountLimit);
+  sizes_->SetLimit(state_.accountLimit);
+}
+
+void IoWindow::EstimateSize() {
+  EstimateProblemSize(messages_, progress_, kCaption, {}, state_.accountLimit);
+}
 
 bool IoWindow::ShowError(const std::string& text, const std::string& title, MessageIcon icon,
                          QWidget* focus) {

@@ -75,6 +75,8 @@ class IoWindow : public QWidget, public MenuSource {
   void EstimateSize();
   // The label rows and columns, and the sheet, of CSV, TSV and XLSX input files.
   void ChooseTableLayout();
+  // The "&Options..." entry: the account limit, kept between runs.
+  void ShowOptions();
   // The output "Browse...": the save dialog for print and text reports.
   FileDialogRequest SaveOutputRequest() const;
 

@@ -35,6 +35,9 @@ SelectionLists::Part SelectionLists::makePart(int i) {
   made.label2->setObjectName(Named("Label2", i));
   made.label3->setObjectName(Named("Label3", i));
   made.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // Lists of thousands of accounts: one row height for all spares the view
+  // from measuring every label.
+  made.list->setUniformItemSizes(true);
   auto* column = new QVBoxLayout(made.frame);
   column->addWidget(made.list);
   for (QLabel* label : {made.label1, made.label2, made.label3}) column->addWidget(label);
@@ -67,8 +70,13 @@ void SelectionLists::clearLists() {
 }
 
 void SelectionLists::fill(int i, const std::vector<std::string>& labels) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(labels.size()));
+  for (const std::string& label : labels) items.append(QString::fromStdString(label));
+  // The labels are the workspace's, which the account limit admitted.
+  selection_.SetItemLimit(std::max(selection_.itemLimit(), static_cast<int>(labels.size())));
   filling_ = true;
-  for (const std::string& label : labels) part(i).list->addItem(QString::fromStdString(label));
+  part(i).list->addItems(items);
   filling_ = false;
 }
 
@@ -107,9 +115,11 @@ bool SelectionLists::check(const std::vector<ValidityRule>& validity,
 
 void SelectionLists::click(int i) {
   QListWidget* list = part(i).list;
+  // By the selection's ranges: a Shift+click over thousands of items is one
+  // range, where asking each item would search the ranges for every one.
   std::vector<bool> marked(static_cast<size_t>(list->count()));
-  for (int row = 0; row < list->count(); ++row) {
-    marked[static_cast<size_t>(row)] = list->item(row)->isSelected();
+  for (const QItemSelectionRange& range : list->selectionModel()->selection()) {
+    std::fill(marked.begin() + range.top(), marked.begin() + range.bottom() + 1, true);
   }
   selection_.TakeMarks(i, marked);
   if (part(i).style == SelectionLabels::Block) markBlock(i);

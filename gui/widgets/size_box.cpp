@@ -30,6 +30,12 @@ SizeBox::SizeBox(QWidget* parent, const QString& textName, const QString& barNam
   connect(bar_, &QScrollBar::valueChanged, this, &SizeBox::ShowValue);
 }
 
+void SizeBox::SetMaximum(int maximum) {
+  text_->setMaxLength(
+      std::max(text_->maxLength(), static_cast<int>(QString::number(maximum).size())));
+  bar_->setMaximum(maximum);
+}
+
 void SizeBox::TextChanged(const QString& text) {
   const auto typed = static_cast<int16_t>(LeadingSize(text));
   const auto minimum = static_cast<int16_t>(bar_->minimum());

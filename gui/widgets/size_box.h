@@ -30,6 +30,9 @@ class SizeBox : public QObject {
   // The number the box holds, limited to the bar's range.
   int value() const { return bar_->value(); }
   void setValue(int value) { bar_->setValue(value); }
+  // A new top of the range (the account limit), with room in the box for
+  // its digits; a value above it comes down to it.
+  void SetMaximum(int maximum);
 
  private:
   void TextChanged(const QString& text);

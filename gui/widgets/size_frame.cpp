@@ -28,6 +28,11 @@ void SizeFrame::NameFor(int matrix, const QString& title, const QString& rowsTex
   columns_->bar()->setObjectName("hsbColumns" + number);
 }
 
+void SizeFrame::SetLimit(int limit) {
+  rows_->SetMaximum(limit);
+  columns_->SetMaximum(limit);
+}
+
 QLabel* SizeFrame::AddLine(int row, const QString& caption, SizeBox& box) {
   auto* layout = static_cast<QGridLayout*>(this->layout());
   auto* label = new QLabel(caption, this);

@@ -25,6 +25,8 @@ class SizeFrame : public QGroupBox {
   SizeBox& columns() { return *columns_; }
   QLabel* rowsLabel() const { return rowsLabel_; }
   QLabel* columnsLabel() const { return columnsLabel_; }
+  // Both bars reach the account limit (ProgramState::accountLimit).
+  void SetLimit(int limit);
 
   // After a read found another size: when it lies within the bars' limits
   // the bars take it, and the focus goes to the rows bar when the columns

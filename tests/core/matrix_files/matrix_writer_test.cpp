@@ -260,6 +260,31 @@ TEST_F(MatrixWriterTest, AWorksheetThatIsAnInputEndsTheRunWithNothingWritten) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
+// A worksheet holds 8,192 rows with its label row: one matrix row more is
+// refused before any file of the run is written, and the message names the
+// formats that hold it.
+TEST_F(MatrixWriterTest, AWorksheetTakesAtMost8191MatrixRows) {
+  LabeledMatrix tallest(8191, 1);
+  tallest.at(8191, 1) = 5;
+  Save(tallest, false, true);
+  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_EQ(ReadBack({"RESULT.wk1"}, 8191, 1).at(8191, 1), 5);
+
+  t.messages.shown.clear();
+  LabeledMatrix tooTall(8192, 1);
+  t.state.outputOptions = {false, true, true, false, folder.File("TALL.OUT")};
+  WriteMatrix(t.context, tooTall);
+  EXPECT_EQ(t.state.errorFlag, -1);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.messages.shown[0].text,
+            "A WK1 worksheet holds at most 8,192 rows, the label row included; this matrix has "
+            "8,192 rows.\rSave it as a text, CSV or XLSX file.");
+  EXPECT_EQ(t.messages.shown[0].title, "Corvane - Worksheets");
+  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("TALL.wk1")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("TALL.txt")));
+}
+
 TEST(NumberedFileName, ReplacesTheLastCharacterOfTheStem) {
   EXPECT_EQ(NumberedFileName("RESULT", 1, ".wk1"), "RESULT.wk1");
   EXPECT_EQ(NumberedFileName("RESULT", 2, ".wk1"), "RESUL2.wk1");

@@ -62,3 +62,35 @@ TEST(ProblemSize, ShortMemoryGivesTheLargestSizeThatStillFits) {
 
 }  // namespace
 }  // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(ProblemSize, ARaisedLimitLetsTheEstimateReachPastTheDefault) {
+  for (const int memoryEnds : {2000, 3500, 10000, 20000}) {
+    const int found = LargestProblemSize([memoryEnds](int n) { return n <= memoryEnds; }, 16383);
+    EXPECT_EQ(found, std::min(memoryEnds, 16383)) << memoryEnds;
+  }
+}
+
+TEST(ProblemSize, ARunCountsTheWorkspaceAndThreeSquareMatricesOfItsLargerSide) {
+  EXPECT_GT(RunBytes(10000, 10003), 4ull * 10000 * 10000 * sizeof(double));
+  EXPECT_LT(RunBytes(10000, 10003), 4ull * 10010 * 10010 * sizeof(double));
+  EXPECT_EQ(RunBytes(3, 5), RunBytes(5, 3));
+  // Past the default the count alone decides: nothing of 10 GB is touched.
+  EXPECT_TRUE(WorkspaceFits(2048, 1ull << 30));
+  EXPECT_FALSE(WorkspaceFits(10000, 1ull << 30));
+}
+
+TEST(ProblemSize, TheRefusalNamesTheLargestTableThatFits) {
+  const uint64_t memory = RunBytes(5000, 5000);
+  EXPECT_EQ(TooLargeForMemoryText(16383, memory),
+            "The problem is too large for the available memory.\r\rThe largest input matrix can "
+            "have 5,000 columns.");
+  EXPECT_EQ(TooLargeForMemoryText(4096, memory),
+            "The problem is too large for the available memory.\r\rThe largest input matrix can "
+            "have 4,096 columns.");
+}
+
+}  // namespace
+}  // namespace corvane

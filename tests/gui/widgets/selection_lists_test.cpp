@@ -185,6 +185,27 @@ class SelectionListsTest : public QObject {
     QVERIFY(f.lists.label2(1)->isHidden());
   }
 
+  // A table past the default limit: every one of 10,000 labels is an item,
+  // and a Shift+click marks a block of 9,000 of them, counted in its labels.
+  void tenThousandAccountsTakeABlockByShiftClick() {
+    AccountSelection selection;
+    SelectionLists lists(selection, 2);
+    std::vector<std::string> labels;
+    for (int i = 1; i <= 10000; ++i) labels.push_back("Account " + std::to_string(i));
+    lists.fill(0, labels);
+    lists.show();
+    QCOMPARE(lists.list(0)->count(), 10000);
+    ClickItems(lists.list(0), "500 +9499");
+    QCOMPARE(selection.first(0), int16_t{501});
+    QCOMPARE(selection.last(0), int16_t{9500});
+    QCOMPARE(selection.MarkedCount(0), 9000);
+    QVERIFY(selection.IsMarked(0, 9500));
+    QVERIFY(!selection.IsMarked(0, 9501));
+    QCOMPARE(lists.label1(0)->text(), QString("Account 501"));
+    QCOMPARE(lists.label2(0)->text(), QString(" 9000 of 10000"));
+    QCOMPARE(lists.label3(0)->text(), QString("Account 9500"));
+  }
+
   void checkShowsTheMessageAndFocusesTheList() {
     Fixture f;
     ClickItem(f.lists.list(0), 0);
