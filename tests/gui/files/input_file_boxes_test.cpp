@@ -152,11 +152,10 @@ class InputFileBoxesTest : public QObject {
     boxes.browseButton()->click();
     QCOMPARE(seen.title, QString("Open File(s) ..."));
     // The wide tables come after the old entries, so that the old filter numbers hold.
-    QCOMPARE(seen.filters,
-             QStringList({"ASCII text (*.txt)", "Data Interchange (*dif)",
-                          "Spreadsheet file (*.wk1)", "All files (*)",
-                          "Comma-separated values (*.csv)", "Tab-separated values (*.tsv)",
-                          "XLSX workbook (*.xlsx)"}));
+    QCOMPARE(seen.filters, QStringList({"ASCII text (*.txt)", "Data Interchange (*dif)",
+                                        "Spreadsheet file (*.wk1)", "All files (*)",
+                                        "Comma-separated values (*.csv)",
+                                        "Tab-separated values (*.tsv)", "XLSX workbook (*.xlsx)"}));
     QCOMPARE(seen.selectedFilter, QString("Spreadsheet file (*.wk1)"));
     QCOMPARE(seen.suffix, QString("wk1"));
     QCOMPARE(seen.folder, QString::fromStdString(folder.path().string()));
