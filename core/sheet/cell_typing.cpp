@@ -14,9 +14,9 @@ void ForEachCell(SheetCells& cells, const GridRange& block,
   const int right = std::min(block.right, cells.columns() - 1);
   for (int r = std::max(block.top, 0); r <= bottom; ++r) {
     for (int c = std::max(block.left, 0); c <= right; ++c) {
-      std::string text = cells.Text(r, c);
+      std::string text(cells.Text(r, c));
       change(text);
-      cells.SetText(r, c, std::move(text));
+      cells.SetText(r, c, text);
     }
   }
 }

@@ -17,21 +17,17 @@
 namespace corvane {
 namespace {
 
-// A print line's fields stop at this matrix column, offset included.
-constexpr int kLastPrintColumn = 1022;
 // Rows and columns count on no further than a file's own numbering reaches.
 constexpr int kLastPosition = std::numeric_limits<int16_t>::max();
 
 int Step(int position) { return std::min(position + 1, kLastPosition); }
-
-// Text from a file: UTF-8 when it is, else Windows-1252, trimmed of blanks.
-std::string CellText(std::string_view bytes) { return DecodeFileText(TrimmedView(bytes)); }
 
 }  // namespace
 
 bool SheetFileReader::Read(InputFileType type, const std::string& name, std::string_view bytes) {
   fileRow_ = 0;
   fileColumn_ = offset_;
+  filler_.Expect(bytes.size());
   ByteReader reader(bytes);
   bool ok = true;
   switch (type) {
@@ -84,6 +80,15 @@ void SheetFileReader::See(int row, int column) {
   fileColumn_ = std::max(fileColumn_, column);
 }
 
+// Text from a file is UTF-8 when it is, else Windows-1252; UTF-8 goes in as it stands.
+void SheetFileReader::PlaceFileText(int row, int column, std::string_view bytes) {
+  if (IsValidUtf8(bytes)) {
+    filler_.Place(row, column, bytes);
+  } else {
+    filler_.Place(row, column, Windows1252ToUtf8(bytes));
+  }
+}
+
 bool SheetFileReader::ReadError(int code, const char* suffix) {
   context_.messages.Show({FileErrorText(code), context_.state.errorTitle + suffix,
                           MessageIcon::Error, MessageButtons::Ok});
@@ -102,6 +107,7 @@ bool SheetFileReader::RefuseWk1(const std::string& name) {
 bool SheetFileReader::ReadText(ByteReader& bytes) {
   SetOutputs(true, false, false);
   SkipUtf8Bom(bytes);
+  SizeForText(bytes);
   int error = 0;
   std::string_view line;
   TextMatrixLine parsed;
@@ -111,7 +117,7 @@ bool SheetFileReader::ReadText(ByteReader& bytes) {
         const int column = parsed.column + offset_;
         See(parsed.row, column);
         if (first_ || parsed.column >= 1) {
-          filler_.Place(parsed.row + 1, column + 1, CellText(parsed.content));
+          PlaceFileText(parsed.row + 1, column + 1, TrimmedView(parsed.content));
         }
       }
     } else if (error == 0 && line.find_first_not_of(" \t") != std::string_view::npos) {
@@ -120,6 +126,26 @@ bool SheetFileReader::ReadText(ByteReader& bytes) {
     Report(bytes.position());
   }
   return error == 0 || ReadError(error, " 1");
+}
+
+// The cells that a text file places, found before any is placed, size the
+// grid once: a file written column by column would otherwise regrow it at
+// every doubling, and a large sheet would hold two grids while it does.
+void SheetFileReader::SizeForText(ByteReader bytes) {
+  const int limit = filler_.limit();
+  int rows = 0;
+  int columns = 0;
+  std::string_view line;
+  TextMatrixLine parsed;
+  while (bytes.ReadLine(line)) {
+    if (!ParseTextMatrixLine(line, parsed) || parsed.row < 0 || parsed.column < 0) continue;
+    const int column = parsed.column + offset_;
+    const bool placed = first_ || parsed.column >= 1;
+    if (!placed || parsed.row > limit || column > limit) continue;
+    rows = std::max(rows, parsed.row);
+    columns = std::max(columns, column);
+  }
+  filler_.GrowTo(rows, columns);
 }
 
 // The header sizes the grid at once; tuples then fill grid rows from 1,
@@ -141,11 +167,11 @@ bool SheetFileReader::ReadDif(ByteReader& bytes, const std::string& name) {
   }
   int row = 0;
   int column = offset_;
-  const auto place = [&](std::string text) {
+  const auto place = [&](std::string_view text) {
     column = Step(column);
     if (row < 1 || (!first_ && column == offset_ + 1)) return;
     See(row - 1, column - 1);
-    filler_.Place(row, column, std::move(text));
+    filler_.Place(row, column, text);
   };
   bool ended = false;
   DifItemReader::Item item;
@@ -179,6 +205,8 @@ bool SheetFileReader::ReadDif(ByteReader& bytes, const std::string& name) {
 bool SheetFileReader::ReadPrint(ByteReader& bytes) {
   SetOutputs(false, false, true);
   SkipUtf8Bom(bytes);
+  // A line's fields stop two columns short of the limit, offset included.
+  const int lastColumn = filler_.limit() - 2;
   std::vector<std::string_view> fields;
   std::string_view line;
   int row = 0;
@@ -187,11 +215,11 @@ bool SheetFileReader::ReadPrint(ByteReader& bytes) {
     SplitPrintFields(line, fields);
     for (size_t f = first_ ? 0 : 1; f < fields.size(); ++f) {
       const int column = static_cast<int>(f) + offset_;
-      if (column > kLastPrintColumn) break;
+      if (column > lastColumn) break;
       fileColumn_ = std::max(fileColumn_, column);
       if (fields[f].empty()) continue;
       See(row - 1, column);
-      filler_.Place(row, column + 1, DecodeFileText(fields[f]));
+      PlaceFileText(row, column + 1, fields[f]);
     }
     Report(bytes.position());
   }

@@ -36,12 +36,14 @@ class SheetFileReader {
 
  private:
   bool ReadText(ByteReader& bytes);
+  void SizeForText(ByteReader bytes);
   bool ReadDif(ByteReader& bytes, const std::string& name);
   bool ReadPrint(ByteReader& bytes);
   bool ReadWk1(ByteReader& bytes, const std::string& name);
 
   void SetOutputs(bool text, bool dif, bool wk1);
   void See(int row, int column);
+  void PlaceFileText(int row, int column, std::string_view bytes);
   void Report(size_t position) { bar_.Report(bytesBefore_ + position); }
   bool ReadError(int code, const char* suffix);
   bool RefuseWk1(const std::string& name);

@@ -1,5 +1,6 @@
 #pragma once
-#include <string>
+#include <cstddef>
+#include <string_view>
 
 #include "core/values/sheet_cells.h"
 
@@ -9,20 +10,23 @@ namespace corvane {
 // hold them. The grid never shrinks while files are read; it grows by
 // doubling, so a file written column by column does not copy the grid at
 // every new column, and `Finish` sets the size that was asked for. Cells
-// beyond the sheet's limit of rows and columns are not placed; the filler
-// remembers that some were met.
+// beyond the limit of rows and columns (the program's account limit) are not
+// placed; the filler remembers that some were met.
 class SheetFiller {
  public:
-  static constexpr int kLimit = 1024;  // matrix rows and columns
+  SheetFiller(SheetCells& cells, int limit);
 
-  explicit SheetFiller(SheetCells& cells);
+  // Matrix rows and columns that the sheet may reach.
+  int limit() const { return limit_; }
 
   // Places the text at grid (row, column), from row and column 1 on (the
   // headings are never stored); outside the limit only `overflowed` learns of it.
-  void Place(int row, int column, std::string text);
+  void Place(int row, int column, std::string_view text);
+  // A file of this many bytes is about to be read.
+  void Expect(size_t bytes) { cells_.ReserveText(bytes); }
   // The grown size reaches at least this many matrix rows and columns.
   void GrowTo(int rows, int columns);
-  // Gives the grid the matrix size rows x columns (held to 0..kLimit).
+  // Gives the grid the matrix size rows x columns (held to 0..limit).
   void Finish(int rows, int columns);
 
   int grownRows() const { return grownRows_; }
@@ -30,9 +34,11 @@ class SheetFiller {
   bool overflowed() const { return overflowed_; }
 
  private:
+  int Held(int size) const;
   void Reserve(int gridRows, int gridColumns);
 
   SheetCells& cells_;
+  int limit_;
   int grownRows_;
   int grownColumns_;
   bool overflowed_ = false;

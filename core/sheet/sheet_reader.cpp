@@ -33,8 +33,8 @@ bool ReadFiles(const InputFileList& list, SheetFileReader& reader) {
 
 // Cells the sheet cannot hold were left out: the sheet is not the file, so it must not take its
 // name.
-bool ReportOverflow(RunContext& context) {
-  const std::string limit = std::to_string(SheetFiller::kLimit);
+bool ReportOverflow(RunContext& context, int sheetLimit) {
+  const std::string limit = std::to_string(sheetLimit);
   context.Show("The file holds cells beyond row " + limit + " or column " + limit +
                    ", which the sheet cannot hold; they were not read.",
                MessageIcon::Warning);
@@ -54,12 +54,12 @@ SheetRead ReadIntoGrid(RunContext& context, SheetCells& cells) {
 
   const InputFileList& list = state.inputFileLists[0];
   ReadProgressBar bar(progress, list);
-  SheetFiller filler(cells);
+  SheetFiller filler(cells, state.accountLimit);
   SheetFileReader reader(context, filler, bar);
   progress.ShowBar();
   bool ok = ReadFiles(list, reader);
   progress.HideBar();
-  if (ok && filler.overflowed()) ok = ReportOverflow(context);
+  if (ok && filler.overflowed()) ok = ReportOverflow(context, filler.limit());
 
   SheetRead read{ok, reader.highestRow(), reader.offset()};
   if (!ok) {
@@ -67,8 +67,8 @@ SheetRead ReadIntoGrid(RunContext& context, SheetCells& cells) {
     read.rows = reader.failureSized() ? reader.failureRows() : filler.grownRows();
     read.columns = reader.failureSized() ? reader.failureColumns() : filler.grownColumns();
   }
-  read.rows = std::clamp(read.rows, 0, SheetFiller::kLimit);
-  read.columns = std::clamp(read.columns, 0, SheetFiller::kLimit);
+  read.rows = std::clamp(read.rows, 0, filler.limit());
+  read.columns = std::clamp(read.columns, 0, filler.limit());
   filler.Finish(read.rows, read.columns);
   if (ok) {
     state.sheetSize = {static_cast<int16_t>(read.rows), static_cast<int16_t>(read.columns)};

@@ -59,7 +59,7 @@ struct Sheet {
         rowsKept(Kept(saveScope.keepRows, rows)),
         columnsKept(Kept(saveScope.keepColumns, columns)) {}
 
-  const std::string& Cell(int row, int column) const { return cells.Text(row + 1, column + 1); }
+  std::string_view Cell(int row, int column) const { return cells.Text(row + 1, column + 1); }
 };
 
 // " i , j ,text" for every non-empty kept cell, column by column; the first
@@ -75,7 +75,7 @@ void WriteTextSection(OutputFile& file, const Sheet& sheet, Progress& progress) 
     const int column = sheet.columnsKept[j];
     const std::string columnPart = PrintNumber(static_cast<double>(j)) + ",";
     for (size_t i = 0; i < sheet.rowsKept.size(); ++i) {
-      const std::string& text = sheet.Cell(sheet.rowsKept[i], column);
+      const std::string_view text = sheet.Cell(sheet.rowsKept[i], column);
       if (text.empty()) continue;
       line = rowPrefix[i];
       line += columnPart;
@@ -90,12 +90,13 @@ void WriteTextSection(OutputFile& file, const Sheet& sheet, Progress& progress) 
 void WriteDifSection(OutputFile& file, const Sheet& sheet, Progress& progress) {
   WriteProgress bar(progress, sheet.rows);
   WriteDifGrid(
-      file, sheet.rows, sheet.columns, [&](int row, int column) { return sheet.Cell(row, column); },
+      file, sheet.rows, sheet.columns,
+      [&](int row, int column) { return std::string(sheet.Cell(row, column)); },
       [&](int row) { bar.Done(row); });
 }
 
 // A cell of numeric value 0 (text, or zero itself) is a label; any other a number.
-void WriteWk1Cell(Wk1RecordWriter& writer, int row, int column, const std::string& text,
+void WriteWk1Cell(Wk1RecordWriter& writer, int row, int column, std::string_view text,
                   uint8_t format) {
   const double value = LeadingNumber(text);
   if (value == 0 || !std::isfinite(value)) {
@@ -110,7 +111,7 @@ void WriteWk1Column(Wk1RecordWriter& writer, const Sheet& sheet, int column, int
   const int width = sheet.cells.Width(column + 1) / std::max(digitWidth, 1) + 1;
   writer.ColumnWidth(fileColumn, std::min(width, kWk1WidestColumn));
   for (size_t i = 0; i < sheet.rowsKept.size(); ++i) {
-    const std::string& text = sheet.Cell(sheet.rowsKept[i], column);
+    const std::string_view text = sheet.Cell(sheet.rowsKept[i], column);
     if (!text.empty()) WriteWk1Cell(writer, static_cast<int>(i), fileColumn, text, format);
   }
 }

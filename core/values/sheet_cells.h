@@ -1,6 +1,9 @@
 #pragma once
-#include <string>
+#include <cstdint>
+#include <string_view>
 #include <vector>
+
+#include "core/values/text_arena.h"
 
 namespace corvane {
 
@@ -11,6 +14,8 @@ namespace corvane {
 // (r, c) from row and column 2 on is matrix element (r - 1, c - 1).
 // Each column also keeps its width in twips and whether its cells are
 // right-aligned, which the sheet's files and number formats read.
+// The texts live in one arena: a cell costs its 8-byte place, and a
+// text its bytes and a length byte (two from 128 bytes on).
 class SheetCells {
  public:
   static constexpr int kNewRows = 18;
@@ -30,10 +35,14 @@ class SheetCells {
     return row >= 0 && row < rows_ && column >= 0 && column < columns_;
   }
 
-  // A cell's text; "" outside the grid.
-  const std::string& Text(int row, int column) const;
+  // A cell's text; "" outside the grid. The view lasts until the cells change.
+  std::string_view Text(int row, int column) const;
   // Ignored outside the grid: a sheet never grows by writing past its edge.
-  void SetText(int row, int column, std::string text);
+  // The text may be a view of another cell.
+  void SetText(int row, int column, std::string_view text);
+  // Room for this many more bytes of text without growing: a hint from the
+  // size of a file about to be read.
+  void ReserveText(size_t bytes) { arena_.Reserve(bytes); }
   // Empties every cell of the block, both corners included.
   void Clear(int top, int left, int bottom, int right);
 
@@ -66,9 +75,18 @@ class SheetCells {
     return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
   }
 
+  using Place = TextArena::Place;
+
+  void Forget(Place place) { dead_ += arena_.Room(place); }
+  void ForgetBlock(int top, int left, int bottom, int right);
+  // Rebuilds the arena once most of it is dead.
+  void Tidy();
+
   int rows_ = 0;
   int columns_ = 0;
-  std::vector<std::string> texts_;  // row-major, rows_ x columns_
+  std::vector<Place> places_;  // row-major, rows_ x columns_
+  TextArena arena_;
+  size_t dead_ = 0;  // arena bytes that no cell holds
   std::vector<ColumnLayout> layout_;
 };
 

@@ -49,6 +49,7 @@ void FileInDialog::Activate() {
     }
     state_.sheetInputNames = {};
   }
+  sizes_->SetLimit(state_.accountLimit);
   ShowSize(state_.sheetSize.rows, state_.sheetSize.columns);
   state_.currentInputList = 0;
   state_.dialogCancelled = false;

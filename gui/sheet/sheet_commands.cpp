@@ -188,8 +188,8 @@ void SheetCommands::ReportFrozenTitles() {
 }
 
 void SheetCommands::Calculator() {
-  const std::string& text = grid_.cells().Text(grid_.currentRow(), grid_.currentColumn());
-  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  const std::string_view text = grid_.cells().Text(grid_.currentRow(), grid_.currentColumn());
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
   if (calculator_.isEmpty() || !QProcess::startDetached(calculator_, {})) {
     messages_.Show({"Could not open ZEPCALC5.EXE.", state_.errorTitle, MessageIcon::Warning,
                     MessageButtons::Ok});

@@ -14,10 +14,6 @@ namespace {
 
 const char kNoClipboardText[] = "Cannot retrieve Clipboard text.";
 
-QString ToQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The cell takes the edit box's text without its leading and trailing blanks.
 QString TrimBlanks(const QString& text) {
   qsizetype first = 0;
@@ -80,7 +76,7 @@ bool SheetEditing::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SheetEditing::ShowCell(int row, int column) {
-  ShowText(ToQString(grid_.cells().Text(row, column)));
+  ShowText(QString::fromUtf8(grid_.cells().Text(row, column)));
 }
 
 void SheetEditing::ClearEditBox() { ShowText(QString()); }
@@ -102,7 +98,7 @@ void SheetEditing::Copy() {
   if (box_.hasFocus()) {
     text = box_.selectedText();
   } else {
-    text = ToQString(BlockText(grid_.cells(), grid_.selection()));
+    text = QString::fromUtf8(BlockText(grid_.cells(), grid_.selection()));
     text.replace(QLatin1Char('\r'), QLatin1String("\r\n"));
   }
   QClipboard* clipboard = QGuiApplication::clipboard();

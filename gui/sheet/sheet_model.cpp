@@ -3,13 +3,6 @@
 #include <algorithm>
 
 namespace corvane {
-namespace {
-
-QString ToQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 SheetModel::SheetModel(SheetCells& cells, QObject* parent)
     : QAbstractTableModel(parent), cells_(cells) {}
@@ -65,7 +58,7 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return ToQString(cells_.Text(GridRow(index), column));
+      return QString::fromUtf8(cells_.Text(GridRow(index), column));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignVCenter |
                                  (cells_.RightAligned(column) ? Qt::AlignRight : Qt::AlignLeft));
@@ -87,17 +80,21 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
 }
 
 QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
+  if (role == Qt::TextAlignmentRole) {
+    // A frozen labels column is drawn in the row headings, left-aligned like its labels.
+    const bool labels = orientation == Qt::Vertical && fixedColumns_ == 2;
+    return QVariant::fromValue(labels ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+  }
   if (role != Qt::DisplayRole) return {};
   // The heading shows the matrix number: grid position less one.
   if (orientation == Qt::Horizontal) {
     const int column = section + fixedColumns_;
     const QString number = QString::number(column - 1);
-    return fixedRows_ == 2 ? number + '\n' + ToQString(cells_.Text(1, column)) : number;
+    return fixedRows_ == 2 ? number + '\n' + QString::fromUtf8(cells_.Text(1, column)) : number;
   }
   const int row = section + fixedRows_;
   const QString number = QString::number(row - 1);
-  return fixedColumns_ == 2 ? number + "  " + ToQString(cells_.Text(row, 1)) : number;
+  return fixedColumns_ == 2 ? number + "  " + QString::fromUtf8(cells_.Text(row, 1)) : number;
 }
 
 }  // namespace corvane

@@ -23,7 +23,10 @@ std::vector<std::string> Rows(const SheetCells& cells) {
   std::vector<std::string> rows;
   for (int r = 0; r < cells.rows(); ++r) {
     std::string row;
-    for (int c = 0; c < cells.columns(); ++c) row += (c ? "|" : "") + cells.Text(r, c);
+    for (int c = 0; c < cells.columns(); ++c) {
+      if (c > 0) row += "|";
+      row += cells.Text(r, c);
+    }
     rows.push_back(row);
   }
   return rows;

@@ -39,7 +39,7 @@ struct SheetReading {
   // The texts of matrix row r, columns 0..C.
   std::vector<std::string> Row(int r) const {
     std::vector<std::string> texts;
-    for (int c = 1; c < cells.columns(); ++c) texts.push_back(cells.Text(r + 1, c));
+    for (int c = 1; c < cells.columns(); ++c) texts.emplace_back(cells.Text(r + 1, c));
     return texts;
   }
 };
@@ -285,6 +285,66 @@ TEST(SheetReader, RefusesCellsBeyondTheSheetsLimit) {
   EXPECT_EQ(s.cells.Text(2, 2), "5");
   EXPECT_LE(s.cells.rows(), 1026);
   EXPECT_LE(s.cells.columns(), 1026);
+}
+
+// The sheet holds as many rows and columns as the program's account limit.
+TEST(SheetReader, HoldsToTheAccountLimit) {
+  const std::string far = "0,3500,Last\n3500,0,Bottom\n3500,3500,9.5\n";
+  const struct {
+    int limit;
+    std::string refusal;  // "" when the file fits
+  } cases[] = {
+      {1024,
+       "The file holds cells beyond row 1024 or column 1024, which the sheet cannot hold; "
+       "they were not read."},
+      {3499,
+       "The file holds cells beyond row 3499 or column 3499, which the sheet cannot hold; "
+       "they were not read."},
+      {3500, ""},
+      {16383, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("limit " + std::to_string(c.limit));
+    SheetReading s;
+    s.t.state.accountLimit = c.limit;
+    const SheetRead read = s.Read({s.File("far.txt", far)});
+    EXPECT_EQ(read.ok, c.refusal.empty());
+    if (!c.refusal.empty()) {
+      ASSERT_EQ(s.t.messages.shown.size(), 1u);
+      EXPECT_EQ(s.t.messages.shown[0].text, c.refusal);
+      EXPECT_LE(s.cells.rows(), c.limit + 2);
+      EXPECT_LE(s.cells.columns(), c.limit + 2);
+      continue;
+    }
+    EXPECT_TRUE(s.t.messages.shown.empty());
+    EXPECT_EQ(read.rows, 3500);
+    EXPECT_EQ(read.columns, 3500);
+    EXPECT_EQ(s.t.state.sheetSize.rows, 3500);
+    EXPECT_EQ(s.cells.rows(), 3502);
+    EXPECT_EQ(s.cells.columns(), 3502);
+    EXPECT_EQ(s.cells.Text(1, 3501), "Last");
+    EXPECT_EQ(s.cells.Text(3501, 1), "Bottom");
+    EXPECT_EQ(s.cells.Text(3501, 3501), "9.5");
+  }
+}
+
+// A print line's fields stop two columns short of the limit.
+TEST(SheetReader, PrintLinesReachTwoColumnsShortOfTheLimit) {
+  std::string line = "r";
+  for (int f = 1; f <= 1500; ++f) line += "," + std::to_string(f);
+  const struct {
+    int limit;
+    int columns;
+  } cases[] = {{1024, 1022}, {2000, 1500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("limit " + std::to_string(c.limit));
+    SheetReading s;
+    s.t.state.accountLimit = c.limit;
+    const SheetRead read = s.Read({s.File("wide.prn", line + "\n")});
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.columns, c.columns);
+    EXPECT_EQ(s.cells.Text(1, c.columns + 1), std::to_string(c.columns));
+  }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(SheetWriter, ReadsBackTheDifFileItWroteWithSignedNumbers) {
       "", "Farm", "Say \"hi\", Café", "Wages", " 1.5", "-2", "Taxes", " 0", " .25"};
   std::vector<std::string> texts;
   for (int r = 1; r <= 3; ++r) {
-    for (int c = 1; c <= 3; ++c) texts.push_back(back.Text(r, c));
+    for (int c = 1; c <= 3; ++c) texts.emplace_back(back.Text(r, c));
   }
   EXPECT_EQ(texts, expected);
 }
@@ -153,7 +153,7 @@ TEST(SheetWriter, SpreadsWideSheetsOverWorksheetsOf254Columns) {
   EXPECT_EQ(read.rows, 2);
   for (int c = 1; c <= 301; ++c) {
     for (int r = 1; r <= 3; ++r) {
-      const std::string& text = cells.Text(r, c);
+      const std::string text(cells.Text(r, c));
       const bool label = r == 1 || c == 1;
       EXPECT_EQ(back.Text(r, c), label ? text : GeneralNumber(std::stod(text))) << r << "," << c;
     }

@@ -73,6 +73,37 @@ TEST(SheetCellsTest, ColumnsMoveTheirTextsWhileRemovalLeavesLayoutsInPlace) {
   EXPECT_EQ(cells.Width(4), 700);  // the layout of position 4 before the removal
 }
 
+// Cells copied from cells, rewritten shorter and longer, cleared and dropped
+// while the store reclaims the room of dead texts: every living text stays.
+TEST(SheetCellsTest, TextsSurviveRewritesAndReclaimedRoom) {
+  SheetCells cells = Numbered(60, 60);
+  for (int c = 0; c < 60; ++c) cells.SetText(59, c, cells.Text(0, c));
+  const std::string big(100000, 'w');
+  for (int pass = 0; pass < 40; ++pass) {
+    cells.SetText(1, 1, big + std::to_string(pass));
+    cells.SetText(1, 2, big);
+    cells.SetText(1, 2, "2");
+  }
+  cells.Clear(2, 0, 2, 59);
+  cells.SetText(3, 3, big);
+  cells.RemoveRows(3, 1);
+  cells.SetText(3, 3, cells.Text(1, 1));
+  cells.Resize(59, 59);
+  cells.SetText(4, 4, cells.Text(1, 2));
+  for (int r = 0; r < 59; ++r) {
+    for (int c = 0; c < 59; ++c) {
+      std::string expected = std::to_string(r < 3 ? r : r + 1) + "," + std::to_string(c);
+      if (r == 1 && c == 1) expected = big + "39";
+      if (r == 1 && c == 2) expected = "2";
+      if (r == 2) expected = "";
+      if (r == 3 && c == 3) expected = big + "39";
+      if (r == 4 && c == 4) expected = "2";
+      if (r == 58) expected = "0," + std::to_string(c);
+      ASSERT_EQ(cells.Text(r, c), expected) << "cell " << r << "," << c;
+    }
+  }
+}
+
 TEST(SaveScopeTest, ARangeKeepsItsRowsAndColumnsOnly) {
   const SaveScope scope = SaveScope::Range(6, 5, 3, 5, 2, 4);
   EXPECT_EQ(scope.keepRows, (std::vector<bool>{false, false, false, true, true, true, false}));

@@ -62,7 +62,9 @@ struct Sheet {
     QVERIFY(shown);
   }
 
-  std::string Text(int row, int column) const { return grid.cells().Text(row, column); }
+  std::string Text(int row, int column) const {
+    return std::string(grid.cells().Text(row, column));
+  }
 };
 
 }  // namespace
@@ -372,7 +374,7 @@ class SheetCommandsTest : public QObject {
     const corvane::SheetActions& menu = window->actions();
     QVERIFY(menu.scientific->isEnabled());
     menu.scientific->trigger();
-    QCOMPARE(grid.cells().Text(2, 2), std::string("1.234568E+03"));
+    QCOMPARE(grid.cells().Text(2, 2), std::string_view("1.234568E+03"));
     QVERIFY(window->sheet().changed);
     QCOMPARE(menu.freezeHeadings->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     menu.freezeBoth->trigger();

@@ -38,7 +38,7 @@ struct EditedSheet {
     grid.sheetModel().SetText(row, column, QString::fromUtf8(text));
   }
   QString Text(int row, int column) const {
-    return QString::fromStdString(grid.cells().Text(row, column));
+    return QString::fromUtf8(grid.cells().Text(row, column));
   }
   void Click(int row, int column) {
     const QRect cell = grid.visualRect(grid.sheetModel().CellIndex(row, column));

@@ -14,6 +14,7 @@ using corvane::FileInDialog;
 using corvane::FileOutDialog;
 using corvane::MessageIcon;
 using corvane::ProgramState;
+using corvane::SizeBox;
 using corvane::testing::RecordingMessages;
 using corvane::testing::TempFolder;
 using corvane::testing::WhileShown;
@@ -83,6 +84,31 @@ class SheetFileDialogsTest : public QObject {
     }
     QCOMPARE(dialog.sizes().rows().bar()->maximum(), 1024);
     QCOMPARE(dialog.sizes().rows().bar()->pageStep(), 10);
+  }
+
+  void inputFilesBarsReachTheAccountLimit() {
+    const struct {
+      int limit;
+      const char* shown;   // for 3500 typed
+      const char* capped;  // for 99999 typed
+    } cases[] = {{1024, "1024", "1024"}, {5000, "3500", "5000"}};
+    for (const auto& c : cases) {
+      Shared t;
+      t.state.accountLimit = c.limit;
+      t.state.sheetSize = {3500, 3500};
+      FileInDialog dialog(t.state, t.messages);
+      WhileShown(
+          dialog, [&] { dialog.Ask(); },
+          [&] {
+            QCOMPARE(dialog.sizes().rows().text()->text(), QString(c.shown));
+            QCOMPARE(dialog.sizes().columns().bar()->value(), QString(c.shown).toInt());
+            for (SizeBox* box : {&dialog.sizes().rows(), &dialog.sizes().columns()}) {
+              QCOMPARE(box->bar()->maximum(), c.limit);
+              box->text()->setText("99999");
+              QCOMPARE(box->text()->text(), QString(c.capped));
+            }
+          });
+    }
   }
 
   void inputFilesRefusesMissingAndMixedNames() {

@@ -26,6 +26,34 @@ class SheetGridTest : public QObject {
     QCOMPARE(model.headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), QString("2  Food"));
   }
 
+  void frozenLabelsColumnHeadingIsLeftAligned() {
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const struct {
+      int rows, columns;
+      Qt::Alignment rowHeadings, columnHeadings;
+    } cases[] = {{1, 1, centred, centred},
+                 {2, 1, centred, centred},
+                 {1, 2, left, centred},
+                 {2, 2, left, centred}};
+    for (const auto& c : cases) {
+      SheetGrid grid;
+      grid.cells().SetText(3, 1, "Food");
+      grid.SetFixed(c.rows, c.columns);
+      const auto& model = grid.sheetModel();
+      const QString frozen = QString("frozen %1 x %2").arg(c.rows).arg(c.columns);
+      for (int section : {0, 1}) {
+        QVERIFY2(
+            model.headerData(section, Qt::Vertical, Qt::TextAlignmentRole).value<Qt::Alignment>() ==
+                c.rowHeadings,
+            qPrintable(frozen));
+        QVERIFY2(model.headerData(section, Qt::Horizontal, Qt::TextAlignmentRole)
+                         .value<Qt::Alignment>() == c.columnHeadings,
+                 qPrintable(frozen));
+      }
+    }
+  }
+
   void currentCellStaysOutOfFrozenRowsAndAnchorsTheSelection() {
     SheetGrid grid;
     grid.SetCurrentCell(1, 1);

@@ -114,12 +114,11 @@ class SheetTableTest : public QObject {
              (QStringList{"&Copy Ctrl+C", "C&ut Ctrl+X", "&Paste Ctrl+V", "&Delete", "&Erase",
                           "&Undo Ctrl+U (off)", "&Go to Ctrl+G", "C&alculator F9"}));
     QCOMPARE(menus[2]->title(), QString("&Options"));
-    QCOMPARE(
-        Entries(menus[2]),
-        (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H", "  Row S&tubs Ctrl+T",
-                     "  &Both Ctrl+B", "&Insert row(s) cols(s) Ctrl+I",
-                     "&Delete row(s) col(s) Ctrl+D", "&Resize Ctrl+R", "&Number Format",
-                     "  &Scientific", "  &Decimal", "  &No formatting", "Disable &Undo"}));
+    QCOMPARE(Entries(menus[2]),
+             (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H", "  Row S&tubs Ctrl+T",
+                          "  &Both Ctrl+B", "&Insert row(s) cols(s) Ctrl+I",
+                          "&Delete row(s) col(s) Ctrl+D", "&Resize Ctrl+R", "&Number Format",
+                          "  &Scientific", "  &Decimal", "  &No formatting", "Disable &Undo"}));
     QCOMPARE(menus[3]->title(), QString("&Help"));
     // Without the help file there are no contents to show.
     QVERIFY(!sheet->actions().contents->isVisible());
@@ -219,7 +218,7 @@ class SheetTableTest : public QObject {
     t.messages.Answer(MessageAnswer::Cancel);
     QVERIFY(!sheet->Erase());
     QVERIFY(t.state.dialogCancelled);
-    QCOMPARE(sheet->grid()->cells().Text(3, 3), std::string("12.5"));
+    QCOMPARE(sheet->grid()->cells().Text(3, 3), std::string_view("12.5"));
     QCOMPARE(t.messages.shown[0].text, std::string("The file has changed.\r\rSave it now?"));
     QCOMPARE(t.messages.shown[0].title, std::string("Confirm"));
     QVERIFY(t.messages.shown[0].buttons == MessageButtons::YesNoCancel);
@@ -227,9 +226,9 @@ class SheetTableTest : public QObject {
     t.messages.Answer(MessageAnswer::No);
     sheet->editBox()->setText("12.5");
     sheet->actions().erase->trigger();
-    QCOMPARE(sheet->grid()->cells().Text(3, 3), std::string());
-    QCOMPARE(sheet->grid()->cells().Text(1, 2), std::string());  // labels row not frozen
-    QCOMPARE(sheet->grid()->rows(), 18);                         // the size stays
+    QCOMPARE(sheet->grid()->cells().Text(3, 3), std::string_view());
+    QCOMPARE(sheet->grid()->cells().Text(1, 2), std::string_view());  // labels row not frozen
+    QCOMPARE(sheet->grid()->rows(), 18);                              // the size stays
     QCOMPARE(sheet->editBox()->text(), QString());
     QCOMPARE(sheet->windowTitle(), QString("Spreadsheet  0"));
     QVERIFY(!t.table.state(0).changed && t.table.state(0).untitled);
@@ -313,7 +312,7 @@ class SheetTableTest : public QObject {
       QCOMPARE(sheet->sheet().fileName, a);
       QVERIFY(!sheet->sheet().changed);
       QCOMPARE(sheet->statusLabel()->text(), c.size);
-      QCOMPARE(sheet->grid()->cells().Text(2, 2), std::string("12.5"));
+      QCOMPARE(sheet->grid()->cells().Text(2, 2), std::string_view("12.5"));
       // The labels are frozen, and the cursor waits on the first value.
       QCOMPARE(sheet->grid()->fixedRows(), 2);
       QVERIFY(sheet->actions().freezeHeadings->isChecked());
@@ -361,7 +360,7 @@ class SheetTableTest : public QObject {
     });
     sheet->Open();
     QCOMPARE(t.messages.shown.back().title, std::string("Confirm"));
-    QCOMPARE(sheet->grid()->cells().Text(3, 3), std::string("kept"));
+    QCOMPARE(sheet->grid()->cells().Text(3, 3), std::string_view("kept"));
     QCOMPARE(sheet->windowTitle(), QString("Spreadsheet  0"));
     QVERIFY(sheet->sheet().changed);
   }

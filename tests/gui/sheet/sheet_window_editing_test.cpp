@@ -21,11 +21,11 @@ class SheetWindowEditingTest : public QObject {
     QCOMPARE(sheet->editBox()->text(), QString("12"));
     QVERIFY(!sheet->actions().undo->isEnabled());
     QTest::keyClicks(&grid, "3.5");
-    QCOMPARE(grid.cells().Text(2, 2), std::string("3.5"));
+    QCOMPARE(grid.cells().Text(2, 2), std::string_view("3.5"));
     QVERIFY(sheet->sheet().changed);
     QVERIFY(sheet->actions().undo->isEnabled());
     sheet->actions().undo->trigger();
-    QCOMPARE(grid.cells().Text(2, 2), std::string("12"));
+    QCOMPARE(grid.cells().Text(2, 2), std::string_view("12"));
     QVERIFY(!sheet->actions().undo->isEnabled());
     // Disable Undo carries a check mark and stops the history.
     sheet->actions().disableUndo->trigger();
@@ -49,8 +49,8 @@ class SheetWindowEditingTest : public QObject {
     QVERIFY(!sheet->sheet().changed);
     grid.SelectCell(5, 3);
     QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(grid.cells().Text(5, 3), std::string("1"));
-    QCOMPARE(grid.cells().Text(6, 3), std::string("2"));
+    QCOMPARE(grid.cells().Text(5, 3), std::string_view("1"));
+    QCOMPARE(grid.cells().Text(6, 3), std::string_view("2"));
     QVERIFY(sheet->sheet().changed);
     QVERIFY(sheet->actions().undo->isEnabled());
   }
@@ -69,7 +69,7 @@ class SheetWindowEditingTest : public QObject {
       t.table.fileIn().openButton()->click();
     });
     sheet->Open();
-    QCOMPARE(sheet->grid()->cells().Text(2, 2), std::string("kept"));
+    QCOMPARE(sheet->grid()->cells().Text(2, 2), std::string_view("kept"));
     QCOMPARE(sheet->editBox()->text(), QString());
   }
 };
