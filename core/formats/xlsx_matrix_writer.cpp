@@ -4,10 +4,10 @@
 #include <xlsxwriter.h>
 
 #include <cerrno>
-#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "core/formats/xlsx_exact_numbers.h"
 #include "core/values/label_text.h"
 
 namespace corvane {
@@ -34,16 +34,6 @@ class CNumericLocale {
   locale_t previous_;
 };
 
-// The library writes 16 significant digits, which round the largest
-// doubles beyond the range of a double ("1.797693134862316E+308"); these
-// take the largest 16-digit number that stays in range, so every number
-// reads back finite.
-constexpr double kLargestKept = 1.797693134862315e308;
-
-double KeptFinite(double value) {
-  return std::fabs(value) > kLargestKept ? std::copysign(kLargestKept, value) : value;
-}
-
 // The cells of one worksheet; the first failure of the library is kept.
 class SheetCells {
  public:
@@ -57,7 +47,7 @@ class SheetCells {
   }
   void Number(int row, int column, double value) {
     Keep(worksheet_write_number(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                KeptFinite(value), nullptr));
+                                value, nullptr));
   }
   lxw_error error() const { return error_; }
 
@@ -78,6 +68,9 @@ int ErrnoOf(lxw_error error) {
   return errno != 0 ? errno : EIO;
 }
 
+// The part that holds the library's only worksheet.
+constexpr const char* kSheetPart = "xl/worksheets/sheet1.xml";
+
 int WriteWorkbook(const std::string& name, const LabeledMatrix& matrix, int firstColumn,
                   int lastColumn, const std::function<void(int row)>& afterRow) {
   const CNumericLocale numbers;
@@ -87,6 +80,10 @@ int WriteWorkbook(const std::string& name, const LabeledMatrix& matrix, int firs
   if (folder.empty()) folder.push_back('.');
   lxw_workbook_options options{};
   options.tmpdir = folder.data();
+  // Each row goes to the library's temporary file as the next one starts,
+  // so that a wide matrix never stands in memory twice; the labels are then
+  // written inline rather than as shared strings.
+  options.constant_memory = LXW_TRUE;
   errno = 0;
   lxw_workbook* workbook = workbook_new_opt(name.c_str(), &options);
   if (workbook == nullptr) return errno != 0 ? errno : ENOMEM;
@@ -109,7 +106,16 @@ int WriteWorkbook(const std::string& name, const LabeledMatrix& matrix, int firs
   const int cellsFailed = ErrnoOf(cells.error());
   errno = 0;
   const int closeFailed = ErrnoOf(workbook_close(workbook));
-  return cellsFailed != 0 ? cellsFailed : closeFailed;
+  if (cellsFailed != 0) return cellsFailed;
+  if (closeFailed != 0) return closeFailed;
+  return WriteExactXlsxNumbers(name, kSheetPart, [&](int row, int column, double& value) {
+    const int matrixColumn = firstColumn + column - 1;
+    if (row < 1 || row > matrix.rows() || matrixColumn < firstColumn || matrixColumn > lastColumn) {
+      return false;
+    }
+    value = matrix.at(row, matrixColumn);
+    return true;
+  });
 }
 
 }  // namespace
