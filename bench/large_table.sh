@@ -49,6 +49,6 @@ for size in "${sizes[@]}"; do
   run "io-activities --multipliers-only n=$n" io-activities "${io[@]}" --multipliers-only \
     --text --output "$work/leontief$n"
   run "sam n=$n" sam "${sam[@]}" --text --output "$work/sam$n"
-  run "sam --multipliers-only n=$n" sam "${sam[@]}" --multipliers-only --text \
-    --output "$work/multipliers$n"
+  run "sam --multipliers-only n=$n" sam "${sam[@]}" --multipliers-only --single-subsystem-ok \
+    --text --output "$work/multipliers$n"
 done

@@ -6,6 +6,7 @@
 
 #include "core/files/file_error.h"
 #include "core/files/input_file_type.h"
+#include "core/files/mapped_input_file.h"
 #include "core/files/read_progress_bar.h"
 #include "core/formats/byte_reader.h"
 #include "core/formats/cell_store.h"
@@ -21,7 +22,7 @@ namespace {
 
 using FileType = InputFileType;
 
-FormatReadResult ReadOneFile(FileType type, const std::string& bytes, CellStore& cells,
+FormatReadResult ReadOneFile(FileType type, std::string_view bytes, CellStore& cells,
                              const ReadProgress& progress, const WideTableLayout& layout) {
   ByteReader reader(bytes);
   switch (type) {
@@ -123,14 +124,18 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
     // Print files are the spreadsheet's alone; like any other ending they add nothing here.
     if (type == FileType::Other || type == FileType::Print) continue;
 
-    std::string bytes;
+    MappedInputFile file;
     FormatReadResult result;
-    if (const int error = ReadWholeFile(name, bytes); error != 0) {
+    if (const int error = file.Open(name); error != 0) {
       result = {FormatReadResult::Status::InputError, error, ""};
     } else {
       CellStore cells(matrix, matrix.rows(), matrix.columns(), offset);
       result = ReadOneFile(
-          type, bytes, cells, [&](size_t position) { bar.Report(bytesBefore + position); },
+          type, file.bytes(), cells,
+          [&](size_t position) {
+            file.ReleaseBefore(position);
+            bar.Report(bytesBefore + position);
+          },
           context.state.tableLayout);
       labelsCut = labelsCut || result.labelsCut;
       highestRow = std::max(highestRow, cells.highestRow());
@@ -142,7 +147,7 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
       context.state.errorFlag = -1;
       return {};
     }
-    bytesBefore += bytes.size();
+    bytesBefore += file.bytes().size();
   }
   progress.SetBar(100);
   if (labelsCut) {

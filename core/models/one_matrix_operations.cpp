@@ -48,10 +48,10 @@ void CopyValues(ConstMatrixView from, int firstColumn, LabeledMatrix& to) {
 
 bool InvertedMatrix(RunContext& context, LabeledMatrix& a, LabeledMatrix& result) {
   const int c = a.columns();
-  Matrix inverse;
+  // Straight into the result: a third matrix of this order is what decides
+  // whether the largest tables fit.
   if (!Allocated(context, result, c, c)) return false;
-  if (!Invert(c, a.view(), inverse, context)) return false;
-  CopyValues(inverse, 1, result);
+  if (!Invert(c, a.view(), result.view(), context)) return false;
   CopyRowLabels(a, c, result);
   CopyColumnLabels(a, 1, c, result);
   return true;

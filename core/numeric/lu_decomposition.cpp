@@ -40,16 +40,36 @@ void SolveUpper(int n, int m, const double* upper, std::ptrdiff_t lead, MatrixVi
   ParallelTriangularSolve(CblasUpper, CblasNonUnit, n, m, upper, lead, &b.at(1, 1), b.stride());
 }
 
-// X = U^-1 L^-1 P from the working factors, where X holds the identity on
-// entry. L^-1 is lower triangular, so each column block of it needs only
-// the rows from its own diagonal down. The blocks are independent, so they
-// are the pieces shared among threads.
-void InvertFromFactors(const BlockedLu& lu, MatrixView x) {
+void ReportWantOfMemory(RunContext& context) {
+  context.progress.SetBusy(false);
+  ReportFailure(context, kMemoryMessage, MessageIcon::Error);
+}
+
+// What the target of an inverse holds on entry: zeros (freshly allocated),
+// or anything.
+enum class Target { Zeroed, Any };
+
+// Sets one column block of X to that block of the identity. The thread that
+// solves the block writes it just before, so the writing is shared among
+// the threads and the block is still in cache when solved; a zeroed target
+// needs only its diagonal.
+void SetIdentityBlock(int n, int first, int width, MatrixView x, Target target) {
+  if (target == Target::Any) {
+    for (int r = 1; r <= n; ++r) std::fill_n(&x.at(r, first + 1), width, 0.0);
+  }
+  for (int i = first + 1; i <= first + width; ++i) x.at(i, i) = 1.0;
+}
+
+// X = U^-1 L^-1 P from the working factors. L^-1 is lower triangular, so
+// each column block of it needs only the rows from its own diagonal down.
+// The blocks are independent, so they are the pieces shared among threads.
+void InvertFromFactors(const BlockedLu& lu, MatrixView x, Target target) {
   const int n = lu.n;
   const double flops = static_cast<double>(n) * n * n / 3;
   ForEachBlock((n + kInverseBlock - 1) / kInverseBlock, flops, [&](int block) {
     const int first = block * kInverseBlock;
     const int width = std::min(kInverseBlock, n - first);
+    SetIdentityBlock(n, first, width, x, target);
     cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, n - first, width,
                 1.0, &lu.at(first, first), lu.lead, &x.at(first + 1, first + 1), x.stride());
   });
@@ -65,9 +85,21 @@ void InvertFromFactors(const BlockedLu& lu, MatrixView x) {
   }
 }
 
-void ReportWantOfMemory(RunContext& context) {
-  context.progress.SetBusy(false);
-  ReportFailure(context, kMemoryMessage, MessageIcon::Error);
+bool InvertInto(int n, MatrixView a, MatrixView x, Target target, RunContext& context) {
+  std::optional<BlockedLu> lu;
+  try {
+    lu.emplace(a, n);
+  } catch (const std::bad_alloc&) {
+    ReportWantOfMemory(context);
+    return false;
+  }
+  if (!lu->Factor()) {
+    ReportFailure(context, "Singular matrix", MessageIcon::Warning);
+    return false;
+  }
+  if (n > 0) InvertFromFactors(*lu, x, target);
+  lu->Publish(a);
+  return true;
 }
 
 }  // namespace
@@ -112,7 +144,7 @@ bool Invert(int n, MatrixView a, Matrix& x, RunContext& context) {
     ReportWantOfMemory(context);
     return false;
   }
-  return Invert(n, a, x.view(), context);
+  return InvertInto(n, a, x.view(), Target::Zeroed, context);
 }
 
 bool Invert(int n, MatrixView a, MatrixView x, RunContext& context) {
@@ -120,24 +152,7 @@ bool Invert(int n, MatrixView a, MatrixView x, RunContext& context) {
   RequireReach(a, n, n);
   RequireFit(x, n, n);
   if (SharesStorage(a, x)) throw std::invalid_argument("the inverse would overwrite its matrix");
-  std::optional<BlockedLu> lu;
-  try {
-    lu.emplace(a, n);
-  } catch (const std::bad_alloc&) {
-    ReportWantOfMemory(context);
-    return false;
-  }
-  for (int i = 1; i <= n; ++i) {
-    std::fill(&x.at(i, 1), &x.at(i, 1) + n, 0.0);
-    x.at(i, i) = 1.0;
-  }
-  if (!lu->Factor()) {
-    ReportFailure(context, "Singular matrix", MessageIcon::Warning);
-    return false;
-  }
-  if (n > 0) InvertFromFactors(*lu, x);
-  lu->Publish(a);
-  return true;
+  return InvertInto(n, a, x, Target::Any, context);
 }
 
 }  // namespace corvane

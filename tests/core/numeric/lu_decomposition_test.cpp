@@ -320,6 +320,35 @@ TEST(Invert, InverseTimesMatrixIsIdentityAtBlockedSizes) {
   }
 }
 
+// A target view may hold anything, and only its data cells are its to
+// write: the inverse there is the one a fresh matrix gets, bit for bit, and
+// the cells around the data stay as they were.
+TEST(Invert, IntoAViewReplacesWhatItHeldAndKeepsItsBorder) {
+  testing::TestContext t;
+  for (int n : {1, 3, 64, 65, 130}) {
+    std::mt19937_64 generator(static_cast<uint64_t>(700 + n));
+    const Matrix original = RandomMatrix(n, n, generator);
+    Matrix a = original;
+    Matrix fresh;
+    ASSERT_TRUE(Invert(n, a, fresh, t.context));
+    Matrix target(n, n);
+    for (int r = 0; r <= n + 1; ++r) {
+      for (int c = 0; c <= n + 1; ++c) target.at(r, c) = std::nan("");
+    }
+    Matrix b = original;
+    ASSERT_TRUE(Invert(n, b, target.view(), t.context));
+    for (int r = 1; r <= n; ++r) {
+      for (int c = 1; c <= n; ++c) ASSERT_EQ(target.at(r, c), fresh.at(r, c)) << "n " << n;
+    }
+    for (int i = 0; i <= n + 1; ++i) {
+      for (const double border :
+           {target.at(0, i), target.at(n + 1, i), target.at(i, 0), target.at(i, n + 1)}) {
+        EXPECT_TRUE(std::isnan(border)) << "n " << n;
+      }
+    }
+  }
+}
+
 // A realistic input-output table: non-negative coefficients whose column
 // sums lie near 0.5, so I - A is well conditioned as real tables are.
 TEST(Invert, LeontiefInverseOfAnOrder500TableIsAccurate) {
