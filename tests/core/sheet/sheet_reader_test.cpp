@@ -43,6 +43,12 @@ struct SheetReading {
     for (int c = 1; c < cells.columns(); ++c) texts.push_back(cells.Text(r + 1, c));
     return texts;
   }
+  // The texts of every matrix row, 0..R.
+  std::vector<std::vector<std::string>> Rows() const {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < cells.matrixRows() + 1; ++r) rows.push_back(Row(r));
+    return rows;
+  }
 };
 
 TEST(SheetReader, ReadsTheTwoLinesOfATextFileAsTheyStand) {
@@ -119,7 +125,7 @@ TEST(SheetReader, ReadsTheDifFilesOfSpreadsheetProgramsCellByCell) {
     ASSERT_TRUE(read.ok) << name;
     EXPECT_EQ(read.rows, 5) << name;
     EXPECT_EQ(read.columns, 4) << name;
-    for (int r = 0; r <= 5; ++r) EXPECT_EQ(s.Row(r), small[static_cast<size_t>(r)]) << name;
+    EXPECT_EQ(s.Rows(), small) << name;
     EXPECT_TRUE(s.t.state.outputOptions.dif);
     EXPECT_FALSE(s.t.state.outputOptions.text);
   }
@@ -272,8 +278,6 @@ TEST(SheetReader, ReadsWorksheetsSideBySide) {
   EXPECT_TRUE(s.t.state.outputOptions.print);
 }
 
-// Positions beyond what the sheet can hold are not placed: the sheet is not
-// the file, so the read fails rather than take the file's name.
 // The wide tables of spreadsheet programs read as their labels and numbers;
 // the numbers in their shortest exact form, empty cells empty.
 TEST(SheetReader, ReadsCsvAndXlsxTablesCellByCell) {
@@ -292,7 +296,7 @@ TEST(SheetReader, ReadsCsvAndXlsxTablesCellByCell) {
     ASSERT_TRUE(read.ok) << name;
     EXPECT_EQ(read.rows, 5) << name;
     EXPECT_EQ(read.columns, 4) << name;
-    for (int r = 0; r <= 5; ++r) EXPECT_EQ(s.Row(r), small[static_cast<size_t>(r)]) << name;
+    EXPECT_EQ(s.Rows(), small) << name;
     const OutputOptions& options = s.t.state.outputOptions;
     const bool csv = name.ends_with(".csv");
     EXPECT_EQ(options.csv, csv) << name;
@@ -389,6 +393,8 @@ TEST(SheetReader, RefusesWideTablesNamingTheFileAndTheCell) {
   }
 }
 
+// Positions beyond what the sheet can hold are not placed: the sheet is not
+// the file, so the read fails rather than take the file's name.
 TEST(SheetReader, RefusesCellsBeyondTheSheetsLimit) {
   SheetReading s;
   const SheetRead read = s.Read({s.File("far.txt", "1,1,5\n30000,2,far\n2,30000,far\n")});
