@@ -339,6 +339,15 @@ TEST(SheetReader, KeepsEveryDigitAndJoinsLabelLines) {
   EXPECT_EQ(m.Row(7)[8], "");
 }
 
+// A label is kept up to a length, cut between two characters, never inside one.
+TEST(SheetReader, CutsLongLabelsBetweenCharacters) {
+  std::string u;
+  for (int i = 0; i < 40; ++i) u += "\xC3\x9C";  // U+00DC, two bytes
+  SheetReading s;
+  ASSERT_TRUE(s.Read({s.File("long.csv", ",a" + u + "\nr,1\n")}).ok);
+  EXPECT_EQ(s.Row(0)[1], "a" + u.substr(0, 62));
+}
+
 // Later files sit to the right of the first; their row labels and corner are left out.
 TEST(SheetReader, JoinsCsvFilesSideBySideKeepingTheFirstFilesRowLabels) {
   SheetReading s;
