@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -114,12 +115,11 @@ class SheetTableTest : public QObject {
              (QStringList{"&Copy Ctrl+C", "C&ut Ctrl+X", "&Paste Ctrl+V", "&Delete", "&Erase",
                           "&Undo Ctrl+U (off)", "&Go to Ctrl+G", "C&alculator F9"}));
     QCOMPARE(menus[2]->title(), QString("&Options"));
-    QCOMPARE(
-        Entries(menus[2]),
-        (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H", "  Row S&tubs Ctrl+T",
-                     "  &Both Ctrl+B", "&Insert row(s) cols(s) Ctrl+I",
-                     "&Delete row(s) col(s) Ctrl+D", "&Resize Ctrl+R", "&Number Format",
-                     "  &Scientific", "  &Decimal", "  &No formatting", "Disable &Undo"}));
+    QCOMPARE(Entries(menus[2]),
+             (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H", "  Row S&tubs Ctrl+T",
+                          "  &Both Ctrl+B", "&Insert row(s) cols(s) Ctrl+I",
+                          "&Delete row(s) col(s) Ctrl+D", "&Resize Ctrl+R", "&Number Format",
+                          "  &Scientific", "  &Decimal", "  &No formatting", "Disable &Undo"}));
     QCOMPARE(menus[3]->title(), QString("&Help"));
     // Without the help file there are no contents to show.
     QVERIFY(!sheet->actions().contents->isVisible());
@@ -345,6 +345,41 @@ class SheetTableTest : public QObject {
     QVERIFY(corvane::testing::ReadFileBytes(a).find("99") != std::string::npos);
     QVERIFY(!sheet->sheet().changed);
     QCOMPARE(sheet->windowTitle(), QString::fromStdString(a));
+  }
+
+  // A CSV or XLSX file opens into the sheet, and Save writes it back as its own type.
+  void aWideTableSavesBackAsItsOwnType() {
+    for (const std::string name : {"small.csv", "small.xlsx"}) {
+      SheetFixture t;
+      const std::string path = t.folder.File(name);
+      const std::string fixture = name == "small.csv" ? name : "small.lo.xlsx";
+      std::filesystem::copy_file(
+          std::string(CORVANE_SOURCE_DIR) + "/tests/core/matrix_files/fixtures/" + fixture, path);
+      const auto open = [&t, &path](SheetWindow* sheet) {
+        WhenShown(t.table.fileIn(), [&] {
+          t.table.fileIn().inputs().box(0)->setText(QString::fromStdString(path));
+          t.table.fileIn().openButton()->click();
+        });
+        sheet->Open();
+      };
+      SheetWindow* sheet = t.table.NewSheet();
+      open(sheet);
+      QCOMPARE(sheet->windowTitle(), QString::fromStdString(path));
+      QCOMPARE(sheet->statusLabel()->text(), QString("Matrix size: 5 x 4"));
+      QCOMPARE(sheet->grid()->cells().Text(3, 2), std::string("15.5"));
+      sheet->grid()->sheetModel().SetText(3, 2, "0.1");
+      sheet->MarkChanged();
+      QVERIFY(sheet->Save());
+      QVERIFY(!sheet->sheet().changed);
+      QCOMPARE(sheet->windowTitle(), QString::fromStdString(path));
+
+      SheetWindow* again = t.table.NewSheet();
+      open(again);
+      QCOMPARE(again->grid()->cells().Text(3, 1), std::string("Factory"));
+      QCOMPARE(again->grid()->cells().Text(3, 2), std::string("0.1"));
+      QCOMPARE(again->grid()->cells().Text(6, 3), std::string("0.5"));
+      QVERIFY2(t.messages.shown.empty(), name.c_str());
+    }
   }
 
   void openOnAChangedSheetStopsWhenTheEraseQuestionIsCancelled() {
