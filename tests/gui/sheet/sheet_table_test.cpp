@@ -115,11 +115,12 @@ class SheetTableTest : public QObject {
              (QStringList{"&Copy Ctrl+C", "C&ut Ctrl+X", "&Paste Ctrl+V", "&Delete", "&Erase",
                           "&Undo Ctrl+U (off)", "&Go to Ctrl+G", "C&alculator F9"}));
     QCOMPARE(menus[2]->title(), QString("&Options"));
-    QCOMPARE(Entries(menus[2]),
-             (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H", "  Row S&tubs Ctrl+T",
-                          "  &Both Ctrl+B", "&Insert row(s) cols(s) Ctrl+I",
-                          "&Delete row(s) col(s) Ctrl+D", "&Resize Ctrl+R", "&Number Format",
-                          "  &Scientific", "  &Decimal", "  &No formatting", "Disable &Undo"}));
+    QCOMPARE(
+        Entries(menus[2]),
+        (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H", "  Row S&tubs Ctrl+T",
+                     "  &Both Ctrl+B", "&Insert row(s) cols(s) Ctrl+I",
+                     "&Delete row(s) col(s) Ctrl+D", "&Resize Ctrl+R", "&Number Format",
+                     "  &Scientific", "  &Decimal", "  &No formatting", "Disable &Undo"}));
     QCOMPARE(menus[3]->title(), QString("&Help"));
     // Without the help file there are no contents to show.
     QVERIFY(!sheet->actions().contents->isVisible());
