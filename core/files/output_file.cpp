@@ -43,7 +43,8 @@ int OutputFile::Open(const std::string& name) {
     Fail(errno);
     return error_;
   }
-  ::fchmod(fd_, ModeFor(target_));
+  mode_ = ModeFor(target_);
+  ::fchmod(fd_, mode_);
   buffer_.reserve(kBufferSize);
   return 0;
 }
@@ -63,7 +64,20 @@ void OutputFile::WriteByName(const std::function<int(const std::string& temporar
   if (fd_ < 0 || error_ != 0) return;
   Flush();
   if (error_ != 0) return;
-  if (const int errnoValue = write(temporary_); errnoValue != 0) Fail(errnoValue);
+  if (const int errnoValue = write(temporary_); errnoValue != 0) {
+    Fail(errnoValue);
+    return;
+  }
+  // The library may have renamed a file of its own over the temporary one:
+  // what is synced, and the mode, must be those of the file now there.
+  const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Fail(errno);
+    return;
+  }
+  ::close(fd_);
+  fd_ = fd;
+  ::fchmod(fd_, mode_);
 }
 
 void OutputFile::Flush() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,8 +27,9 @@ class OutputFile {
   // A line ended with carriage return and line feed.
   void WriteLine(std::string_view line);
   // For a library that writes a whole file by its name: `write` gets the
-  // temporary file's name, writes it in place (truncating, never replacing
-  // it) and returns 0 or an errno value, which is kept like a write error.
+  // temporary file's name, writes it (in place, or by renaming a file of
+  // its own over it) and returns 0 or an errno value, which is kept like a
+  // write error.
   void WriteByName(const std::function<int(const std::string& temporary)>& write);
   // Finish, then Publish; returns 0 or an error code.
   int Commit();
@@ -52,6 +55,7 @@ class OutputFile {
 
   int fd_ = -1;
   int error_ = 0;
+  mode_t mode_ = 0;
   std::string name_;
   std::string target_;
   std::string temporary_;

@@ -6,7 +6,7 @@ namespace corvane {
 
 void WriteXlsxMatrix(OutputFile& file, const LabeledMatrix& matrix, int firstColumn, int lastColumn,
                      const std::function<void(int row)>& afterRow) {
-  WriteXlsxWorkbook(file, [&](XlsxWorksheet& sheet) {
+  const auto fill = [&](XlsxWorksheet& sheet) {
     for (int c = firstColumn; c <= lastColumn; ++c) {
       sheet.Text(0, c - firstColumn + 1, matrix.columnLabel(c));
     }
@@ -17,7 +17,16 @@ void WriteXlsxMatrix(OutputFile& file, const LabeledMatrix& matrix, int firstCol
       }
       if (afterRow) afterRow(r);
     }
-  });
+  };
+  const auto numberAt = [&](int row, int column, double& value) {
+    const int matrixColumn = firstColumn + column - 1;
+    if (row < 1 || row > matrix.rows() || matrixColumn < firstColumn || matrixColumn > lastColumn) {
+      return false;
+    }
+    value = matrix.at(row, matrixColumn);
+    return true;
+  };
+  WriteXlsxWorkbook(file, fill, numberAt);
 }
 
 }  // namespace corvane

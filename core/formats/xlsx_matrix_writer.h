@@ -12,8 +12,7 @@ inline constexpr int kXlsxDataColumns = 16383;
 // Writes matrix columns firstColumn..lastColumn (at most kXlsxDataColumns),
 // rows 1..R, as a workbook of one worksheet: the column labels in row 1 from
 // column B, the row labels in column A from row 2, and every number (zeros
-// too) as a number cell of 16 significant digits, which is what the XLSX
-// library keeps (numbers that need 17 digits lose their last bits).
+// too) as a number cell in the shortest form that reads back exactly.
 // afterRow gets each matrix row done. The workbook is
 // written under the file's temporary name; a failure stays in the file.
 void WriteXlsxMatrix(OutputFile& file, const LabeledMatrix& matrix, int firstColumn, int lastColumn,

@@ -4,7 +4,6 @@
 #include <xlsxwriter.h>
 
 #include <cerrno>
-#include <cmath>
 #include <filesystem>
 
 #include "core/values/label_text.h"
@@ -33,16 +32,6 @@ class CNumericLocale {
   locale_t previous_;
 };
 
-// The library writes 16 significant digits, which round the largest
-// doubles beyond the range of a double ("1.797693134862316E+308"); these
-// take the largest 16-digit number that stays in range, so every number
-// reads back finite.
-constexpr double kLargestKept = 1.797693134862315e308;
-
-double KeptFinite(double value) {
-  return std::fabs(value) > kLargestKept ? std::copysign(kLargestKept, value) : value;
-}
-
 // The errno value that stands for a failure of the library: what the
 // system said when it said anything, else an input or output error.
 int ErrnoOf(int error) {
@@ -51,7 +40,11 @@ int ErrnoOf(int error) {
   return errno != 0 ? errno : EIO;
 }
 
-int WriteWorkbook(const std::string& name, const std::function<void(XlsxWorksheet& sheet)>& fill) {
+// The part that holds the library's only worksheet.
+constexpr const char* kSheetPart = "xl/worksheets/sheet1.xml";
+
+int WriteWorkbook(const std::string& name, const std::function<void(XlsxWorksheet& sheet)>& fill,
+                  const XlsxNumberAt& numberAt) {
   const CNumericLocale numbers;
   // The library's own temporary files go beside the workbook too, so that
   // they meet the same disk and the same permissions as the file itself.
@@ -59,6 +52,10 @@ int WriteWorkbook(const std::string& name, const std::function<void(XlsxWorkshee
   if (folder.empty()) folder.push_back('.');
   lxw_workbook_options options{};
   options.tmpdir = folder.data();
+  // Each row goes to the library's temporary file as the next one starts,
+  // so that a wide matrix never stands in memory twice; the labels are then
+  // written inline rather than as shared strings.
+  options.constant_memory = LXW_TRUE;
   errno = 0;
   lxw_workbook* workbook = workbook_new_opt(name.c_str(), &options);
   if (workbook == nullptr) return errno != 0 ? errno : ENOMEM;
@@ -72,7 +69,9 @@ int WriteWorkbook(const std::string& name, const std::function<void(XlsxWorkshee
   const int cellsFailed = ErrnoOf(cells.error());
   errno = 0;
   const int closeFailed = ErrnoOf(workbook_close(workbook));
-  return cellsFailed != 0 ? cellsFailed : closeFailed;
+  if (cellsFailed != 0) return cellsFailed;
+  if (closeFailed != 0) return closeFailed;
+  return WriteExactXlsxNumbers(name, kSheetPart, numberAt);
 }
 
 }  // namespace
@@ -86,15 +85,17 @@ void XlsxWorksheet::Text(int row, int column, const std::string& text) {
 
 void XlsxWorksheet::Number(int row, int column, double value) {
   Keep(worksheet_write_number(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                              KeptFinite(value), nullptr));
+                              value, nullptr));
 }
 
 void XlsxWorksheet::Keep(int error) {
   if (error_ == LXW_NO_ERROR) error_ = error;
 }
 
-void WriteXlsxWorkbook(OutputFile& file, const std::function<void(XlsxWorksheet& sheet)>& fill) {
-  file.WriteByName([&](const std::string& temporary) { return WriteWorkbook(temporary, fill); });
+void WriteXlsxWorkbook(OutputFile& file, const std::function<void(XlsxWorksheet& sheet)>& fill,
+                       const XlsxNumberAt& numberAt) {
+  file.WriteByName(
+      [&](const std::string& temporary) { return WriteWorkbook(temporary, fill, numberAt); });
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/files/output_file.h"
+#include "core/formats/xlsx_exact_numbers.h"
 
 struct lxw_worksheet;
 
@@ -16,8 +17,7 @@ class XlsxWorksheet {
 
   // A text cell of the trimmed text; an empty text writes no cell.
   void Text(int row, int column, const std::string& text);
-  // A number cell of 16 significant digits, which is what the library
-  // keeps (numbers that need 17 digits lose their last bits).
+  // A number cell; its digits are made exact once the workbook is closed.
   void Number(int row, int column, double value);
   bool failed() const { return error_ != 0; }
   int error() const { return error_; }
@@ -29,8 +29,12 @@ class XlsxWorksheet {
   int error_ = 0;  // the library's first error
 };
 
-// Writes a workbook of one worksheet, whose cells `fill` writes, under the
-// file's temporary name; a failure stays in the file.
-void WriteXlsxWorkbook(OutputFile& file, const std::function<void(XlsxWorksheet& sheet)>& fill);
+// Writes a workbook of one worksheet, whose cells `fill` writes row after
+// row (each row is let go of as the next one starts), under the file's
+// temporary name; `numberAt` then gives the number of each number cell again,
+// which is written in the shortest form that reads back exactly. A failure
+// stays in the file.
+void WriteXlsxWorkbook(OutputFile& file, const std::function<void(XlsxWorksheet& sheet)>& fill,
+                       const XlsxNumberAt& numberAt);
 
 }  // namespace corvane

@@ -180,22 +180,32 @@ void WriteCsvSection(OutputFile& file, const Sheet& sheet, Progress& progress) {
 // become number cells, other texts text cells.
 void WriteXlsxSection(OutputFile& file, const Sheet& sheet, Progress& progress) {
   WriteProgress bar(progress, sheet.rows);
-  WriteXlsxWorkbook(file, [&](XlsxWorksheet& book) {
-    for (size_t i = 0; i < sheet.rowsKept.size() && !book.failed(); ++i) {
-      const int row = static_cast<int>(i);
-      for (size_t j = 0; j < sheet.columnsKept.size(); ++j) {
-        const int column = static_cast<int>(j);
-        const std::string& text = sheet.Cell(sheet.rowsKept[i], sheet.columnsKept[j]);
-        double value = 0;
-        if (i > 0 && j > 0 && HoldsNumber(text, value)) {
-          book.Number(row, column, value);
-        } else {
-          book.Text(row, column, text);
+  const auto numberAt = [&sheet](int row, int column, double& value) {
+    if (row < 1 || column < 1) return false;
+    const auto i = static_cast<size_t>(row);
+    const auto j = static_cast<size_t>(column);
+    if (i >= sheet.rowsKept.size() || j >= sheet.columnsKept.size()) return false;
+    return HoldsNumber(sheet.Cell(sheet.rowsKept[i], sheet.columnsKept[j]), value);
+  };
+  WriteXlsxWorkbook(
+      file,
+      [&](XlsxWorksheet& book) {
+        for (size_t i = 0; i < sheet.rowsKept.size() && !book.failed(); ++i) {
+          const int row = static_cast<int>(i);
+          for (size_t j = 0; j < sheet.columnsKept.size(); ++j) {
+            const int column = static_cast<int>(j);
+            const std::string& text = sheet.Cell(sheet.rowsKept[i], sheet.columnsKept[j]);
+            double value = 0;
+            if (i > 0 && j > 0 && HoldsNumber(text, value)) {
+              book.Number(row, column, value);
+            } else {
+              book.Text(row, column, text);
+            }
+          }
+          bar.Done(sheet.rowsKept[i]);
         }
-      }
-      bar.Done(sheet.rowsKept[i]);
-    }
-  });
+      },
+      numberAt);
 }
 
 using SectionBody = std::function<void(OutputSet& set, const std::string& stem)>;

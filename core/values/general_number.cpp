@@ -14,6 +14,11 @@ std::string GeneralNumber(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
   if (value == 0) return "0";
+  // Fifteen digits round the largest doubles up beyond the range of a double
+  // ("1.79769313486232E+308"), which no reader takes back; these keep the
+  // largest fifteen-digit number in range.
+  constexpr double kLargestKept = 1.79769313486231e308;
+  if (std::fabs(value) > kLargestKept) value = std::copysign(kLargestKept, value);
   char buffer[32];
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
                                   kSignificantDigits)

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "core/files/file_error.h"
+#include "core/formats/xlsx_matrix_format.h"
+#include "tests/core/formats/read_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/test_context.h"
 
@@ -45,17 +51,61 @@ TEST_F(XlsxMatrixWriterTest, WritesAWorkbookOfOneSheetInPlaceOfTheOldFile) {
   ASSERT_EQ(Write(Sample(3, 4)), 0);
   const std::string bytes = testing::ReadFileBytes(target);
   EXPECT_EQ(bytes.substr(0, 4), std::string("PK\3\4", 4)) << "a zip container";
-  for (const char* part : {"[Content_Types].xml", "xl/workbook.xml", "xl/worksheets/sheet1.xml",
-                           "xl/sharedStrings.xml"}) {
+  for (const char* part : {"[Content_Types].xml", "xl/workbook.xml", "xl/worksheets/sheet1.xml"}) {
     EXPECT_NE(bytes.find(part), std::string::npos) << part;
   }
   EXPECT_EQ(bytes.find("sheet2.xml"), std::string::npos);
+  EXPECT_EQ(bytes.find("sharedStrings.xml"), std::string::npos)
+      << "the labels stand inline, as the rows are written one by one";
   EXPECT_EQ(rowsDone, (std::vector<int>{1, 2, 3}));
   struct stat written {};
   ASSERT_EQ(::stat(target.c_str(), &written), 0);
   EXPECT_EQ(written.st_mode & 07777, 0640u) << "a replaced file keeps its permissions";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
       << "no temporary file is left behind";
+}
+
+TEST_F(XlsxMatrixWriterTest, EveryNumberReadsBackToTheLastBit) {
+  // The first row holds numbers that 16 digits cannot keep; the rest is wide
+  // and long enough that the rewritten part crosses many unpacked chunks and
+  // names its columns with three letters.
+  const std::vector<double> edges = {0.1 + 0.2,
+                                     1.0 / 3,
+                                     -0.0,
+                                     0.0,
+                                     std::numeric_limits<double>::denorm_min(),
+                                     -std::numeric_limits<double>::denorm_min(),
+                                     std::numeric_limits<double>::min(),
+                                     std::numeric_limits<double>::max(),
+                                     -std::numeric_limits<double>::max(),
+                                     std::nextafter(1.0, 2.0),
+                                     123456789.12345679,
+                                     1e23,
+                                     -2.5e-300};
+  LabeledMatrix m(30, 800);
+  for (int c = 1; c <= m.columns(); ++c) m.setColumnLabel(c, "C" + std::to_string(c));
+  for (int r = 1; r <= m.rows(); ++r) {
+    m.setRowLabel(r, "R" + std::to_string(r));
+    for (int c = 1; c <= m.columns(); ++c) m.at(r, c) = std::sqrt(r * 1000.0 + c) / 7;
+  }
+  for (size_t i = 0; i < edges.size(); ++i) m.at(1, static_cast<int>(i) + 1) = edges[i];
+  ASSERT_EQ(Write(m), 0);
+
+  LabeledMatrix back(m.rows(), m.columns());
+  const testing::ReadOutcome outcome = testing::ReadBytes(
+      [](ByteReader& reader, CellStore& cells, const ReadProgress& progress) {
+        return ReadXlsxMatrix(reader, cells, progress, {});
+      },
+      testing::ReadFileBytes(target), back);
+  ASSERT_EQ(outcome.status, FormatReadResult::Status::Ok) << outcome.place;
+  EXPECT_EQ(back.columnLabel(800), m.columnLabel(800));
+  EXPECT_EQ(back.rowLabel(30), m.rowLabel(30));
+  for (int r = 1; r <= m.rows(); ++r) {
+    for (int c = 1; c <= m.columns(); ++c) {
+      ASSERT_EQ(std::bit_cast<uint64_t>(back.at(r, c)), std::bit_cast<uint64_t>(m.at(r, c)))
+          << "row " << r << " column " << c << ": " << m.at(r, c) << " read as " << back.at(r, c);
+    }
+  }
 }
 
 TEST_F(XlsxMatrixWriterTest, AFailedWorkbookLeavesTheOldFileAsItWas) {

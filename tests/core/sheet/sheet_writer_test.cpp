@@ -219,11 +219,21 @@ std::vector<std::string> Texts(const SheetCells& cells) {
 TEST(SheetWriter, SavesCsvAndXlsxThatOpenAgainCellForCell) {
   SheetCells cells(5, 5);
   const std::vector<std::string> texts = {
-      "Sector", "Farm",   "Say \"hi\", Café",
-      "2011",   "Wages",  "1.5",
-      "-2",     "0.1",    "Taxes",
-      "",       "1e-300", "123456789012.5",
-      "Profit", "0.25",   "6.02214076e+23",
+      "Sector",
+      "Farm",
+      "Say \"hi\", Café",
+      "2011",
+      "Wages",
+      "1.5",
+      "-0.30000000000000004",
+      "0.1",
+      "Taxes",
+      "",
+      "1e-300",
+      "123456789012.5",
+      "Profit",
+      "0.25",
+      "6.02214076e+23",
       "0",
   };
   for (int r = 0; r < 4; ++r) {

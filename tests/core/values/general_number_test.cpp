@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <random>
 
 #include "core/values/number_format.h"
@@ -27,6 +28,9 @@ TEST(GeneralNumber, WritesTheGeneralForm) {
       {208.33333333333334, "208.333333333333"},
       {1e20, "1E+20"},
       {-1.25e-300, "-1.25E-300"},
+      {std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+      {-std::numeric_limits<double>::max(), "-1.79769313486231E+308"},
+      {1.79769313486231e308, "1.79769313486231E+308"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(GeneralNumber(value), text) << value;
 }
