@@ -19,16 +19,17 @@ class QuietMessages final : public corvane::Messages {
 
 }  // namespace
 
-// The first byte picks the kind (text, DIF, print, worksheet); the rest is
+// The first byte picks the kind (text, DIF, print, worksheet, CSV, XLSX); the rest is
 // read as the first file of a sheet and again as the second, so the offset
 // and the skips of a later file meet the input too. The grid stays inside
 // the sheet's limit whatever the bytes say.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using corvane::InputFileType;
   if (size == 0) return 0;
-  static const InputFileType kinds[] = {InputFileType::Text, InputFileType::Dif,
-                                        InputFileType::Print, InputFileType::Wk1};
-  const InputFileType kind = kinds[data[0] % 4];
+  static const InputFileType kinds[] = {InputFileType::Text,  InputFileType::Dif,
+                                        InputFileType::Print, InputFileType::Wk1,
+                                        InputFileType::Csv,   InputFileType::Xlsx};
+  const InputFileType kind = kinds[data[0] % 6];
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   corvane::ProgramState state;
   QuietMessages messages;

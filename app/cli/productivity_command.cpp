@@ -55,6 +55,8 @@ void ProductivityCommand::DefineOptions(CLI::App& command) {
           "the matrix S_yy_yyB beside the output");
   AddFlag(command, "--text", text_, "write the text report NAME.txt (the details as text)");
   AddFlag(command, "--print", print_, "write the print report NAME.prn (the details as WK1)");
+  AddMatrixFileTypes(command, types_, "with --save-details: ");
+  for (const char* type : {"--csv", "--xlsx"}) command.get_option(type)->needs("--save-details");
   AddOutput(command, output_, replace_);
 }
 
@@ -76,7 +78,7 @@ int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
 
   state.taskCode = task::kProductivityChange;
   state.errorTitle = kErrorTitle;
-  state.outputOptions.Choose(text_, print_);
+  state.outputOptions.Choose(text_, print_, types_.csv, types_.xlsx);
   for (size_t i = 0; i < year0Files_.size(); ++i)
     boxes.SetText(static_cast<int>(i), year0Files_[i]);
   for (size_t i = 0; i < year1Files_.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/cli/batch_command.h"
+#include "app/cli/option_kinds.h"
 
 namespace corvane::cli {
 
@@ -33,6 +34,7 @@ class ProductivityCommand final : public BatchCommand {
   bool saveDetails_ = false;
   bool text_ = false;
   bool print_ = false;
+  MatrixFileTypes types_;
   std::string output_;
   bool replace_ = false;
 };

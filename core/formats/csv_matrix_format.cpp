@@ -103,7 +103,7 @@ bool ParseFields(std::string_view text, char separator, FieldSink& sink, size_t 
 
 }  // namespace
 
-FormatReadResult ReadCsvMatrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress,
+FormatReadResult ReadCsvMatrix(ByteReader& bytes, WideTableTarget& cells, const ReadProgress& progress,
                                const WideTableLayout& layout) {
   const size_t start = bytes.position();
   std::string_view text;

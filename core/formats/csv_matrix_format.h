@@ -1,7 +1,7 @@
 #pragma once
 #include "core/formats/byte_reader.h"
-#include "core/formats/cell_store.h"
 #include "core/formats/format_read_result.h"
+#include "core/formats/wide_table_target.h"
 #include "core/values/wide_table_layout.h"
 
 namespace corvane {
@@ -14,7 +14,7 @@ namespace corvane {
 // over) when the whole file is valid UTF-8, else Windows-1252. An empty
 // cell is 0; a data cell that holds no number refuses the file (NotANumber,
 // with its place).
-FormatReadResult ReadCsvMatrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress,
-                               const WideTableLayout& layout);
+FormatReadResult ReadCsvMatrix(ByteReader& bytes, WideTableTarget& cells,
+                               const ReadProgress& progress, const WideTableLayout& layout);
 
 }  // namespace corvane

@@ -9,6 +9,17 @@ bool InLabelBand(int row, int column) {
   return row < WideTable::kLabelBand || column < WideTable::kLabelBand;
 }
 
+// The text cut to the bytes kept, never inside a character: the texts are
+// UTF-8, and half a character would make the whole label undecodable.
+std::string_view HeldText(std::string_view text) {
+  size_t size = std::min(text.size(), WideTable::kHeldTextBytes);
+  while (size > 0 && size < text.size() &&
+         (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) {
+    --size;
+  }
+  return text.substr(0, size);
+}
+
 }  // namespace
 
 void WideTable::Reserve(size_t cells) {
@@ -27,7 +38,7 @@ bool WideTable::Admit(int row, int column) {
 
 void WideTable::Keep(int row, int column, Kind kind, double number, std::string_view text) {
   if (closed_ || row >= kHeldSize || column >= kHeldSize) return;
-  const std::string_view held = text.substr(0, std::min(text.size(), kHeldTextBytes));
+  const std::string_view held = HeldText(text);
   cells_.push_back({row, column, number, static_cast<uint32_t>(texts_.size()),
                     static_cast<uint16_t>(held.size()), kind});
   texts_ += held;

@@ -35,7 +35,7 @@ std::string Refusal(const WideTable& table, const WideTable::Cell& cell) {
 }
 
 // Stores the joined labels; true when one of them is longer than a label keeps.
-bool StoreLabels(const std::vector<std::string>& labels, bool ofRows, CellStore& cells) {
+bool StoreLabels(const std::vector<std::string>& labels, bool ofRows, WideTableTarget& cells) {
   bool cut = false;
   for (size_t i = 1; i < labels.size(); ++i) {
     if (labels[i].empty()) continue;
@@ -52,19 +52,22 @@ bool StoreLabels(const std::vector<std::string>& labels, bool ofRows, CellStore&
 
 }  // namespace
 
-FormatReadResult StoreWideTable(const WideTable& table, LabelLines lines, CellStore& cells) {
+FormatReadResult StoreWideTable(const WideTable& table, LabelLines lines, WideTableTarget& cells) {
   const int dataRows = std::max(0, table.rows() - lines.rows);
   const int dataColumns = std::max(0, table.columns() - lines.columns);
   std::vector<std::string> rowLabels(
       static_cast<size_t>(std::min(dataRows, WideTable::kHeldSize) + 1));
   std::vector<std::string> columnLabels(
       static_cast<size_t>(std::min(dataColumns, WideTable::kHeldSize) + 1));
+  std::string corner;
   for (const WideTable::Cell& cell : table.cells()) {
     const int row = cell.row - lines.rows + 1;
     const int column = cell.column - lines.columns + 1;
     const std::string_view text =
         cell.kind == Kind::Number && cell.textLength == 0 ? std::string_view() : table.TextOf(cell);
-    if (row < 1 && column >= 1) {
+    if (row < 1 && column < 1) {
+      AddPart(corner, text);
+    } else if (row < 1 && column >= 1) {
       AddPart(columnLabels[static_cast<size_t>(column)], text);
     } else if (column < 1 && row >= 1) {
       AddPart(rowLabels[static_cast<size_t>(row)], text);
@@ -80,6 +83,7 @@ FormatReadResult StoreWideTable(const WideTable& table, LabelLines lines, CellSt
     }
   }
   FormatReadResult result;
+  if (!corner.empty()) cells.Label(0, 0, corner);
   result.labelsCut = StoreLabels(rowLabels, true, cells);
   result.labelsCut = StoreLabels(columnLabels, false, cells) || result.labelsCut;
   cells.See(dataRows, dataColumns);

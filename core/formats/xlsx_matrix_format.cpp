@@ -38,7 +38,7 @@ std::string ReadSheet(XlsxPackage& package, const WideTableLayout& layout, WideT
 
 }  // namespace
 
-FormatReadResult ReadXlsxMatrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress,
+FormatReadResult ReadXlsxMatrix(ByteReader& bytes, WideTableTarget& cells, const ReadProgress& progress,
                                 const WideTableLayout& layout) {
   std::string_view content;
   (void)bytes.ReadBytes(bytes.size() - bytes.position(), content);

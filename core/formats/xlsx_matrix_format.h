@@ -1,7 +1,7 @@
 #pragma once
 #include "core/formats/byte_reader.h"
-#include "core/formats/cell_store.h"
 #include "core/formats/format_read_result.h"
+#include "core/formats/wide_table_target.h"
 #include "core/values/wide_table_layout.h"
 
 namespace corvane {
@@ -12,7 +12,7 @@ namespace corvane {
 // the reason, for a missing or empty sheet, a part that unpacks beyond its
 // bound (a zip bomb) or is broken XML; NotANumber at a data cell that holds
 // text, an error value, a truth value or a date.
-FormatReadResult ReadXlsxMatrix(ByteReader& bytes, CellStore& cells, const ReadProgress& progress,
-                                const WideTableLayout& layout);
+FormatReadResult ReadXlsxMatrix(ByteReader& bytes, WideTableTarget& cells,
+                                const ReadProgress& progress, const WideTableLayout& layout);
 
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "core/formats/csv_matrix_format.h"
 #include "core/formats/dif_format.h"
 #include "core/formats/text_matrix_format.h"
+#include "core/formats/wide_refusal.h"
 #include "core/formats/wk1_format.h"
 #include "core/formats/xlsx_matrix_format.h"
 #include "core/values/label_text.h"
@@ -39,21 +40,15 @@ FormatReadResult ReadOneFile(FileType type, std::string_view bytes, CellStore& c
   }
 }
 
-// The line under a refusal that says which file and where in it.
-std::string Whereabouts(const std::string& name, const std::string& place) {
-  return kLineBreak + ("File: " + TrimTrailingBlanks(name)) + (place.empty() ? "" : ", " + place) +
-         ".";
-}
-
 // One message for a file that could not be read, whatever the cause.
 void ReportRefusal(RunContext& context, FileType type, const std::string& name,
                    const FormatReadResult& result) {
-  const std::string where = Whereabouts(name, result.place);
+  const std::string where = RefusalWhereabouts(name, result.place);
   const std::string shown = TrimTrailingBlanks(name);
   switch (result.status) {
     case FormatReadResult::Status::NotThisFormat:
       if (type == FileType::Xlsx) {
-        context.messages.Show({"The file is not an XLSX workbook." + where, "Corvane - File Error",
+        context.messages.Show({WideRefusalSentence(result) + where, "Corvane - File Error",
                                MessageIcon::Warning, MessageButtons::Ok});
       } else if (type == FileType::Dif) {
         context.messages.Show({"File: " + shown + " is not a valid DIF file." + where,
@@ -64,17 +59,13 @@ void ReportRefusal(RunContext& context, FileType type, const std::string& name,
       }
       return;
     case FormatReadResult::Status::NotFinite:
-      context.messages.Show(
-          {"The file holds a number that is not finite (NaN or infinity)." + where,
-           "Corvane - Data Error", MessageIcon::Warning, MessageButtons::Ok});
-      return;
     case FormatReadResult::Status::NotANumber:
-      context.messages.Show({result.reason + where, "Corvane - Data Error", MessageIcon::Warning,
-                             MessageButtons::Ok});
+      context.messages.Show({WideRefusalSentence(result) + where, "Corvane - Data Error",
+                             MessageIcon::Warning, MessageButtons::Ok});
       return;
     case FormatReadResult::Status::Refused:
-      context.messages.Show({result.reason + where, "Corvane - File Error", MessageIcon::Warning,
-                             MessageButtons::Ok});
+      context.messages.Show({WideRefusalSentence(result) + where, "Corvane - File Error",
+                             MessageIcon::Warning, MessageButtons::Ok});
       return;
     default:
       context.Show(FileErrorText(result.errorCode) + where, MessageIcon::Error);

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "core/files/file_error.h"
+#include "core/formats/csv_matrix_format.h"
 #include "core/formats/dif_item_reader.h"
 #include "core/formats/print_fields.h"
 #include "core/formats/text_encoding.h"
 #include "core/formats/text_lines.h"
 #include "core/formats/text_matrix_line.h"
+#include "core/formats/wide_refusal.h"
 #include "core/formats/wk1_record_reader.h"
+#include "core/formats/xlsx_matrix_format.h"
+#include "core/sheet/sheet_wide_target.h"
 #include "core/values/general_number.h"
 #include "core/values/label_text.h"
 
@@ -43,8 +47,10 @@ bool SheetFileReader::Read(InputFileType type, const std::string& name, std::str
     case InputFileType::Wk1:
       ok = ReadWk1(reader, name);
       break;
-    case InputFileType::Csv:  // wide tables are not opened into a sheet yet
+    case InputFileType::Csv:
     case InputFileType::Xlsx:
+      ok = ReadWide(type, reader, name);
+      break;
     case InputFileType::Other:
       return true;
   }
@@ -68,11 +74,13 @@ bool SheetFileReader::FailToLoad(InputFileType type, int errorCode) {
   }
 }
 
-void SheetFileReader::SetOutputs(bool text, bool dif, bool wk1) {
+void SheetFileReader::SetOutputs(bool text, bool dif, bool wk1, bool csv, bool xlsx) {
   OutputOptions& options = context_.state.outputOptions;
   options.text = text;
   options.dif = dif;
   options.print = wk1;
+  options.csv = csv;
+  options.xlsx = xlsx;
 }
 
 void SheetFileReader::See(int row, int column) {
@@ -276,6 +284,24 @@ bool SheetFileReader::ReadWk1(ByteReader& bytes, const std::string& name) {
         break;
     }
   }
+}
+
+// A CSV or XLSX table in the layout the user set (or found in the file):
+// labels joined with "/", numbers in full. A data cell without a number
+// refuses the file, naming it and the cell; the cells before it stay.
+bool SheetFileReader::ReadWide(InputFileType type, ByteReader& bytes, const std::string& name) {
+  const bool csv = type == InputFileType::Csv;
+  SetOutputs(false, false, false, csv, !csv);
+  SheetWideTarget target(filler_, offset_, first_);
+  const ReadProgress progress = [this](size_t position) { Report(position); };
+  const WideTableLayout& layout = context_.state.tableLayout;
+  const FormatReadResult result = csv ? ReadCsvMatrix(bytes, target, progress, layout)
+                                      : ReadXlsxMatrix(bytes, target, progress, layout);
+  See(target.highestRow(), target.highestColumn());
+  if (result.status == FormatReadResult::Status::Ok) return true;
+  context_.Show(WideRefusalSentence(result) + RefusalWhereabouts(name, result.place),
+                MessageIcon::Warning);
+  return false;
 }
 
 }  // namespace corvane

@@ -40,8 +40,9 @@ class SheetFileReader {
   bool ReadDif(ByteReader& bytes, const std::string& name);
   bool ReadPrint(ByteReader& bytes);
   bool ReadWk1(ByteReader& bytes, const std::string& name);
+  bool ReadWide(InputFileType type, ByteReader& bytes, const std::string& name);
 
-  void SetOutputs(bool text, bool dif, bool wk1);
+  void SetOutputs(bool text, bool dif, bool wk1, bool csv = false, bool xlsx = false);
   void See(int row, int column);
   void PlaceFileText(int row, int column, std::string_view bytes);
   void Report(size_t position) { bar_.Report(bytesBefore_ + position); }

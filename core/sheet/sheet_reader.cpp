@@ -18,10 +18,7 @@ bool ReadFiles(const InputFileList& list, SheetFileReader& reader) {
   for (int i = 0; i < list.count(); ++i) {
     const std::string& name = list.names[static_cast<size_t>(i)];
     const InputFileType type = InputFileTypeOf(name);
-    if (type == InputFileType::Other || type == InputFileType::Csv ||
-        type == InputFileType::Xlsx) {
-      continue;
-    }
+    if (type == InputFileType::Other) continue;
     std::string bytes;
     if (const int error = ReadWholeFile(name, bytes); error != 0) {
       return reader.FailToLoad(type, error);

@@ -9,13 +9,16 @@
 #include "core/files/read_progress_bar.h"
 #include "core/files/recover_output_error.h"
 #include "core/files/strip_extension.h"
+#include "core/formats/csv_field.h"
 #include "core/formats/dif_format.h"
 #include "core/formats/leading_number.h"
 #include "core/formats/text_lines.h"
 #include "core/formats/wk1_record_writer.h"
+#include "core/formats/xlsx_workbook_writer.h"
 #include "core/matrix_files/matrix_writer.h"
 #include "core/values/general_number.h"
 #include "core/values/label_text.h"
+#include "core/values/shortest_number.h"
 
 namespace corvane {
 namespace {
@@ -144,6 +147,68 @@ void WriteWk1Section(OutputSet& set, const std::string& stem, const Sheet& sheet
   }
 }
 
+// A cell whose whole text is a number (" 1.5", "2E-07") holds that number;
+// any other text stays text, so that no cell is saved as what it is not.
+bool HoldsNumber(const std::string& text, double& value) {
+  return ParseWholeNumber(text, value) && std::isfinite(value);
+}
+
+// The kept block row by row, the first kept row and column as the labels:
+// labels and texts quoted, the numbers of the data cells in the shortest
+// form that reads back exactly, empty cells as empty fields.
+void WriteCsvSection(OutputFile& file, const Sheet& sheet, Progress& progress) {
+  WriteProgress bar(progress, sheet.rows);
+  std::string line;
+  for (size_t i = 0; i < sheet.rowsKept.size() && file.error() == 0; ++i) {
+    line.clear();
+    for (size_t j = 0; j < sheet.columnsKept.size(); ++j) {
+      if (j > 0) line += ',';
+      const std::string& text = sheet.Cell(sheet.rowsKept[i], sheet.columnsKept[j]);
+      double value = 0;
+      if (i > 0 && j > 0 && HoldsNumber(text, value)) {
+        line += ShortestNumber(value);
+      } else if (!TrimBlanks(text).empty()) {
+        AppendQuotedField(line, text);
+      }
+    }
+    file.WriteLine(line);
+    bar.Done(sheet.rowsKept[i]);
+  }
+}
+
+// The kept block as one worksheet (a sheet never outgrows its columns), the
+// first kept row and column as the labels; data cells that hold numbers
+// become number cells, other texts text cells.
+void WriteXlsxSection(OutputFile& file, const Sheet& sheet, Progress& progress) {
+  WriteProgress bar(progress, sheet.rows);
+  const auto numberAt = [&sheet](int row, int column, double& value) {
+    if (row < 1 || column < 1) return false;
+    const auto i = static_cast<size_t>(row);
+    const auto j = static_cast<size_t>(column);
+    if (i >= sheet.rowsKept.size() || j >= sheet.columnsKept.size()) return false;
+    return HoldsNumber(sheet.Cell(sheet.rowsKept[i], sheet.columnsKept[j]), value);
+  };
+  WriteXlsxWorkbook(
+      file,
+      [&](XlsxWorksheet& book) {
+        for (size_t i = 0; i < sheet.rowsKept.size() && !book.failed(); ++i) {
+          const int row = static_cast<int>(i);
+          for (size_t j = 0; j < sheet.columnsKept.size(); ++j) {
+            const int column = static_cast<int>(j);
+            const std::string& text = sheet.Cell(sheet.rowsKept[i], sheet.columnsKept[j]);
+            double value = 0;
+            if (i > 0 && j > 0 && HoldsNumber(text, value)) {
+              book.Number(row, column, value);
+            } else {
+              book.Text(row, column, text);
+            }
+          }
+          bar.Done(sheet.rowsKept[i]);
+        }
+      },
+      numberAt);
+}
+
 using SectionBody = std::function<void(OutputSet& set, const std::string& stem)>;
 
 // Writes one type's files until they stand or the user gives up; each file
@@ -190,6 +255,16 @@ SheetWrite WriteFromGrid(RunContext& context, const SheetCells& cells, const Sav
   if (ok && options.print) {
     ok = WriteSection(context, ".wk1", [&](OutputSet& set, const std::string& stem) {
       WriteWk1Section(set, stem, sheet, state.numberFormat, digitWidth, progress);
+    });
+  }
+  if (ok && options.csv) {
+    ok = WriteSection(context, ".csv", [&](OutputSet& set, const std::string& stem) {
+      WriteCsvSection(set.Add(stem + ".csv"), sheet, progress);
+    });
+  }
+  if (ok && options.xlsx) {
+    ok = WriteSection(context, ".xlsx", [&](OutputSet& set, const std::string& stem) {
+      WriteXlsxSection(set.Add(stem + ".xlsx"), sheet, progress);
     });
   }
   SheetWrite written{ok, options.name};

@@ -12,12 +12,12 @@ struct SheetWrite {
   std::string title;  // the last file's name
 };
 
-// `WriteFromGrid`: writes text/DIF/WK1 as state.outputOptions says under its name, honouring
-// the scope; digitWidth: the width of "9" in twips (for WK1 column widths). The flags are
-// outputOptions.text, .dif and .print (the worksheets). Each type's files are written beside
-// their targets and replace them only when whole; after a file error the recovery may write
-// that type again under another name. The output name is left without its extension;
-// errorFlag is 0 after success and -1 when the user gave up.
+// `WriteFromGrid`: writes text/DIF/WK1/CSV/XLSX as state.outputOptions says under its name,
+// honouring the scope (all but DIF); digitWidth: the width of "9" in twips (for WK1 column
+// widths). The flags are outputOptions.text, .dif, .print (the worksheets), .csv and .xlsx. Each
+// type's files are written beside their targets and replace them only when whole; after a file
+// error the recovery may write that type again under another name. The output name is left without
+// its extension; errorFlag is 0 after success and -1 when the user gave up.
 SheetWrite WriteFromGrid(RunContext& context, const SheetCells& cells, const SaveScope& scope,
                          int digitWidth);
 

@@ -141,21 +141,11 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
 }
 
 QWidget* TwoFilesDialog::BuildOutputFrame() {
-  frame2_ = Named(new QGroupBox(kOutputC, this), "Frame2");
-  check1_ = Named(new QCheckBox("&ASCII file", frame2_), "Check1");
-  check2_ = Named(new QCheckBox("&WK1 file(s)", frame2_), "Check2");
-  check1_->setChecked(true);
-  output_->setParent(frame2_);
-  output_->label()->setObjectName("Label4");
+  frame2_ = new MatrixOutputFrame(output_, "&ASCII file", "&WK1 file(s)", this);
+  check1_ = frame2_->text();
+  check2_ = frame2_->wk1();
   // The file dialogs start on WK1 files while that output is chosen.
   output_->setFilterIndex([this] { return check2_->isChecked() ? 3 : 1; });
-  auto* layout = new QVBoxLayout(frame2_);
-  auto* types = new QHBoxLayout;
-  types->addWidget(check1_);
-  types->addWidget(check2_);
-  types->addStretch();
-  layout->addLayout(types);
-  layout->addWidget(output_);
   return frame2_;
 }
 
@@ -228,7 +218,7 @@ void TwoFilesDialog::Ok() {
     state_.outputOptions.screen = true;
     if (results_ != nullptr) results_->ScreenCheck();
   }
-  state_.outputOptions.Choose(check1_->isChecked(), check2_->isChecked());
+  frame2_->ChooseOutputs(state_.outputOptions);
   TwoMatrixRequest request{taskCode_,
                            {sizesA_->rows().value(), sizesA_->columns().value()},
                            {sizesB_->rows().value(), sizesB_->columns().value()},

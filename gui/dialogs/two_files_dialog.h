@@ -15,6 +15,7 @@
 #include "gui/shell/dialog_registry.h"
 #include "gui/widgets/dialog_file_boxes.h"
 #include "gui/widgets/input_file_boxes.h"
+#include "gui/widgets/matrix_output_frame.h"
 #include "gui/widgets/output_file_box.h"
 #include "gui/widgets/size_frame.h"
 
@@ -72,7 +73,7 @@ class TwoFilesDialog : public QDialog, public ToolDialog {
   InputFileBoxes* filesB_;
   SizeFrame* sizesA_;
   SizeFrame* sizesB_;
-  QGroupBox* frame2_ = nullptr;
+  MatrixOutputFrame* frame2_ = nullptr;
   QCheckBox* check1_ = nullptr;  // ASCII file
   QCheckBox* check2_ = nullptr;  // WK1 file(s)
   OutputFileBox* output_;

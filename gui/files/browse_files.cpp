@@ -1,5 +1,7 @@
 #include "gui/files/browse_files.h"
 
+#include <initializer_list>
+
 #include "core/files/report_dialog_error.h"
 
 namespace corvane {
@@ -10,13 +12,20 @@ constexpr char kInputFilter[] =
     "All files (*.*)|*.*|Comma-separated values (*.csv)|*.csv|Tab-separated values "
     "(*.tsv)|*.tsv|XLSX workbook (*.xlsx)|*.xlsx";
 constexpr char kOutputFilter[] =
-    "ASCII text (*.txt)|*.txt|Data Interchange (*.dif)|*.dif|Lotus worksheet (*.wk1)|*.wk1";
+    "ASCII text (*.txt)|*.txt|Data Interchange (*.dif)|*.dif|Lotus worksheet (*.wk1)|*.wk1|"
+    "Comma-separated values (*.csv)|*.csv|XLSX workbook (*.xlsx)|*.xlsx";
+
+// The endings of the filters by their index (from 1); the rest take "txt".
+QString SuffixOf(int filter, std::initializer_list<const char*> suffixes) {
+  if (filter < 1 || filter > static_cast<int>(suffixes.size())) return "txt";
+  return suffixes.begin()[filter - 1];
+}
 
 QString DefaultSuffix(int filter) {
-  if (filter == 3) return "wk1";
-  if (filter == 2) return "dif";
-  return "txt";
+  return SuffixOf(filter, {"txt", "dif", "wk1", "txt", "csv", "tsv", "xlsx"});
 }
+
+QString OutputSuffix(int filter) { return SuffixOf(filter, {"txt", "dif", "wk1", "csv", "xlsx"}); }
 
 std::string NameOf(const FileDialogResult& result) {
   return result.names.empty() ? std::string() : result.names.front();
@@ -47,7 +56,7 @@ FileDialogRequest OutputFileRequest(const ProgramState& state, int filter) {
   request.title = "Save Output As ...";
   request.filter = kOutputFilter;
   request.filterIndex = filter;
-  request.defaultSuffix = DefaultSuffix(filter);
+  request.defaultSuffix = OutputSuffix(filter);
   request.folder = QString::fromStdString(state.outputFolder);
   return request;
 }

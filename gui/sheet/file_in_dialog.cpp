@@ -17,6 +17,9 @@ int FilterOfName(const QString& name) {
   if (type == "TXT") return 1;
   if (type == "DIF") return 2;
   if (type == "WK1") return 3;
+  if (type == "CSV") return 5;
+  if (type == "TSV") return 6;
+  if (type == "LSX") return 7;
   return 0;
 }
 

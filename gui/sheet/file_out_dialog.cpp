@@ -16,6 +16,8 @@ FileOutDialog::FileOutDialog(ProgramState& state, Messages& messages, QWidget* p
       text_(Named(new QCheckBox("&ASCII text file"), "Check1")),
       dif_(Named(new QCheckBox("&DIF file"), "Check2")),
       wk1_(Named(new QCheckBox("&WK1 file(s)"), "Check3")),
+      csv_(Named(new QCheckBox("CSV file"), "CheckCsv")),
+      xlsx_(Named(new QCheckBox("XLSX workbook"), "CheckXlsx")),
       output_(new OutputFileBox(state, messages, "&Filename")),
       fileBoxes_(nullptr, nullptr, output_) {
   setObjectName("FileOut");
@@ -35,6 +37,8 @@ FileOutDialog::FileOutDialog(ProgramState& state, Messages& messages, QWidget* p
   types->addWidget(text_);
   types->addWidget(dif_);
   types->addWidget(wk1_);
+  types->addWidget(csv_);
+  types->addWidget(xlsx_);
   types->addWidget(output_);
   output_->box()->setMinimumWidth(280);
   auto* layout = new QVBoxLayout;
@@ -48,12 +52,16 @@ void FileOutDialog::Activate() {
   text_->setChecked(options.text);
   dif_->setChecked(options.dif);
   wk1_->setChecked(options.print);
+  csv_->setChecked(options.csv);
+  xlsx_->setChecked(options.xlsx);
   output_->ShowName();
   output_->box()->setFocus(Qt::OtherFocusReason);
   state_.dialogCancelled = false;
 }
 
 int FileOutDialog::FilterIndex() const {
+  if (xlsx_->isChecked()) return 5;
+  if (csv_->isChecked()) return 4;
   if (wk1_->isChecked()) return 3;
   if (dif_->isChecked()) return 2;
   return 1;
@@ -72,16 +80,20 @@ void FileOutDialog::Confirm() {
     context_.messages.Show({text, "File Error", MessageIcon::Warning, MessageButtons::Ok});
     focus->setFocus(Qt::OtherFocusReason);
   };
-  if (!text_->isChecked() && !dif_->isChecked() && !wk1_->isChecked()) {
+  if (!text_->isChecked() && !dif_->isChecked() && !wk1_->isChecked() && !csv_->isChecked() &&
+      !xlsx_->isChecked()) {
     return refuse("Choose output file type", text_);
   }
   OutputOptions& options = state_.outputOptions;
   options.text = text_->isChecked();
   options.dif = dif_->isChecked();
   options.print = wk1_->isChecked();
+  options.csv = csv_->isChecked();
+  options.xlsx = xlsx_->isChecked();
   options.name = TrimBlanks(output_->box()->text().toStdString());
   if (options.name.empty()) return refuse("Enter an output-file name.", output_->box());
-  if ((options.print && !CheckType(".wk1")) || (options.dif && !CheckType(".dif")) ||
+  if ((options.xlsx && !CheckType(".xlsx")) || (options.csv && !CheckType(".csv")) ||
+      (options.print && !CheckType(".wk1")) || (options.dif && !CheckType(".dif")) ||
       (options.text && !CheckType(".txt"))) {
     return;
   }

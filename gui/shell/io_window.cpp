@@ -13,8 +13,8 @@
 #include "core/system/problem_size.h"
 #include "core/values/label_text.h"
 #include "core/values/task_code.h"
-#include "gui/dialogs/table_layout_dialog.h"
 #include "gui/dialogs/options_dialog.h"
+#include "gui/dialogs/table_layout_dialog.h"
 #include "gui/shell/account_limit_setting.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/named_control.h"
@@ -123,14 +123,21 @@ QWidget* IoWindow::BuildOutputFrame() {
   check3_ = Named(new QCheckBox("Scr&een", frame), "Check3");
   check1_ = Named(new QCheckBox("O&utput to text file", frame), "Check1");
   check2_ = Named(new QCheckBox("Output to prin&t file", frame), "Check2");
+  // A matrix goes to CSV and XLSX too; reports do not, so these wait for "Multipliers only".
+  checkCsv_ = Named(new QCheckBox("CSV file", frame), "CheckCsv");
+  checkXlsx_ = Named(new QCheckBox("XLSX workbook", frame), "CheckXlsx");
   check1_->setChecked(true);
   layout->addWidget(check3_, 0, 0);
   layout->addWidget(check1_, 0, 1);
   layout->addWidget(check2_, 0, 2);
+  layout->addWidget(checkCsv_, 0, 3);
+  layout->addWidget(checkXlsx_, 0, 4);
+  checkCsv_->setEnabled(false);
+  checkXlsx_->setEnabled(false);
   output_->setParent(frame);
   output_->label()->setObjectName("Label4");
   output_->setRequest([this] { return SaveOutputRequest(); });
-  layout->addWidget(output_, 1, 0, 1, 3);
+  layout->addWidget(output_, 1, 0, 1, 5);
   return frame;
 }
 
@@ -228,6 +235,8 @@ void IoWindow::ChoiceChanged() {
 void IoWindow::MultipliersToggled(bool on) {
   check2_->setText(on ? "Output to &WK1 file" : "Output to print &file");
   check3_->setEnabled(!on);
+  checkCsv_->setEnabled(on);
+  checkXlsx_->setEnabled(on);
 }
 
 FileDialogRequest IoWindow::SaveOutputRequest() const {
@@ -308,7 +317,9 @@ void IoWindow::RunRequest() {
 
 bool IoWindow::CheckOutputs() {
   OutputOptions& output = state_.outputOptions;
-  output.Choose(check1_->isChecked(), check2_->isChecked());
+  output.Choose(check1_->isChecked(), check2_->isChecked(),
+                checkCsv_->isEnabled() && checkCsv_->isChecked(),
+                checkXlsx_->isEnabled() && checkXlsx_->isChecked());
   const std::string name = TrimBlanks(output_->box()->text().toStdString());
   if (const auto refusal = CheckOutputChoice(output, name)) return Refuse(*refusal);
   return CheckOutputNames(context_, fileBoxes_, name);

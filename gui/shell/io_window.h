@@ -103,9 +103,11 @@ class IoWindow : public QWidget, public MenuSource {
   QRadioButton* option2_;  // Leakages No
   QCheckBox* check4_;      // Multipliers only
   InputFileBoxes* inputs_;
-  QCheckBox* check3_;  // Screen
-  QCheckBox* check1_;  // text file
-  QCheckBox* check2_;  // print file (WK1 in multipliers-only mode)
+  QCheckBox* check3_;     // Screen
+  QCheckBox* check1_;     // text file
+  QCheckBox* check2_;     // print file (WK1 in multipliers-only mode)
+  QCheckBox* checkCsv_;   // CSV file (multipliers-only mode)
+  QCheckBox* checkXlsx_;  // XLSX workbook (multipliers-only mode)
   OutputFileBox* output_;
   DialogFileBoxes fileBoxes_;
   SizeFrame* sizes_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "tests/support/matrix_file_text.h"
 #include "tests/support/productivity_table.h"
 #include "tests/support/test_context.h"
+#include "tests/support/written_matrix.h"
 
 namespace corvane::cli {
 namespace {
@@ -73,6 +75,29 @@ TEST_F(ProductivityCommandTest, EstimatesAndSaysSoOnStandardOutput) {
                       folder.File("Y0.TXT") + "\r\n"),
             std::string::npos)
       << text;
+}
+
+// The details go to CSV and XLSX as well, holding what the text file holds;
+// the two types are for the details alone.
+TEST_F(ProductivityCommandTest, SavesTheDetailsAsCsvAndXlsx) {
+  EXPECT_EQ(Run({"--csv", "--xlsx"}), 2);
+  EXPECT_NE(err.str().find("--save-details"), std::string::npos) << err.str();
+  ASSERT_EQ(Run({"--text", "--save-details", "--csv", "--xlsx"}), 0) << err.str();
+  EXPECT_NE(out.str().find(folder.File("S_90_00B.csv") + "\n" + folder.File("S_90_00B.xlsx")),
+            std::string::npos)
+      << out.str();
+  const LabeledMatrix text = testing::ReadWrittenMatrix(folder.File("S_90_00B.txt"), 2, 3);
+  for (const char* name : {"S_90_00B.csv", "S_90_00B.xlsx"}) {
+    const LabeledMatrix wide = testing::ReadWrittenMatrix(folder.File(name), 2, 3);
+    for (int r = 1; r <= 2; ++r) {
+      EXPECT_EQ(wide.rowLabel(r), text.rowLabel(r)) << name;
+      for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(wide.columnLabel(c), text.columnLabel(c)) << name;
+        EXPECT_NEAR(wide.at(r, c), text.at(r, c), 1e-12 * std::abs(text.at(r, c))) << name;
+        EXPECT_NE(wide.at(r, c), 0.0) << name;
+      }
+    }
+  }
 }
 
 TEST_F(ProductivityCommandTest, RefusalsAreThoseOfTheWindow) {

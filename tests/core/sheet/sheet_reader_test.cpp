@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files/file_error.h"
+#include "core/files/strip_extension.h"
 #include "tests/support/test_context.h"
 
 namespace corvane {
@@ -41,6 +42,12 @@ struct SheetReading {
     std::vector<std::string> texts;
     for (int c = 1; c < cells.columns(); ++c) texts.emplace_back(cells.Text(r + 1, c));
     return texts;
+  }
+  // The texts of every matrix row, 0..R.
+  std::vector<std::vector<std::string>> Rows() const {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < cells.matrixRows() + 1; ++r) rows.push_back(Row(r));
+    return rows;
   }
 };
 
@@ -118,7 +125,7 @@ TEST(SheetReader, ReadsTheDifFilesOfSpreadsheetProgramsCellByCell) {
     ASSERT_TRUE(read.ok) << name;
     EXPECT_EQ(read.rows, 5) << name;
     EXPECT_EQ(read.columns, 4) << name;
-    for (int r = 0; r <= 5; ++r) EXPECT_EQ(s.Row(r), small[static_cast<size_t>(r)]) << name;
+    EXPECT_EQ(s.Rows(), small) << name;
     EXPECT_TRUE(s.t.state.outputOptions.dif);
     EXPECT_FALSE(s.t.state.outputOptions.text);
   }
@@ -269,6 +276,130 @@ TEST(SheetReader, ReadsWorksheetsSideBySide) {
   EXPECT_EQ(s.Row(2), (std::vector<std::string>{"Mill", "", ".25"}));
   EXPECT_EQ(s.t.state.numberFormat.width, 15);
   EXPECT_TRUE(s.t.state.outputOptions.print);
+}
+
+// The wide tables of spreadsheet programs read as their labels and numbers;
+// the numbers in their shortest exact form, empty cells empty.
+TEST(SheetReader, ReadsCsvAndXlsxTablesCellByCell) {
+  const std::vector<std::vector<std::string>> small = {
+      {"", "Farm", "Factory", "Households", "Exports"},
+      {"Farm", "10", "20", "60", "10"},
+      {"Factory", "15.5", "30", "40", "14.5"},
+      {"Wages", "50", "40", "", ""},
+      {"Profit", "20", "9.5", "", ""},
+      {"Taxes", "4.5", "0.5", "", ""},
+  };
+  for (const std::string name : {"small.csv", "small.lo.xlsx"}) {
+    SheetReading s;
+    s.t.state.outputOptions = {false, true, true, true, "OLD"};
+    const SheetRead read = s.Read({Fixture("matrix_files", name)});
+    ASSERT_TRUE(read.ok) << name;
+    EXPECT_EQ(read.rows, 5) << name;
+    EXPECT_EQ(read.columns, 4) << name;
+    EXPECT_EQ(s.Rows(), small) << name;
+    const OutputOptions& options = s.t.state.outputOptions;
+    const bool csv = name.ends_with(".csv");
+    EXPECT_EQ(options.csv, csv) << name;
+    EXPECT_EQ(options.xlsx, !csv) << name;
+    EXPECT_FALSE(options.text || options.dif || options.print) << name;
+    EXPECT_EQ(options.name, StripExtension(Fixture("matrix_files", name))) << name;
+    EXPECT_EQ(s.t.state.sheetSize.columns, 4) << name;
+    EXPECT_TRUE(s.t.messages.shown.empty()) << name;
+  }
+}
+
+// Every digit of a number stays; labels over several rows and columns are
+// joined with "/", the corner's too.
+TEST(SheetReader, KeepsEveryDigitAndJoinsLabelLines) {
+  SheetReading s;
+  const std::string bytes =
+      "Sector,A,B,C\n"
+      "x,0.30000000000000004,1234567890.123456789,1e-300\n"
+      "y,-0.1,17976931348623157e292,2.5E+20\n";
+  ASSERT_TRUE(s.Read({s.File("digits.csv", bytes)}).ok);
+  EXPECT_EQ(s.Row(0), (std::vector<std::string>{"Sector", "A", "B", "C"}));
+  EXPECT_EQ(s.Row(1),
+            (std::vector<std::string>{"x", "0.30000000000000004", "1234567890.1234567", "1e-300"}));
+  EXPECT_EQ(s.Row(2),
+            (std::vector<std::string>{"y", "-0.1", "1.7976931348623157e+308", "2.5e+20"}));
+
+  SheetReading m;
+  const SheetRead read = m.Read({Fixture("matrix_files", "mrio-two-headers.csv")});
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.rows, 7);
+  EXPECT_EQ(read.columns, 8);
+  const std::vector<std::string> top = m.Row(0);
+  EXPECT_EQ(top[0], "region/sector");
+  EXPECT_EQ(top[1], "R1/Agri");
+  EXPECT_EQ(top[8], "R2/Final demand");
+  EXPECT_EQ(m.Row(1)[0], "R1/Agri");
+  EXPECT_EQ(m.Row(1)[1], "31.63");
+  EXPECT_EQ(m.Row(1)[6], "43.8");
+  EXPECT_EQ(m.Row(7)[0], "VA/Value added");
+  EXPECT_EQ(m.Row(7)[8], "");
+}
+
+// A label is kept up to a length, cut between two characters, never inside one.
+TEST(SheetReader, CutsLongLabelsBetweenCharacters) {
+  std::string u;
+  for (int i = 0; i < 40; ++i) u += "\xC3\x9C";  // U+00DC, two bytes
+  SheetReading s;
+  ASSERT_TRUE(s.Read({s.File("long.csv", ",a" + u + "\nr,1\n")}).ok);
+  EXPECT_EQ(s.Row(0)[1], "a" + u.substr(0, 62));
+}
+
+// Later files sit to the right of the first; their row labels and corner are left out.
+TEST(SheetReader, JoinsCsvFilesSideBySideKeepingTheFirstFilesRowLabels) {
+  SheetReading s;
+  const std::string left = "Corner,A,B\nr1,1,2\nr2,3,4\n";
+  const std::string right = "Other,C\nq1,5\nq2,6\nq3,7\n";
+  const SheetRead read = s.Read({s.File("L.csv", left), s.File("R.CSV", right)});
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.rows, 3);
+  EXPECT_EQ(read.columns, 3);
+  EXPECT_EQ(s.Row(0), (std::vector<std::string>{"Corner", "A", "B", "C"}));
+  EXPECT_EQ(s.Row(1), (std::vector<std::string>{"r1", "1", "2", "5"}));
+  EXPECT_EQ(s.Row(2), (std::vector<std::string>{"r2", "3", "4", "6"}));
+  EXPECT_EQ(s.Row(3), (std::vector<std::string>{"", "", "", "7"}));
+}
+
+// The wide reader's reason, the file and the place, under the sheet's
+// title; the cells read before the fault stay.
+TEST(SheetReader, RefusesWideTablesNamingTheFileAndTheCell) {
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::string sheet;  // the workbook's sheet the layout names
+    std::string text;   // the message, up to the file's name
+    std::string place;  // after the name
+    std::string cell;   // matrix cell (1, 1) after the read
+  } cases[] = {
+      {"bad.csv", "c,A\nr,1\ns,oops\n", "",
+       "The file holds the text \"oops\" where a number should stand.", ", row 3, column 2 (B3).",
+       "1"},
+      {"nan.csv", "c,A,B\nr,1,nan\n", "",
+       "The file holds the text \"nan\" where a number should stand.", ", row 2, column 3 (C2).",
+       "1"},
+      {"broken.xlsx", "PK\x03\x04 not a workbook", "", "The file is not an XLSX workbook.", ".",
+       ""},
+      {"small.lo.xlsx", "", "Nope", "The workbook has no sheet \"Nope\".", ".", ""},
+  };
+  for (const auto& c : cases) {
+    SheetReading s;
+    s.t.state.errorTitle = "Sheet Error";
+    s.t.state.tableLayout.sheet = c.sheet;
+    const std::string path =
+        c.bytes.empty() ? Fixture("matrix_files", c.name) : s.File(c.name, c.bytes);
+    const SheetRead read = s.Read({path});
+    EXPECT_FALSE(read.ok) << c.name;
+    EXPECT_EQ(s.t.state.errorFlag, -1) << c.name;
+    ASSERT_EQ(s.t.messages.shown.size(), 1u) << c.name;
+    EXPECT_EQ(s.t.messages.shown[0].text, c.text + "\rFile: " + path + c.place) << c.name;
+    EXPECT_EQ(s.t.messages.shown[0].title, "Sheet Error") << c.name;
+    EXPECT_EQ(s.t.messages.shown[0].icon, MessageIcon::Warning) << c.name;
+    EXPECT_EQ(s.cells.Text(2, 2), c.cell) << c.name;
+    EXPECT_FALSE(s.t.progress.barVisible) << c.name;
+  }
 }
 
 // Positions beyond what the sheet can hold are not placed: the sheet is not

@@ -197,6 +197,120 @@ TEST(SheetWriter, WritesZeroAndTextCellsAsWorksheetLabels) {
   EXPECT_NE(bytes.find(std::string("\x0E\x00\x0D\x00\x02\x02\x00\x01\x00", 9)), std::string::npos);
 }
 
+// Reads the sheet back from one file, as an Open of it would.
+SheetRead ReadBack(TestContext& t, const std::string& path, SheetCells& cells) {
+  t.state.inputFileLists[0] = {};
+  t.state.inputFileLists[0].names[0] = path;
+  t.state.inputFileLists[0].last = 0;
+  return ReadIntoGrid(t.context, cells);
+}
+
+// Every cell of the labels and the data, row by row.
+std::vector<std::string> Texts(const SheetCells& cells) {
+  std::vector<std::string> texts;
+  for (int r = 1; r < cells.rows(); ++r) {
+    for (int c = 1; c < cells.columns(); ++c) texts.push_back(cells.Text(r, c));
+  }
+  return texts;
+}
+
+// A sheet saved as CSV or XLSX opens again cell for cell: labels with
+// quotes, commas and accents, numbers in full, empty cells empty.
+TEST(SheetWriter, SavesCsvAndXlsxThatOpenAgainCellForCell) {
+  SheetCells cells(5, 5);
+  const std::vector<std::string> texts = {
+      "Sector",
+      "Farm",
+      "Say \"hi\", Café",
+      "2011",
+      "Wages",
+      "1.5",
+      "-0.30000000000000004",
+      "0.1",
+      "Taxes",
+      "",
+      "1e-300",
+      "123456789012.5",
+      "Profit",
+      "0.25",
+      "6.02214076e+23",
+      "0",
+  };
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) cells.SetText(r + 1, c + 1, texts[static_cast<size_t>(r * 4 + c)]);
+  }
+  for (const bool csv : {true, false}) {
+    SheetSaving s;
+    s.t.state.outputOptions = {false, false, false, false, s.folder.File("SHEET.TXT"), csv, !csv};
+    const SheetWrite written = WriteFromGrid(s.t.context, cells, SaveScope::Whole(3, 3), 100);
+    ASSERT_TRUE(written.ok) << csv;
+    const std::string path = s.folder.File(csv ? "SHEET.csv" : "SHEET.xlsx");
+    EXPECT_EQ(written.title, path);
+    EXPECT_EQ(s.t.state.outputOptions.name, s.folder.File("SHEET"));
+    EXPECT_FALSE(std::filesystem::exists(s.folder.File("SHEET.txt")));
+    SheetCells back;
+    const SheetRead read = ReadBack(s.t, path, back);
+    ASSERT_TRUE(read.ok) << csv;
+    EXPECT_EQ(read.rows, 3);
+    EXPECT_EQ(read.columns, 3);
+    EXPECT_EQ(Texts(back), texts) << csv;
+  }
+}
+
+// A range keeps its first row and column as the labels; numbers are written
+// in their exact value whatever their text (" 1.5" from a DIF file, "2E-07"),
+// and a text in a data cell stays text: quoted in CSV, a text cell in XLSX.
+TEST(SheetWriter, WritesTheSavedRangeOfCsvAndXlsxWithTextCellsAsText) {
+  SheetCells cells = NumberedSheet(5, 4);
+  cells.SetText(4, 3, " 1.5");   // matrix (3, 2)
+  cells.SetText(4, 4, "2E-07");  // matrix (3, 3)
+  cells.SetText(5, 3, "n/a");    // matrix (4, 2)
+  cells.SetText(5, 4, "");       // matrix (4, 3)
+  const SaveScope range = SaveScope::Range(5, 4, 2, 4, 1, 3);
+  SheetSaving s;
+  s.t.state.outputOptions = {false, false, false, false, s.folder.File("PART"), true, true};
+  ASSERT_TRUE(WriteFromGrid(s.t.context, cells, range, 100).ok);
+  EXPECT_EQ(testing::ReadFileBytes(s.folder.File("PART.csv")),
+            "\"2.1\",\"2.2\",\"2.3\"\r\n"
+            "\"3.1\",1.5,2e-07\r\n"
+            "\"4.1\",\"n/a\",\r\n");
+  SheetCells back;
+  s.t.state.errorTitle = "Sheet Error";
+  EXPECT_FALSE(ReadBack(s.t, s.folder.File("PART.xlsx"), back).ok);
+  ASSERT_EQ(s.t.messages.shown.size(), 1u);
+  EXPECT_EQ(s.t.messages.shown[0].text,
+            "The file holds the text \"n/a\" where a number should stand.\rFile: " +
+                s.folder.File("PART.xlsx") + ", row 3, column 2 (B3).");
+  EXPECT_EQ(back.Text(2, 2), "1.5");
+  EXPECT_EQ(back.Text(2, 3), "2e-07");
+
+  cells.SetText(5, 3, "4.2");
+  ASSERT_TRUE(WriteFromGrid(s.t.context, cells, range, 100).ok);
+  SheetCells again;
+  ASSERT_TRUE(ReadBack(s.t, s.folder.File("PART.xlsx"), again).ok);
+  EXPECT_EQ(Texts(again), (std::vector<std::string>{"2.1", "2.2", "2.3", "3.1", "1.5", "2e-07",
+                                                    "4.1", "4.2", ""}));
+}
+
+// A CSV or XLSX file that cannot be written goes to the recovery with its name.
+TEST(SheetWriter, GivesUpOnAWideFileTheRecoveryCannotHelp) {
+  for (const bool csv : {true, false}) {
+    SheetSaving s;
+    s.t.messages.Answer(MessageAnswer::No);
+    s.t.state.outputOptions = {false, false, false, false, s.folder.File("no/such/SHEET"),
+                               csv,   !csv};
+    const SheetWrite written =
+        WriteFromGrid(s.t.context, NumberedSheet(1, 1), SaveScope::Whole(1, 1), 100);
+    const std::string name = csv ? "SHEET.csv" : "SHEET.xlsx";
+    EXPECT_FALSE(written.ok) << name;
+    EXPECT_EQ(written.title, s.folder.File("no/such/" + name));
+    EXPECT_EQ(s.t.state.errorFlag, -1) << name;
+    ASSERT_FALSE(s.t.messages.shown.empty()) << name;
+    EXPECT_NE(s.t.messages.shown[0].text.find(name), std::string::npos) << name;
+    EXPECT_FALSE(s.t.progress.barVisible) << name;
+  }
+}
+
 TEST(SheetWriter, GivesUpWhenTheRecoveryCannotHelp) {
   SheetSaving s;
   s.t.messages.Answer(MessageAnswer::No);

@@ -5,15 +5,18 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 
 #include "core/models/use_matrix_description.h"
+#include "core/values/label_text.h"
 #include "core/values/task_code.h"
 #include "gui/shell/frame_window.h"
 #include "tests/gui/dialogs/model_dialog_fixture.h"
 #include "tests/support/two_sector_table.h"
+#include "tests/support/written_matrix.h"
 
 namespace {
 
@@ -204,6 +207,27 @@ class IOProjectionDialogTest : public QObject {
     for (const char* cell : {"1,1,1.25\r\n", "2,1,.625\r\n", "1,2,.416666666666667\r\n",
                              "2,2,1.875\r\n", " 0 , 2 ,Mills"}) {
       QVERIFY2(inverse.find(cell) != std::string::npos, inverse.c_str());
+    }
+  }
+
+  // The main window's CSV and XLSX choices hold for the inverse too.
+  void aMultipliersOnlyRunSavesTheInverseAsCsvAndXlsx() {
+    Loaded t;
+    t.state.multipliersOnly = true;
+    t.state.outputOptions.Choose(false, false, true, true);
+    t.WhileShown([&] {
+      t.Mark(0, {0, 1});
+      t.dialog.okButton()->click();
+    });
+    QVERIFY(!std::filesystem::exists(t.folder.File("PROJ.txt")));
+    for (const char* name : {"PROJ.csv", "PROJ.xlsx"}) {
+      const corvane::LabeledMatrix inverse =
+          corvane::testing::ReadWrittenMatrix(t.folder.File(name), 2, 2);
+      QCOMPARE(inverse.at(1, 1), 1.25);
+      QCOMPARE(inverse.at(2, 1), 0.625);
+      QCOMPARE(inverse.at(2, 2), 1.875);
+      QVERIFY2(std::abs(inverse.at(1, 2) - 5.0 / 12) < 1e-15, name);
+      QVERIFY2(corvane::TrimBlanks(inverse.columnLabel(2)) == "Mills", name);
     }
   }
 

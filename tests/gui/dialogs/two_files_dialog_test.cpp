@@ -17,6 +17,7 @@
 #include "tests/gui/results/results_fixture.h"
 #include "tests/support/test_context.h"
 #include "tests/support/text_matrix_file.h"
+#include "tests/support/written_matrix.h"
 
 namespace {
 
@@ -281,6 +282,32 @@ class TwoFilesDialogTest : public QObject {
     }
     QVERIFY2(text.find("AR2") != std::string::npos && text.find("BC2") != std::string::npos,
              text.c_str());
+  }
+
+  // The shared output frame: CSV and XLSX beside text and WK1, written and read back.
+  void aProductGoesToCsvAndXlsx() {
+    Loaded t;
+    QCOMPARE(t.Find<QCheckBox>("CheckCsv")->text(), QString("CSV file"));
+    QCOMPARE(t.Find<QCheckBox>("CheckXlsx")->text(), QString("XLSX workbook"));
+    QVERIFY(!t.Find<QCheckBox>("CheckCsv")->isChecked());
+    t.WhileShown(task::kMultiply, [&] {
+      t.Name({{1, 2, 3}, {4, 5, 6}}, {{1, 0}, {0, 1}, {1, 1}, {1000, 1000}});
+      t.Find<QCheckBox>("Check1")->setChecked(false);
+      t.Find<QCheckBox>("CheckCsv")->setChecked(true);
+      t.Find<QCheckBox>("CheckXlsx")->setChecked(true);
+      t.dialog.okButton()->click();
+    });
+    QVERIFY(!std::filesystem::exists(t.folder.File("C.txt")));
+    for (const char* name : {"C.csv", "C.xlsx"}) {
+      const corvane::LabeledMatrix c =
+          corvane::testing::ReadWrittenMatrix(t.folder.File(name), 2, 2);
+      QCOMPARE(c.at(1, 1), 4.0);
+      QCOMPARE(c.at(1, 2), 5.0);
+      QCOMPARE(c.at(2, 1), 10.0);
+      QCOMPARE(c.at(2, 2), 11.0);
+      QVERIFY2(c.rowLabel(2).starts_with("AR2"), name);
+      QVERIFY2(c.columnLabel(2).starts_with("BC2"), name);
+    }
   }
 
   void aFileOfAnotherSizeOffersItsSizeInItsOwnFrame() {

@@ -11,6 +11,7 @@
 #include "core/files/fill_input_list.h"
 #include "gui/widgets/dialog_file_boxes.h"
 #include "gui/widgets/output_file_box.h"
+#include "tests/gui/files/when_file_dialog_opens.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/test_context.h"
 
@@ -18,18 +19,7 @@ using namespace corvane;
 
 namespace {
 
-// Acts on the modal file dialog as soon as it is up.
-void WhenFileDialogOpens(std::function<void(QFileDialog*)> act) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    act(dialog);
-  });
-  poll->start(10);
-}
+using testing::WhenFileDialogOpens;
 
 void TypeAndAccept(QFileDialog* dialog, const QString& typed) {
   dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
@@ -181,6 +171,38 @@ class InputFileBoxesTest : public QObject {
     QVERIFY(messages.shown.empty());
   }
 
+  // The wide tables' filters start the dialogs on their own ending.
+  void wideTableFiltersGiveTheirOwnSuffix() {
+    const struct {
+      bool output;
+      int filter;
+      const char* selected;
+      const char* suffix;
+    } cases[] = {
+        {false, 5, "Comma-separated values (*.csv)", "csv"},
+        {false, 6, "Tab-separated values (*.tsv)", "tsv"},
+        {false, 7, "XLSX workbook (*.xlsx)", "xlsx"},
+        {true, 4, "Comma-separated values (*.csv)", "csv"},
+        {true, 5, "XLSX workbook (*.xlsx)", "xlsx"},
+    };
+    for (const auto& c : cases) {
+      ProgramState state;
+      testing::RecordingMessages messages;
+      InputFileBoxes boxes(state, messages, 0, "Input Filenames");
+      OutputFileBox output(state, messages);
+      boxes.setFilterIndex([&c] { return c.filter; });
+      output.setFilterIndex([&c] { return c.filter; });
+      DialogSeen seen;
+      WhenFileDialogOpens([&seen](QFileDialog* dialog) {
+        seen = Look(dialog);
+        dialog->reject();
+      });
+      (c.output ? output.browseButton() : boxes.browseButton())->click();
+      QCOMPARE(seen.selectedFilter, QString(c.selected));
+      QCOMPARE(seen.suffix, QString(c.suffix));
+    }
+  }
+
   void outputBrowseSetsTheNameAndTheFolder() {
     testing::TempFolder folder;
     ProgramState state;
@@ -197,7 +219,8 @@ class InputFileBoxesTest : public QObject {
     output.browseButton()->click();
     QCOMPARE(seen.title, QString("Save Output As ..."));
     QCOMPARE(seen.filters, QStringList({"ASCII text (*.txt)", "Data Interchange (*.dif)",
-                                        "Lotus worksheet (*.wk1)"}));
+                                        "Lotus worksheet (*.wk1)", "Comma-separated values (*.csv)",
+                                        "XLSX workbook (*.xlsx)"}));
     QCOMPARE(seen.selectedFilter, QString("Data Interchange (*.dif)"));
     QCOMPARE(seen.suffix, QString("dif"));
     QVERIFY(!seen.multiple);

@@ -1,13 +1,16 @@
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QtTest>
 #include <string>
+#include <utility>
 
 #include "gui/sheet/file_in_dialog.h"
 #include "gui/sheet/file_out_dialog.h"
 #include "tests/gui/dialogs/while_shown.h"
+#include "tests/gui/files/when_file_dialog_opens.h"
 #include "tests/support/test_context.h"
 
 using corvane::FileInDialog;
@@ -156,6 +159,32 @@ class SheetFileDialogsTest : public QObject {
     QCOMPARE(t.state.sheetSize.rows, int16_t{5});
   }
 
+  // Browse starts on the filter of the first name's type, the wide tables' too.
+  void inputFilesBrowseStartsOnTheFirstNamesType() {
+    Shared t;
+    FileInDialog dialog(t.state, t.messages);
+    const std::pair<const char*, const char*> cases[] = {
+        {"t.csv", "Comma-separated values (*.csv)"},
+        {"t.TSV", "Tab-separated values (*.tsv)"},
+        {"t.xlsx", "XLSX workbook (*.xlsx)"},
+        {"t.wk1", "Spreadsheet file (*.wk1)"},
+    };
+    for (const auto& [name, filter] : cases) {
+      QString selected;
+      WhileShown(
+          dialog, [&] { dialog.Ask(); },
+          [&] {
+            dialog.inputs().box(0)->setText(name);
+            corvane::testing::WhenFileDialogOpens([&selected](QFileDialog* files) {
+              selected = files->selectedNameFilter();
+              files->reject();
+            });
+            dialog.inputs().browseButton()->click();
+          });
+      QCOMPARE(selected, QString(filter));
+    }
+  }
+
   void fileOutShowsTheOptionsAndRefusesWhatCannotBeSaved() {
     Shared t;
     FileOutDialog dialog(t.state, t.messages);
@@ -218,6 +247,40 @@ class SheetFileDialogsTest : public QObject {
     QVERIFY(t.state.outputOptions.text && t.state.outputOptions.dif &&
             !t.state.outputOptions.print);
     QCOMPARE(t.state.reportPath, t.folder.File("out.txt"));
+  }
+
+  // CSV and XLSX come after the old types; each checked name is checked, the
+  // workbook's first, and the last one checked is the report path.
+  void fileOutOffersCsvAndXlsx() {
+    Shared t;
+    FileOutDialog dialog(t.state, t.messages);
+    t.File("out.xlsx");  // exists: replacing it is asked
+    t.state.outputOptions = {};
+    t.state.outputOptions.csv = true;
+    t.state.outputOptions.name = t.folder.File("out.txt");
+    t.messages.Answer(corvane::MessageAnswer::Yes);
+    bool accepted = false;
+    WhileShown(
+        dialog, [&] { accepted = dialog.Ask(); },
+        [&] {
+          QCOMPARE(dialog.findChild<QCheckBox*>("CheckCsv")->text(), QString("CSV file"));
+          QCOMPARE(dialog.findChild<QCheckBox*>("CheckXlsx")->text(), QString("XLSX workbook"));
+          QVERIFY(dialog.csvBox()->isChecked() && !dialog.xlsxBox()->isChecked());
+          QVERIFY(!dialog.textBox()->isChecked());
+          dialog.csvBox()->setChecked(false);
+          dialog.saveButton()->click();
+          QCOMPARE(t.messages.shown.back().text, std::string("Choose output file type"));
+          QVERIFY(dialog.isVisible());
+          dialog.csvBox()->setChecked(true);
+          dialog.xlsxBox()->setChecked(true);
+          dialog.saveButton()->click();
+        });
+    QVERIFY(accepted);
+    QCOMPARE(t.messages.shown.back().text,
+             "File " + t.folder.File("out.xlsx") + " exists.\rReplace existing file?");
+    const corvane::OutputOptions& options = t.state.outputOptions;
+    QVERIFY(options.csv && options.xlsx && !options.text && !options.dif && !options.print);
+    QCOMPARE(t.state.reportPath, t.folder.File("out.csv"));
   }
 };
 

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,41 @@ class SheetTableTest : public QObject {
     QVERIFY(corvane::testing::ReadFileBytes(a).find("99") != std::string::npos);
     QVERIFY(!sheet->sheet().changed);
     QCOMPARE(sheet->windowTitle(), QString::fromStdString(a));
+  }
+
+  // A CSV or XLSX file opens into the sheet, and Save writes it back as its own type.
+  void aWideTableSavesBackAsItsOwnType() {
+    for (const std::string name : {"small.csv", "small.xlsx"}) {
+      SheetFixture t;
+      const std::string path = t.folder.File(name);
+      const std::string fixture = name == "small.csv" ? name : "small.lo.xlsx";
+      std::filesystem::copy_file(
+          std::string(CORVANE_SOURCE_DIR) + "/tests/core/matrix_files/fixtures/" + fixture, path);
+      const auto open = [&t, &path](SheetWindow* sheet) {
+        WhenShown(t.table.fileIn(), [&] {
+          t.table.fileIn().inputs().box(0)->setText(QString::fromStdString(path));
+          t.table.fileIn().openButton()->click();
+        });
+        sheet->Open();
+      };
+      SheetWindow* sheet = t.table.NewSheet();
+      open(sheet);
+      QCOMPARE(sheet->windowTitle(), QString::fromStdString(path));
+      QCOMPARE(sheet->statusLabel()->text(), QString("Matrix size: 5 x 4"));
+      QCOMPARE(sheet->grid()->cells().Text(3, 2), std::string("15.5"));
+      sheet->grid()->sheetModel().SetText(3, 2, "0.1");
+      sheet->MarkChanged();
+      QVERIFY(sheet->Save());
+      QVERIFY(!sheet->sheet().changed);
+      QCOMPARE(sheet->windowTitle(), QString::fromStdString(path));
+
+      SheetWindow* again = t.table.NewSheet();
+      open(again);
+      QCOMPARE(again->grid()->cells().Text(3, 1), std::string("Factory"));
+      QCOMPARE(again->grid()->cells().Text(3, 2), std::string("0.1"));
+      QCOMPARE(again->grid()->cells().Text(6, 3), std::string("0.5"));
+      QVERIFY2(t.messages.shown.empty(), name.c_str());
+    }
   }
 
   void openOnAChangedSheetStopsWhenTheEraseQuestionIsCancelled() {

@@ -239,6 +239,37 @@ class IoWindowTest : public QObject {
     QVERIFY(launcher.button("Check3")->isEnabled());
   }
 
+  // A matrix of multipliers may go to CSV and XLSX; reports may not, so the
+  // boxes wait for "Multipliers only" and count only while it is checked.
+  void csvAndXlsxAreForMultipliersOnly() {
+    Launcher launcher;
+    QAbstractButton* csv = launcher.button("CheckCsv");
+    QAbstractButton* xlsx = launcher.button("CheckXlsx");
+    QCOMPARE(csv->text(), QString("CSV file"));
+    QCOMPARE(xlsx->text(), QString("XLSX workbook"));
+    QVERIFY(!csv->isEnabled() && !xlsx->isEnabled());
+    launcher.box("txtInput0")
+        ->setText(QString::fromStdString(WriteTable(launcher.folder, "t.txt", 3, 3)));
+    corvane::testing::WriteFileBytes(launcher.folder.File("OUT.xlsx"), "old");
+    launcher.box("txtOutput")->setText(QString::fromStdString(launcher.folder.File("OUT")));
+    launcher.button("Check4")->setChecked(true);
+    QVERIFY(csv->isEnabled() && xlsx->isEnabled());
+    csv->setChecked(true);
+    xlsx->setChecked(true);
+    launcher.window.RunRequest();
+    QCOMPARE(launcher.messages.Texts(),
+             std::vector<std::string>{"File " + launcher.folder.File("OUT.xlsx") +
+                                      " exists.\rReplace existing file?"});
+    QCOMPARE(launcher.model.shown, 1);
+    QVERIFY(launcher.state.outputOptions.csv && launcher.state.outputOptions.xlsx);
+
+    launcher.button("Check4")->setChecked(false);
+    QVERIFY(!csv->isEnabled() && !xlsx->isEnabled());
+    launcher.window.RunRequest();
+    QCOMPARE(launcher.model.shown, 2);
+    QVERIFY(!launcher.state.outputOptions.csv && !launcher.state.outputOptions.xlsx);
+  }
+
   void okIsOfferedOnlyForModelsWithADialog() {
     Launcher launcher;
     QVERIFY(launcher.button("butOK")->isEnabled());
