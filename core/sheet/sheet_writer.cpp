@@ -149,7 +149,7 @@ void WriteWk1Section(OutputSet& set, const std::string& stem, const Sheet& sheet
 
 // A cell whose whole text is a number (" 1.5", "2E-07") holds that number;
 // any other text stays text, so that no cell is saved as what it is not.
-bool HoldsNumber(const std::string& text, double& value) {
+bool HoldsNumber(std::string_view text, double& value) {
   return ParseWholeNumber(text, value) && std::isfinite(value);
 }
 
@@ -163,7 +163,7 @@ void WriteCsvSection(OutputFile& file, const Sheet& sheet, Progress& progress) {
     line.clear();
     for (size_t j = 0; j < sheet.columnsKept.size(); ++j) {
       if (j > 0) line += ',';
-      const std::string& text = sheet.Cell(sheet.rowsKept[i], sheet.columnsKept[j]);
+      const std::string_view text = sheet.Cell(sheet.rowsKept[i], sheet.columnsKept[j]);
       double value = 0;
       if (i > 0 && j > 0 && HoldsNumber(text, value)) {
         line += ShortestNumber(value);
@@ -195,12 +195,12 @@ void WriteXlsxSection(OutputFile& file, const Sheet& sheet, Progress& progress) 
           const int row = static_cast<int>(i);
           for (size_t j = 0; j < sheet.columnsKept.size(); ++j) {
             const int column = static_cast<int>(j);
-            const std::string& text = sheet.Cell(sheet.rowsKept[i], sheet.columnsKept[j]);
+            const std::string_view text = sheet.Cell(sheet.rowsKept[i], sheet.columnsKept[j]);
             double value = 0;
             if (i > 0 && j > 0 && HoldsNumber(text, value)) {
               book.Number(row, column, value);
             } else {
-              book.Text(row, column, text);
+              book.Text(row, column, std::string(text));
             }
           }
           bar.Done(sheet.rowsKept[i]);

@@ -209,7 +209,7 @@ SheetRead ReadBack(TestContext& t, const std::string& path, SheetCells& cells) {
 std::vector<std::string> Texts(const SheetCells& cells) {
   std::vector<std::string> texts;
   for (int r = 1; r < cells.rows(); ++r) {
-    for (int c = 1; c < cells.columns(); ++c) texts.push_back(cells.Text(r, c));
+    for (int c = 1; c < cells.columns(); ++c) texts.emplace_back(cells.Text(r, c));
   }
   return texts;
 }
