@@ -1,5 +1,6 @@
 #include "core/formats/cell_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -8,6 +9,29 @@ namespace corvane {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Converts the whole cell, sign gone, written with a point.
+bool Convert(std::string_view cell, double& value) {
+  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  if (end != cell.data() + cell.size()) return false;
+  if (error == std::errc::result_out_of_range) {
+    // Beyond the range of a double: an exponent below it gives 0, above it an infinity.
+    const size_t exponent = cell.find_first_of("eE");
+    const bool tiny = exponent != std::string_view::npos && exponent + 1 < cell.size() &&
+                      cell[exponent + 1] == '-';
+    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    return true;
+  }
+  return error == std::errc();
+}
+
+// The same where the decimal mark is not the point, which then has no place in a number.
+bool ConvertWithMark(std::string_view cell, char decimalMark, double& value) {
+  if (cell.find('.') != std::string_view::npos) return false;
+  std::string dotted(cell);
+  std::replace(dotted.begin(), dotted.end(), decimalMark, '.');
+  return Convert(dotted, value);
+}
 
 }  // namespace
 
@@ -22,29 +46,10 @@ bool ParseCellNumber(std::string_view text, char decimalMark, double& value) {
   const bool negative = !cell.empty() && cell.front() == '-';
   if (!cell.empty() && (cell.front() == '-' || cell.front() == '+')) cell.remove_prefix(1);
   if (cell.empty() || !(IsDigit(cell.front()) || cell.front() == decimalMark)) return false;
-
-  std::string dotted;
-  if (decimalMark != '.') {
-    if (cell.find('.') != std::string_view::npos) return false;
-    dotted.assign(cell);
-    for (char& c : dotted) {
-      if (c == decimalMark) c = '.';
-    }
-    cell = dotted;
-  }
-  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-  if (end != cell.data() + cell.size()) return false;
-  if (error == std::errc::result_out_of_range) {
-    // Beyond the range of a double: an exponent below it gives 0, above it an infinity.
-    const size_t exponent = cell.find_first_of("eE");
-    const bool tiny = exponent != std::string_view::npos && exponent + 1 < cell.size() &&
-                      cell[exponent + 1] == '-';
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-  } else if (error != std::errc()) {
-    return false;
-  }
-  if (negative) value = -value;
-  return true;
+  const bool read =
+      decimalMark == '.' ? Convert(cell, value) : ConvertWithMark(cell, decimalMark, value);
+  if (read && negative) value = -value;
+  return read;
 }
 
 }  // namespace corvane

@@ -46,10 +46,10 @@ struct FieldSink {
 
   void Field(std::string_view field) {
     double value = 0;
-    if (field.find_first_not_of(' ') == std::string_view::npos) {
-      // An empty cell: nothing to keep, it reads as 0.
-    } else if (ParseCellNumber(field, decimalMark, value)) {
+    if (ParseCellNumber(field, decimalMark, value)) {
       (void)table.AddNumber(row, column, value, field);
+    } else if (field.find_first_not_of(' ') == std::string_view::npos) {
+      // An empty cell: nothing to keep, it reads as 0.
     } else {
       (void)table.AddOther(row, column, WideTable::Kind::Text,
                            windows1252 ? Windows1252ToUtf8(field) : std::string(field));
