@@ -3,9 +3,10 @@
 // (and of merely writing the same lines); the same matrix pasted into a
 // sheet as one clipboard block, and copied out of it, beside reading it;
 // and reading the same matrix as a CSV file and as an XLSX workbook, the
-// wide tables that published tables come in, beside the floors of the
-// workbook: unpacking its sheet, and parsing the sheet's XML.
+// wide tables that published tables come in, beside their floors: the CSV
+// parser alone, unpacking the workbook's sheet, and parsing the sheet's XML.
 #include <benchmark/benchmark.h>
+#include <csv.h>
 
 #include <charconv>
 #include <cstdio>
@@ -144,6 +145,24 @@ void BM_ReadXlsxMatrix(benchmark::State& s) {
   for (auto _ : s) Shared().Read(name, target);
 }
 
+// The floor under reading the CSV file: the parser alone, its fields ignored.
+void IgnoreField(void*, size_t, void*) {}
+void IgnoreRow(int, void*) {}
+
+void BM_SplitCsvFields(benchmark::State& s) {
+  std::string bytes;
+  ReadWholeFile(Shared().SaveCsv(), bytes);
+  for (auto _ : s) {
+    csv_parser parser;
+    csv_init(&parser, 0);
+    csv_set_delim(&parser, ',');
+    benchmark::DoNotOptimize(
+        csv_parse(&parser, bytes.data(), bytes.size(), IgnoreField, IgnoreRow, nullptr));
+    csv_fini(&parser, IgnoreField, IgnoreRow, nullptr);
+    csv_free(&parser);
+  }
+}
+
 // The floors under reading the workbook: merely unpacking its sheet part,
 // and merely parsing the sheet's XML with a handler that does nothing.
 void BM_UnpackXlsxSheet(benchmark::State& s) {
@@ -244,6 +263,7 @@ void BM_CopyBlockFromSheet(benchmark::State& s) {
 BENCHMARK(BM_ReadTextMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCsvMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadXlsxMatrix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitCsvFields)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpackXlsxSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseXlsxSheetXml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBytesAndSplitLines)->Unit(benchmark::kMillisecond);
