@@ -3,8 +3,10 @@
 // (and of merely writing the same lines); the same matrix pasted into a
 // sheet as one clipboard block, and copied out of it, beside reading it;
 // and reading the same matrix as a CSV file and as an XLSX workbook, the
-// wide tables that published tables come in.
+// wide tables that published tables come in, beside their floors: the CSV
+// parser alone, unpacking the workbook's sheet, and parsing the sheet's XML.
 #include <benchmark/benchmark.h>
+#include <csv.h>
 
 #include <charconv>
 #include <cstdio>
@@ -14,12 +16,15 @@
 #include "bench/dense_matrix.h"
 #include "core/files/output_file.h"
 #include "core/formats/byte_reader.h"
+#include "core/formats/xlsx_package.h"
+#include "core/formats/xlsx_sheet_reader.h"
+#include "core/formats/xml_stream.h"
 #include "core/matrix_files/matrix_reader.h"
 #include "core/matrix_files/matrix_writer.h"
 #include "core/ports/run_context.h"
 #include "core/sheet/block_text.h"
-#include "core/values/sheet_cells.h"
 #include "core/values/general_number.h"
+#include "core/values/sheet_cells.h"
 #include "tests/support/workbook_bytes.h"
 
 namespace corvane {
@@ -60,8 +65,8 @@ struct Bench {
     return Keep("DENSE.csv", text);
   }
 
-  // The same table as the one sheet of a workbook, labels as inline strings.
-  std::string SaveXlsx() {
+  // The same table as the XML of a workbook's sheet, labels as inline strings.
+  std::string SheetXml() const {
     const auto label = [](int index) {
       return "<c t=\"inlineStr\"><is><t>Sector " + std::to_string(index) + "</t></is></c>";
     };
@@ -74,7 +79,12 @@ struct Bench {
         rows += "<c><v>" + GeneralNumber(matrix.at(r, c)) + "</v></c>";
       rows += "</row>";
     }
-    return Keep("DENSE.xlsx", testing::WorkbookBytes({{"Table", testing::SheetXml(rows)}}));
+    return testing::SheetXml(rows);
+  }
+
+  // That sheet as the one sheet of a workbook.
+  std::string SaveXlsx() {
+    return Keep("DENSE.xlsx", testing::WorkbookBytes({{"Table", SheetXml()}}));
   }
 
   std::string Keep(const std::string& name, const std::string& bytes) {
@@ -133,6 +143,61 @@ void BM_ReadXlsxMatrix(benchmark::State& s) {
   const std::string name = Shared().SaveXlsx();
   LabeledMatrix target(kOrder, kOrder);
   for (auto _ : s) Shared().Read(name, target);
+}
+
+// The floor under reading the CSV file: the parser alone, its fields ignored.
+void IgnoreField(void*, size_t, void*) {}
+void IgnoreRow(int, void*) {}
+
+void BM_SplitCsvFields(benchmark::State& s) {
+  std::string bytes;
+  ReadWholeFile(Shared().SaveCsv(), bytes);
+  for (auto _ : s) {
+    csv_parser parser;
+    csv_init(&parser, 0);
+    csv_set_delim(&parser, ',');
+    benchmark::DoNotOptimize(
+        csv_parse(&parser, bytes.data(), bytes.size(), IgnoreField, IgnoreRow, nullptr));
+    csv_fini(&parser, IgnoreField, IgnoreRow, nullptr);
+    csv_free(&parser);
+  }
+}
+
+// The floors under reading the workbook: merely unpacking its sheet part,
+// and merely parsing the sheet's XML with a handler that does nothing.
+void BM_UnpackXlsxSheet(benchmark::State& s) {
+  std::string bytes;
+  ReadWholeFile(Shared().SaveXlsx(), bytes);
+  for (auto _ : s) {
+    XlsxPackage package(bytes);
+    size_t unpacked = 0;
+    package.Stream("xl/worksheets/sheet1.xml", kMostSheetBytes, [&](std::string_view chunk) {
+      unpacked += chunk.size();
+      return true;
+    });
+    benchmark::DoNotOptimize(unpacked);
+  }
+}
+
+class IgnoredXml final : public XmlHandler {
+ public:
+  void Start(std::string_view, const char**) override {}
+  void End(std::string_view) override {}
+  void Text(std::string_view) override {}
+};
+
+void BM_ParseXlsxSheetXml(benchmark::State& s) {
+  const std::string xml = Shared().SheetXml();
+  IgnoredXml handler;
+  for (auto _ : s) {
+    XmlStream stream(handler);
+    constexpr size_t kChunk = 1 << 16;
+    bool parsed = true;
+    for (size_t at = 0; at < xml.size() && parsed; at += kChunk) {
+      parsed = stream.Feed(std::string_view(xml).substr(at, kChunk));
+    }
+    benchmark::DoNotOptimize(parsed && stream.Finish());
+  }
 }
 
 void BM_ReadBytesAndSplitLines(benchmark::State& s) {
@@ -198,6 +263,9 @@ void BM_CopyBlockFromSheet(benchmark::State& s) {
 BENCHMARK(BM_ReadTextMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCsvMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadXlsxMatrix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitCsvFields)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackXlsxSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseXlsxSheetXml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBytesAndSplitLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWk1Matrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteTextMatrix)->Unit(benchmark::kMillisecond);

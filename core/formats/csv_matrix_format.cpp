@@ -2,7 +2,6 @@
 
 #include <csv.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -37,14 +36,6 @@ char SeparatorOf(std::string_view text) {
   return ',';
 }
 
-// About how many cells the text holds: the fields of the first line times the lines.
-size_t CellEstimate(std::string_view text, char separator) {
-  const size_t lineEnd = std::min(text.find('\n'), text.size());
-  const size_t fields =
-      1 + static_cast<size_t>(std::count(text.begin(), text.begin() + lineEnd, separator));
-  return fields * static_cast<size_t>(1 + std::count(text.begin(), text.end(), '\n'));
-}
-
 // Receives the fields of the parser and adds them to the table.
 struct FieldSink {
   WideTable& table;
@@ -55,10 +46,10 @@ struct FieldSink {
 
   void Field(std::string_view field) {
     double value = 0;
-    if (field.find_first_not_of(' ') == std::string_view::npos) {
-      // An empty cell: nothing to keep, it reads as 0.
-    } else if (ParseCellNumber(field, decimalMark, value)) {
+    if (ParseCellNumber(field, decimalMark, value)) {
       (void)table.AddNumber(row, column, value, field);
+    } else if (field.find_first_not_of(' ') == std::string_view::npos) {
+      // An empty cell: nothing to keep, it reads as 0.
     } else {
       (void)table.AddOther(row, column, WideTable::Kind::Text,
                            windows1252 ? Windows1252ToUtf8(field) : std::string(field));
@@ -82,13 +73,20 @@ void OnRowEnd(int, void* sink) { static_cast<FieldSink*>(sink)->RowEnd(); }
 // Only blanks are trimmed around unquoted fields: a tab may be the separator.
 int IsBlank(unsigned char c) { return c == ' ' ? 1 : 0; }
 
+// The parser's own test for blanks takes tabs too and costs no call a
+// byte: it does the same where a tab is the separator (which it never
+// trims) or the text holds no tab at all.
+bool NeedsBlankTest(std::string_view text, char separator) {
+  return separator != '\t' && text.find('\t') != std::string_view::npos;
+}
+
 // Runs the parser over the text in chunks; false when it failed (want of memory).
 bool ParseFields(std::string_view text, char separator, FieldSink& sink, size_t start,
                  const ReadProgress& progress) {
   csv_parser parser;
   if (csv_init(&parser, 0) != 0) return false;
   csv_set_delim(&parser, static_cast<unsigned char>(separator));
-  csv_set_space_func(&parser, IsBlank);
+  if (NeedsBlankTest(text, separator)) csv_set_space_func(&parser, IsBlank);
   bool parsed = true;
   for (size_t at = 0; at < text.size() && parsed && !sink.table.closed(); at += kChunkBytes) {
     const std::string_view chunk = text.substr(at, kChunkBytes);
@@ -111,7 +109,6 @@ FormatReadResult ReadCsvMatrix(ByteReader& bytes, WideTableTarget& cells, const 
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const char separator = SeparatorOf(text);
   WideTable table;
-  table.Reserve(CellEstimate(text, separator));
   FieldSink sink{table, separator == ';' ? ',' : '.', !IsValidUtf8(text)};
   if (!ParseFields(text, separator, sink, bytes.size() - text.size(), progress)) {
     return {FormatReadResult::Status::Refused, 0, "", "The file could not be read as CSV."};

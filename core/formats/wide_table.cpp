@@ -22,11 +22,6 @@ std::string_view HeldText(std::string_view text) {
 
 }  // namespace
 
-void WideTable::Reserve(size_t cells) {
-  constexpr auto kMostCells = static_cast<size_t>(kHeldSize) * static_cast<size_t>(kHeldSize);
-  cells_.reserve(std::min(cells, kMostCells));
-}
-
 bool WideTable::Admit(int row, int column) {
   if (row < lastRow_ || (row == lastRow_ && column <= lastColumn_)) return false;
   lastRow_ = row;
@@ -41,7 +36,7 @@ void WideTable::Keep(int row, int column, Kind kind, double number, std::string_
   const std::string_view held = HeldText(text);
   cells_.push_back({row, column, number, static_cast<uint32_t>(texts_.size()),
                     static_cast<uint16_t>(held.size()), kind});
-  texts_ += held;
+  if (!held.empty()) texts_ += held;
 }
 
 bool WideTable::AddNumber(int row, int column, double value, std::string_view written) {

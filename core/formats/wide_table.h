@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/values/account_limit.h"
 #include "core/values/labeled_matrix.h"
@@ -39,10 +39,6 @@ class WideTable {
     Kind kind;
   };
 
-  // Makes room for about `cells` cells at once (never more than the held
-  // size allows), so that a large table is not copied as it grows.
-  void Reserve(size_t cells);
-
   // `written` is the number as the file writes it, kept for a label position.
   // False when the position does not come after the last one added.
   [[nodiscard]] bool AddNumber(int row, int column, double value, std::string_view written);
@@ -53,7 +49,7 @@ class WideTable {
   bool closed() const { return closed_; }
   int rows() const { return rows_; }        // 1 + the last row holding a cell
   int columns() const { return columns_; }  // 1 + the last column holding a cell
-  const std::vector<Cell>& cells() const { return cells_; }
+  const std::deque<Cell>& cells() const { return cells_; }
   std::string_view TextOf(const Cell& cell) const {
     return std::string_view(texts_).substr(cell.textStart, cell.textLength);
   }
@@ -62,7 +58,9 @@ class WideTable {
   bool Admit(int row, int column);
   void Keep(int row, int column, Kind kind, double number, std::string_view text);
 
-  std::vector<Cell> cells_;
+  // In blocks: a table of a million cells grows without being copied and
+  // needs no guess at its size beforehand, which a file could inflate.
+  std::deque<Cell> cells_;
   std::string texts_;
   int rows_ = 0;
   int columns_ = 0;

@@ -8,10 +8,15 @@
 namespace corvane {
 namespace {
 
+// One pass over the name, which is mostly a letter or two: a call to
+// measure it would cost more than the walk.
 std::string_view LocalName(const char* name) {
-  const std::string_view whole(name);
-  const size_t colon = whole.rfind(':');
-  return colon == std::string_view::npos ? whole : whole.substr(colon + 1);
+  const char* local = name;
+  const char* at = name;
+  for (; *at != '\0'; ++at) {
+    if (*at == ':') local = at + 1;
+  }
+  return std::string_view(local, static_cast<size_t>(at - local));
 }
 
 void OnStart(void* handler, const char* name, const char** attributes) {

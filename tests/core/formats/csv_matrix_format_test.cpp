@@ -151,6 +151,9 @@ TEST(CsvMatrixFormat, RefusesADataCellThatHoldsNoNumberWithItsPlace) {
       {",Farm,Mill\r\nFarm,\"1,5\",2\r\nMill,3,4\r\n", Status::NotANumber,
        "The file holds the text \"1,5\" where a number should stand.", "row 2, column 2 (B2)"},
       {",Farm,Mill\r\nFarm,1,2\r\nMill,1e999,4\r\n", Status::NotFinite, "", "row 3, column 2 (B3)"},
+      // Only blanks are trimmed: a tab beside a number in a comma-separated file stays.
+      {",Farm,Mill\r\nFarm,1,\t2\r\nMill,3,4\r\n", Status::NotANumber,
+       "The file holds the text \"\t2\" where a number should stand.", "row 2, column 3 (C2)"},
   };
   for (const Case& c : cases) {
     LabeledMatrix matrix(2, 2);
