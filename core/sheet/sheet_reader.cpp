@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/files/input_file_type.h"
+#include "core/files/mapped_input_file.h"
 #include "core/files/read_progress_bar.h"
 #include "core/files/strip_extension.h"
-#include "core/formats/byte_reader.h"
 #include "core/sheet/sheet_file_reader.h"
 #include "core/sheet/sheet_filler.h"
 
@@ -19,11 +19,11 @@ bool ReadFiles(const InputFileList& list, SheetFileReader& reader) {
     const std::string& name = list.names[static_cast<size_t>(i)];
     const InputFileType type = InputFileTypeOf(name);
     if (type == InputFileType::Other) continue;
-    std::string bytes;
-    if (const int error = ReadWholeFile(name, bytes); error != 0) {
-      return reader.FailToLoad(type, error);
-    }
-    if (!reader.Read(type, name, bytes)) return false;
+    // Mapped, not copied: a large file then costs no second copy of itself
+    // in fresh memory beside the sheet it fills.
+    MappedInputFile file;
+    if (const int error = file.Open(name); error != 0) return reader.FailToLoad(type, error);
+    if (!reader.Read(type, name, file.bytes())) return false;
   }
   return true;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/values/huge_pages.h"
+
 namespace corvane {
 namespace {
 
@@ -52,7 +54,12 @@ void SheetCells::Resize(int rows, int columns) {
   if (columns == columns_) {
     places_.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
   } else {
-    std::vector<Place> places(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+    const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+    std::vector<Place> places;
+    // Claimed untouched first, so that a large grid is laid on huge pages.
+    places.reserve(count);
+    OfferHugePages(places.data(), count * sizeof(Place));
+    places.resize(count);
     for (int r = 0; r < keptRows; ++r) {
       auto from = places_.begin() + static_cast<std::ptrdiff_t>(At(r, 0));
       std::copy(from, from + keptColumns,

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/values/huge_pages.h"
+
 namespace corvane {
 
 TextArena::Place TextArena::Add(std::string_view text) {
@@ -20,7 +22,14 @@ TextArena::Place TextArena::Add(std::string_view text) {
   return place;
 }
 
-void TextArena::Reserve(size_t more) { bytes_.reserve(bytes_.size() + more); }
+void TextArena::Reserve(size_t more) {
+  const size_t wanted = bytes_.size() + more;
+  if (wanted <= bytes_.capacity()) return;
+  bytes_.reserve(wanted);
+  // The new room is untouched yet: offering it huge pages spares the
+  // thousands of page faults a large file's texts would otherwise take.
+  OfferHugePages(bytes_.data() + bytes_.size(), bytes_.capacity() - bytes_.size());
+}
 
 bool TextArena::Overwrite(Place place, std::string_view text) {
   size_t length = 0;
