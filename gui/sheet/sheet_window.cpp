@@ -29,7 +29,8 @@ constexpr int kCloseLeftLess = 1575;
 constexpr int kCalculatorLeftLess = 2070;
 constexpr int kEditWidthLess = 4905;
 constexpr int kControlHeight = 375;
-constexpr int kStatusWidth = 2400;  // room for "Matrix size: 1024 x 1024"
+constexpr int kStatusWidth = 2400;   // room for "Matrix size: 1024 x 1024"
+constexpr int kStatusPadding = 240;  // the border and a little air around the text
 constexpr int kCalculatorWidth = 375;
 constexpr int kCloseWidth = 1215;
 constexpr int kFrozen = 2;
@@ -258,10 +259,16 @@ void SheetWindow::PlaceControls() {
   grid_->setGeometry(px(kMargin), px(kMargin), px(w - kGridWidthLess), px(gridHeight));
   const int top = px(kMargin + gridHeight + kMargin);
   const int height = px(kControlHeight);
-  status_->setGeometry(px(kMargin), top, px(kStatusWidth), height);
+  // Sizes past the default account limit may need more room; the edit box
+  // gives it up.
+  const int textWidth = status_->fontMetrics().horizontalAdvance(status_->text());
+  const int statusWidth = std::max(kStatusWidth, textWidth * 1440 / pixelsPerInch + kStatusPadding);
+  const int extra = statusWidth - kStatusWidth;
+  status_->setGeometry(px(kMargin), top, px(statusWidth), height);
   progressBar_->setGeometry(status_->geometry());
-  const int editLeft = kMargin + kStatusWidth + kMargin;
-  editBox_->setGeometry(px(editLeft), top, px(std::max(w - kEditWidthLess, kMargin)), height);
+  const int editLeft = kMargin + statusWidth + kMargin;
+  editBox_->setGeometry(px(editLeft), top, px(std::max(w - kEditWidthLess - extra, kMargin)),
+                        height);
   calculatorButton_->setGeometry(px(w - kCalculatorLeftLess), top, px(kCalculatorWidth), height);
   closeButton_->setGeometry(px(w - kCloseLeftLess), top, px(kCloseWidth), height);
 }
@@ -270,6 +277,7 @@ void SheetWindow::ShowMatrixSize() {
   const SheetCells& cells = grid_->cells();
   status_->setText(
       QString("Matrix size: %1 x %2").arg(cells.matrixRows()).arg(cells.matrixColumns()));
+  PlaceControls();
 }
 
 void SheetWindow::SetSheetSize() {

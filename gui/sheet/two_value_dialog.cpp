@@ -17,7 +17,6 @@ namespace corvane {
 namespace {
 
 constexpr ValueRange kLeftRange{0, 1024};
-constexpr int kMaximumSize = 1024;
 
 // A range whose top fell below its bottom (a sheet too small for the
 // command) offers its bottom alone.
@@ -25,11 +24,11 @@ ValueRange Range(int minimum, int maximum) { return {minimum, std::max(minimum, 
 
 }  // namespace
 
-ValueRanges RangesFor(const QString& caption, const SheetGrid& sheet) {
+ValueRanges RangesFor(const QString& caption, const SheetGrid& sheet, int limit) {
   const int rows = sheet.rows();
   const int columns = sheet.columns();
   if (caption == "Insert") {
-    return {Range(0, kMaximumSize - rows), Range(0, kMaximumSize - columns)};
+    return {Range(0, limit - rows), Range(0, limit - columns)};
   }
   if (caption == "Delete") {
     // At least one matrix row and column stays, so the labels can always
@@ -37,7 +36,7 @@ ValueRanges RangesFor(const QString& caption, const SheetGrid& sheet) {
     return {Range(0, std::min(rows - sheet.currentRow(), rows - 3)),
             Range(0, std::min(columns - sheet.currentColumn(), columns - 3))};
   }
-  if (caption == "Resize") return {Range(1, kMaximumSize), Range(1, kMaximumSize)};
+  if (caption == "Resize") return {Range(1, limit), Range(1, limit)};
   if (caption == "Go to") {
     // Matrix numbers from the first data row (column) to the last, frozen
     // titles or not.
@@ -124,7 +123,7 @@ ValueRanges TwoValueDialog::ranges() const {
 }
 
 void TwoValueDialog::showEvent(QShowEvent* event) {
-  if (sheet_ != nullptr) SetRanges(RangesFor(windowTitle(), *sheet_));
+  if (sheet_ != nullptr) SetRanges(RangesFor(windowTitle(), *sheet_, state_.accountLimit));
   // The boxes never offer what their ranges refuse.
   Limit(box1_);
   Limit(box2_);

@@ -24,8 +24,9 @@ struct ValueRanges {
 };
 
 // The ranges each caption allows on a sheet (its grid rows and columns,
-// frozen titles and current cell); 0 to 1024 for any other caption.
-ValueRanges RangesFor(const QString& caption, const SheetGrid& sheet);
+// frozen titles and current cell) under the account limit, which bounds
+// what Insert and Resize may reach; 0 to 1024 for any other caption.
+ValueRanges RangesFor(const QString& caption, const SheetGrid& sheet, int limit);
 
 // The two-value dialog `Form2` of the sheet commands: the caller sets the
 // caption, the two labels and values. Each box takes digits, Backspace and

@@ -100,6 +100,16 @@ class SheetTableTest : public QObject {
     QLabel* status = sheet->statusLabel();
     QVERIFY(status->fontMetrics().horizontalAdvance("Matrix size: 1024 x 1024") <=
             status->contentsRect().width());
+    // Past the default limit the label widens and the edit box gives way,
+    // its right edge staying where it was.
+    const int editRight = sheet->editBox()->geometry().right();
+    status->setText("Matrix size: 16383 x 16383");
+    t.Host(0)->resize(t.Host(0)->size());
+    sheet->resize(sheet->size() + QSize(0, 1));
+    QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <=
+            status->contentsRect().width());
+    QVERIFY(sheet->editBox()->x() > status->geometry().right());
+    QVERIFY(near(sheet->editBox()->geometry().right(), editRight));
   }
 
   void theMenusHoldEveryEntryWithItsShortcut() {

@@ -91,15 +91,18 @@ class TwoValueDialogTest : public QObject {
         {"Number Format", {{4, 16}, {0, 16}}}, {"Other", {{0, 1024}, {0, 1024}}},
     };
     for (const Case& c : cases) {
-      QVERIFY2(corvane::RangesFor(c.caption, sheet) == c.ranges, c.caption);
+      QVERIFY2(corvane::RangesFor(c.caption, sheet, 1024) == c.ranges, c.caption);
     }
+    // A raised account limit lets Insert and Resize reach it.
+    QCOMPARE(corvane::RangesFor("Insert", sheet, 5000), (ValueRanges{{0, 4982}, {0, 4996}}));
+    QCOMPARE(corvane::RangesFor("Resize", sheet, 5000), (ValueRanges{{1, 5000}, {1, 5000}}));
     // Frozen titles still reach the first and the last data row.
     sheet.SetFixed(2, 2);
-    QCOMPARE(corvane::RangesFor("Go to", sheet), (ValueRanges{{1, 16}, {1, 2}}));
+    QCOMPARE(corvane::RangesFor("Go to", sheet, 1024), (ValueRanges{{1, 16}, {1, 2}}));
     // Delete keeps one matrix row and column: from the first data row the
     // rest of the rows but one.
     sheet.SetCurrentCell(2, 2);
-    QCOMPARE(corvane::RangesFor("Delete", sheet), (ValueRanges{{0, 15}, {0, 1}}));
+    QCOMPARE(corvane::RangesFor("Delete", sheet, 1024), (ValueRanges{{0, 15}, {0, 1}}));
   }
 
   void boxesTakeDigitsAndAreHeldToTheirRange() {
