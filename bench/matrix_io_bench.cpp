@@ -260,11 +260,13 @@ void BM_CopyBlockFromSheet(benchmark::State& s) {
   for (auto _ : s) benchmark::DoNotOptimize(BlockText(cells, {2, 2, kOrder + 1, kOrder + 1}));
 }
 
-BENCHMARK(BM_ReadTextMatrix)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCsvMatrix)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadXlsxMatrix)->Unit(benchmark::kMillisecond);
+// A workbook is unpacked on a second thread while it is parsed, so the reads
+// compare in the time that passes, not in the calling thread's CPU time.
+BENCHMARK(BM_ReadTextMatrix)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadXlsxMatrix)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadCsvMatrix)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SplitCsvFields)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnpackXlsxSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackXlsxSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseXlsxSheetXml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBytesAndSplitLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWk1Matrix)->Unit(benchmark::kMillisecond);

@@ -2,12 +2,55 @@
 
 #include <zip.h>
 
-#include <array>
+#include <algorithm>
+#include <memory>
+
+#include "core/formats/chunk_pipe.h"
 
 namespace corvane {
 namespace {
 
-constexpr size_t kChunkBytes = 1 << 16;
+using Outcome = XlsxPackage::Outcome;
+
+// The bound is checked after every read, so a part is refused at the same
+// byte however the reads are grouped into the chunks handed on.
+constexpr size_t kReadBytes = size_t{1} << 16;
+constexpr size_t kChunkBytes = 4 * kReadBytes;
+// Enough to keep both sides busy, few enough to keep the memory small.
+constexpr size_t kChunks = 4;
+
+// Fills the chunk from the part, counting every byte unpacked against the
+// bound; the read that crosses it is not kept.
+enum class Fill { More, Ended, Broken, TooLarge };
+
+Fill FillChunk(zip_file_t* file, size_t mostBytes, size_t& total, ChunkPipe::Chunk& chunk) {
+  chunk.size = 0;
+  while (chunk.size < chunk.bytes.size()) {
+    const size_t room = std::min(kReadBytes, chunk.bytes.size() - chunk.size);
+    const zip_int64_t count = zip_fread(file, chunk.bytes.data() + chunk.size, room);
+    if (count < 0) return Fill::Broken;
+    if (count == 0) return Fill::Ended;
+    total += static_cast<size_t>(count);
+    if (total > mostBytes) return Fill::TooLarge;
+    chunk.size += static_cast<size_t>(count);
+  }
+  return Fill::More;
+}
+
+// Unpacks the part into the pipe until it ends, breaks, outgrows the bound
+// or is no longer wanted.
+Outcome Unpack(zip_file_t* file, size_t mostBytes, ChunkPipe& pipe) {
+  size_t total = 0;
+  for (;;) {
+    ChunkPipe::Chunk* chunk = pipe.Free();
+    if (chunk == nullptr) return Outcome::Read;
+    const Fill fill = FillChunk(file, mostBytes, total, *chunk);
+    pipe.Pass(chunk);
+    if (fill == Fill::Ended) return Outcome::Read;
+    if (fill == Fill::Broken) return Outcome::Broken;
+    if (fill == Fill::TooLarge) return Outcome::TooLarge;
+  }
+}
 
 }  // namespace
 
@@ -26,6 +69,8 @@ XlsxPackage::~XlsxPackage() {
   if (archive_ != nullptr) zip_discard(archive_);
 }
 
+// The part is unpacked on a second thread while `take` works through the
+// chunks already unpacked, so the two overlap.
 XlsxPackage::Outcome XlsxPackage::Stream(const std::string& name, size_t mostBytes,
                                          const std::function<bool(std::string_view)>& take) {
   if (archive_ == nullptr) return Outcome::Broken;
@@ -33,25 +78,19 @@ XlsxPackage::Outcome XlsxPackage::Stream(const std::string& name, size_t mostByt
   if (index < 0) return Outcome::Missing;
   zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
   if (file == nullptr) return Outcome::Broken;
-  std::array<char, kChunkBytes> chunk;
-  size_t total = 0;
-  Outcome outcome = Outcome::Read;
-  for (;;) {
-    const zip_int64_t count = zip_fread(file, chunk.data(), chunk.size());
-    if (count < 0) {
-      outcome = Outcome::Broken;
-      break;
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
+  Outcome unpacked = Outcome::Read;
+  bool wanted = true;
+  {
+    ChunkPipe pipe(kChunks, kChunkBytes,
+                   [&](ChunkPipe& self) { unpacked = Unpack(file, mostBytes, self); });
+    while (ChunkPipe::Chunk* chunk = pipe.Next()) {
+      wanted = chunk->size == 0 || take(chunk->view());
+      pipe.Release(chunk);
+      if (!wanted) break;
     }
-    if (count == 0) break;
-    total += static_cast<size_t>(count);
-    if (total > mostBytes) {
-      outcome = Outcome::TooLarge;
-      break;
-    }
-    if (!take(std::string_view(chunk.data(), static_cast<size_t>(count)))) break;
-  }
-  zip_fclose(file);
-  return outcome;
+  }  // the unpacking thread has ended here, whatever happened
+  return wanted ? unpacked : Outcome::Read;
 }
 
 std::string PartProblem(XlsxPackage::Outcome outcome, const std::string& name, size_t mostBytes) {

@@ -26,6 +26,8 @@ class XlsxPackage {
 
   // Hands the unpacked bytes of the part `name` to `take`, chunk by chunk,
   // until the end or until `take` returns false (the reader has what it needs).
+  // `take` runs on the calling thread while a second thread unpacks the
+  // next chunks; that thread has ended by the time Stream returns or throws.
   Outcome Stream(const std::string& name, size_t mostBytes,
                  const std::function<bool(std::string_view)>& take);
 

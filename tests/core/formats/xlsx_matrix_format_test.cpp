@@ -159,6 +159,85 @@ TEST(XlsxMatrixFormat, RefusesWhatIsNoSoundWorkbook) {
   }
 }
 
+// Labels in row 1 and column A around a rows x columns block of numbers,
+// megabytes of XML; `at` replaces the cell of the given 1-based row and
+// column, numbered from the sheet's corner.
+std::string LargeSheet(int rows, int columns, int atRow, int atColumn, const std::string& at) {
+  std::string xml = "<row r=\"1\"><c/>";
+  for (int column = 1; column <= columns; ++column) {
+    xml += "<c t=\"inlineStr\"><is><t>c" + std::to_string(column) + "</t></is></c>";
+  }
+  xml += "</row>";
+  for (int row = 2; row <= rows + 1; ++row) {
+    xml += "<row r=\"" + std::to_string(row) + "\"><c t=\"inlineStr\"><is><t>r" +
+           std::to_string(row) + "</t></is></c>";
+    for (int column = 2; column <= columns + 1; ++column) {
+      xml += row == atRow && column == atColumn
+                 ? at
+                 : "<c><v>" + std::to_string(row * column) + ".25</v></c>";
+    }
+    xml += "</row>";
+  }
+  return SheetXml(xml);
+}
+
+// The place of the part's bytes in the archive, from its local header.
+size_t PartDataAt(const std::string& zip, const std::string& name) {
+  const size_t nameAt = zip.find(name);
+  const auto field = [&zip](size_t at) {
+    return static_cast<size_t>(static_cast<unsigned char>(zip[at])) |
+           static_cast<size_t>(static_cast<unsigned char>(zip[at + 1])) << 8;
+  };
+  return nameAt + name.size() + field(nameAt - 2);
+}
+
+// An error far into a sheet of several megabytes, past what is unpacked
+// ahead of the parser, refuses the workbook as an error near its start does.
+TEST(XlsxMatrixFormat, AnErrorFarIntoALargeSheetRefusesIt) {
+  constexpr int kRows = 300;
+  constexpr int kColumns = 500;
+  const std::string sheet = "xl/worksheets/sheet1.xml";
+  const std::string sound = WorkbookBytes({{"Table", LargeSheet(kRows, kColumns, 0, 0, "")}});
+  std::string corrupt = sound;
+  corrupt.replace(PartDataAt(sound, sheet) + 2000, 64, 64, '\xff');
+  std::string wrongSum = sound;
+  const size_t central = sound.rfind(sheet) - 46;  // the entry's central directory header
+  wrongSum[central + 16] = static_cast<char>(wrongSum[central + 16] ^ 0x5a);
+  const struct {
+    const char* what;
+    std::string bytes;
+    Status status;
+    std::string reason;
+    std::string place;
+  } cases[] = {
+      {"a text in a data cell",
+       WorkbookBytes({{"Table", LargeSheet(kRows, kColumns, 290, 301,
+                                           "<c t=\"inlineStr\"><is><t>x</t></is></c>")}}),
+       Status::NotANumber, "The file holds the text \"x\" where a number should stand.",
+       "row 290, column 301 (KO290)"},
+      {"broken XML", WorkbookBytes({{"Table", LargeSheet(kRows, kColumns, 290, 301, "<c><v>")}}),
+       Status::Refused,
+       "The workbook part xl/worksheets/sheet1.xml is not well-formed XML (mismatched tag at "
+       "line 2).",
+       ""},
+      {"corrupt deflated data", corrupt, Status::Refused,
+       "The workbook part xl/worksheets/sheet1.xml cannot be unpacked.", ""},
+      {"a wrong check sum", wrongSum, Status::Refused,
+       "The workbook part xl/worksheets/sheet1.xml cannot be unpacked.", ""},
+  };
+  for (const auto& c : cases) {
+    LabeledMatrix matrix(kRows, kColumns);
+    const FormatReadResult result = Read(c.bytes, matrix);
+    EXPECT_EQ(result.status, c.status) << c.what;
+    EXPECT_EQ(result.reason, c.reason) << c.what;
+    EXPECT_EQ(result.place, c.place) << c.what;
+    if (c.status == Status::Refused) EXPECT_TRUE(testing::IsUntouched(matrix)) << c.what;
+  }
+  LabeledMatrix matrix(kRows, kColumns);
+  ASSERT_EQ(Read(sound, matrix).status, Status::Ok);
+  EXPECT_EQ(matrix.at(kRows, kColumns), (kRows + 1) * (kColumns + 1) + 0.25);
+}
+
 // A sheet may name the last cell of the largest sheet: it counts towards the
 // size found, and nothing of the size it claims is held.
 TEST(XlsxMatrixFormat, AFarCellCountsWithoutBeingHeld) {
