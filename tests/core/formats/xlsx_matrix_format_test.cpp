@@ -231,7 +231,9 @@ TEST(XlsxMatrixFormat, AnErrorFarIntoALargeSheetRefusesIt) {
     EXPECT_EQ(result.status, c.status) << c.what;
     EXPECT_EQ(result.reason, c.reason) << c.what;
     EXPECT_EQ(result.place, c.place) << c.what;
-    if (c.status == Status::Refused) EXPECT_TRUE(testing::IsUntouched(matrix)) << c.what;
+    if (c.status == Status::Refused) {
+      EXPECT_TRUE(testing::IsUntouched(matrix)) << c.what;
+    }
   }
   LabeledMatrix matrix(kRows, kColumns);
   ASSERT_EQ(Read(sound, matrix).status, Status::Ok);
