@@ -29,4 +29,25 @@ int OpenInputFile(const std::string& path, int& fd) {
   return code;
 }
 
+int ReadOpenFile(int fd, std::string& bytes) {
+  bytes.clear();
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  char buffer[1 << 16];
+  int code = 0;
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      bytes.append(buffer, static_cast<size_t>(count));
+    } else if (count == 0) {
+      break;
+    } else if (errno != EINTR) {
+      code = FileErrorCode(errno);
+      break;
+    }
+  }
+  ::close(fd);
+  return code;
+}
+
 }  // namespace corvane

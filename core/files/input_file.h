@@ -10,4 +10,8 @@ namespace corvane {
 // error code: kPathNotFound when no such file exists, else the errno mapping.
 int OpenInputFile(const std::string& path, int& fd);
 
+// Reads an open file to its end into bytes (its size reserved first) and
+// closes it. Returns 0 or a file error code.
+int ReadOpenFile(int fd, std::string& bytes);
+
 }  // namespace corvane

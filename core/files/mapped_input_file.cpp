@@ -27,26 +27,28 @@ int MappedInputFile::Open(const std::string& path) {
   int fd = -1;
   if (const int code = OpenInputFile(path, fd); code != 0) return code;
   struct stat info {};
-  int code = 0;
   if (::fstat(fd, &info) != 0) {
+    const int code = FileErrorCode(errno);
+    ::close(fd);
+    return code;
+  }
+  const size_t size = static_cast<size_t>(info.st_size);
+  if (size < kMappedFrom) return ReadOpenFile(fd, read_);
+  int code = 0;
+  void* base = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (base == MAP_FAILED) {
     code = FileErrorCode(errno);
-  } else if (info.st_size > 0) {
-    const size_t size = static_cast<size_t>(info.st_size);
-    void* base = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (base == MAP_FAILED) {
-      code = FileErrorCode(errno);
-    } else {
-      ::madvise(base, size, MADV_SEQUENTIAL);
-      base_ = base;
-      size_ = size;
-    }
+  } else {
+    ::madvise(base, size, MADV_SEQUENTIAL);
+    base_ = base;
+    size_ = size;
   }
   ::close(fd);
   return code;
 }
 
 void MappedInputFile::ReleaseBefore(size_t position) {
-  if (position < released_ + kReleaseStep) return;
+  if (base_ == nullptr || position < released_ + kReleaseStep) return;
   static const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
   const size_t end = std::min(position, size_) / page * page;
   if (end <= released_) return;

@@ -62,24 +62,7 @@ void ByteReader::Skip(size_t count) {
 int ReadWholeFile(const std::string& path, std::string& bytes) {
   int fd = -1;
   if (const int code = OpenInputFile(path, fd); code != 0) return code;
-  bytes.clear();
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
-  char buffer[1 << 16];
-  int code = 0;
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count > 0) {
-      bytes.append(buffer, static_cast<size_t>(count));
-    } else if (count == 0) {
-      break;
-    } else if (errno != EINTR) {
-      code = FileErrorCode(errno);
-      break;
-    }
-  }
-  ::close(fd);
-  return code;
+  return ReadOpenFile(fd, bytes);
 }
 
 }  // namespace corvane

@@ -10,11 +10,11 @@
 namespace corvane {
 namespace {
 
-// Pages given back behind a reader come back from the file when read
-// again: a reader that looks back sees the same bytes.
+// Pages given back behind a reader of a mapped file come back from the
+// file when read again: a reader that looks back sees the same bytes.
 TEST(MappedInputFile, BytesReleasedBehindTheReaderReadTheSameAgain) {
   testing::TempFolder folder;
-  std::string content(size_t{20} << 20, '\0');
+  std::string content(MappedInputFile::kMappedFrom + 4099, '\0');
   for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>('a' + i % 23);
   const std::string path = folder.File("large.txt");
   testing::WriteFileBytes(path, content);
