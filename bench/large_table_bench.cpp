@@ -55,10 +55,18 @@ struct Run {
   RunContext context{state, messages, progress};
 };
 
+// The core shares its work among its own threads and keeps each BLAS call on
+// the thread that makes it; LAPACK gets the same number of threads inside
+// OpenBLAS. Each is set just before its own run: the core settles the BLAS
+// on one thread only once a process, so a count left by LAPACK would nest
+// OpenBLAS's threads inside the core's.
+void UseCoreThreads(int threads) {
+  openblas_set_num_threads(1);
+  SetNumericThreads(threads);
+}
+
 void LeontiefInverse(benchmark::State& state) {
   const int threads = Threads();
-  openblas_set_num_threads(threads);
-  SetNumericThreads(threads);
   const int n = static_cast<int>(state.range(0));
   const std::vector<double> values = LeontiefValues(n);
   Run run;
@@ -66,6 +74,7 @@ void LeontiefInverse(benchmark::State& state) {
   for (auto _ : state) {
     Matrix a = AsMatrix(n, values);
     Matrix x;
+    UseCoreThreads(threads);
     core += Seconds([&] {
       if (!Invert(n, a.view(), x, run.context)) state.SkipWithError("singular");
     });
@@ -73,6 +82,7 @@ void LeontiefInverse(benchmark::State& state) {
     x.Release();
     std::vector<double> b = values;
     std::vector<lapack_int> pivots(static_cast<size_t>(n));
+    openblas_set_num_threads(threads);
     lapack += Seconds([&] {
       if (LAPACKE_dgetrf(LAPACK_COL_MAJOR, n, n, b.data(), n, pivots.data()) != 0 ||
           LAPACKE_dgetri(LAPACK_COL_MAJOR, n, b.data(), n, pivots.data()) != 0) {
@@ -94,9 +104,7 @@ BENCHMARK(LeontiefInverse)
     ->UseRealTime();
 
 void FilesToFiles(benchmark::State& state) {
-  const int threads = Threads();
-  openblas_set_num_threads(threads);
-  SetNumericThreads(threads);
+  UseCoreThreads(Threads());
   const int n = static_cast<int>(state.range(0));
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("corvane-bench-" + std::to_string(n));
