@@ -128,7 +128,12 @@ void SelectionLists::click(int i) {
 }
 
 void SelectionLists::markBlock(int i) {
+  const int marked = selection_.MarkedCount(i);
   selection_.MarkBlock(i);
+  // Highlighting a block that is already whole would fix the range a
+  // Shift+click is drawing, and the next Shift+click could then only grow
+  // the block, never shrink it.
+  if (selection_.MarkedCount(i) == marked) return;
   QListWidget* list = part(i).list;
   const int last = std::min<int>(selection_.last(i), list->count());
   if (!selection_.IsValid(i) || last < selection_.first(i)) return;

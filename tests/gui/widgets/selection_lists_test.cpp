@@ -113,6 +113,8 @@ class SelectionListsTest : public QObject {
     QTest::newRow("unmarking inside the block") << "13 ^16 ^14" << 13 << 16 << " 4 of 25";
     QTest::newRow("unmarking an end") << "13 ^16 ^16" << 13 << 15 << " 3 of 25";
     QTest::newRow("Shift+click") << "3 +7" << 3 << 7 << " 5 of 25";
+    QTest::newRow("a second Shift+click shrinks the block") << "3 +9 +5" << 3 << 5 << " 3 of 25";
+    QTest::newRow("Shift+click across the first item") << "5 +9 +2" << 2 << 5 << " 4 of 25";
     QTest::newRow("a plain click starts again") << "3 ^9 20" << 20 << 20 << " 1 of 25";
     QTest::newRow("unmarking from the top") << "3 +5 ^3 ^4" << 5 << 5 << " 1 of 25";
     QTest::newRow("unmarking every item keeps the block")
