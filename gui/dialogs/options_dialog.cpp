@@ -52,6 +52,7 @@ OptionsDialog::OptionsDialog(ProgramState& state, QWidget* parent)
 }
 
 void OptionsDialog::accept() {
+  accounts_->Settle();
   state_.accountLimit = accounts_->value();
   QDialog::accept();
 }

@@ -27,6 +27,7 @@ SizeBox::SizeBox(QWidget* parent, const QString& textName, const QString& barNam
   text_->setText(QString::number(initial));
   new DigitKeyFilter(text_, false);
   connect(text_, &QLineEdit::textChanged, this, &SizeBox::TextChanged);
+  connect(text_, &QLineEdit::editingFinished, this, &SizeBox::Settle);
   connect(bar_, &QScrollBar::valueChanged, this, &SizeBox::ShowValue);
 }
 
@@ -36,7 +37,22 @@ void SizeBox::SetMaximum(int maximum) {
   bar_->setMaximum(maximum);
 }
 
+// Digits that are still below a range starting above 9 but may become a
+// number in it: the first digits of a number being typed. Held to the
+// range at once, the "3" of 3600 would become the minimum.
+bool SizeBox::StillTyping(const QString& text) const {
+  bool digits = !text.isEmpty() && text.front() != '0';
+  for (const QChar c : text) digits = digits && c.isDigit();
+  if (!digits) return false;
+  const int typed = LeadingSize(text);
+  return typed < bar_->minimum() && typed * 10 <= bar_->maximum();
+}
+
 void SizeBox::TextChanged(const QString& text) {
+  if (!StillTyping(text)) Take(text);
+}
+
+void SizeBox::Take(const QString& text) {
   const auto typed = static_cast<int16_t>(LeadingSize(text));
   const auto minimum = static_cast<int16_t>(bar_->minimum());
   const auto maximum = static_cast<int16_t>(bar_->maximum());

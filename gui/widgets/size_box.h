@@ -16,7 +16,9 @@ struct SizeLimits {
 // A number entry: a text box and the horizontal scroll bar beside it, kept
 // in step (a matrix size: 1..1024, large step 10, four digits). The box
 // takes digits and backspace only; any other typed key beeps. Whatever it
-// holds is limited to the bar's range, so an emptied box shows the minimum.
+// holds is limited to the bar's range, so an emptied box shows the minimum;
+// in a range starting above 9, digits that may still grow into the range
+// wait until editing is finished.
 class SizeBox : public QObject {
   Q_OBJECT
 
@@ -30,12 +32,17 @@ class SizeBox : public QObject {
   // The number the box holds, limited to the bar's range.
   int value() const { return bar_->value(); }
   void setValue(int value) { bar_->setValue(value); }
+  // Holds digits still being typed to the range, as leaving the box does:
+  // for a button that does not take the focus.
+  void Settle() { Take(text_->text()); }
   // A new top of the range (the account limit), with room in the box for
   // its digits; a value above it comes down to it.
   void SetMaximum(int maximum);
 
  private:
+  bool StillTyping(const QString& text) const;
   void TextChanged(const QString& text);
+  void Take(const QString& text);
   void ShowValue(int value);
 
   QLineEdit* text_;

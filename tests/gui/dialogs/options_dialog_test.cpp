@@ -59,6 +59,35 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(dialog.findChild<QPushButton*>("butCancel")->text(), QString("&Cancel"));
   }
 
+  // The box holds the limit to its range, yet the first digits of a number
+  // being typed are below it; they wait until the box is left.
+  void typedDigitsBecomeTheLimit_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("whileTyping");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("3600") << "3600" << "3600" << 3600;
+    QTest::newRow("past the highest") << "99999" << "16383" << 16383;
+    QTest::newRow("left below the default") << "3" << "3" << 1024;
+    QTest::newRow("a leading zero") << "0" << "1024" << 1024;
+  }
+
+  void typedDigitsBecomeTheLimit() {
+    QFETCH(QString, typed);
+    QFETCH(QString, whileTyping);
+    QFETCH(int, limit);
+    ProgramState state;
+    OptionsDialog dialog(state);
+    dialog.show();
+    QLineEdit* box = dialog.accounts().text();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), whileTyping);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCOMPARE(state.accountLimit, limit);
+    QCOMPARE(box->text(), QString::number(limit));
+  }
+
   // OK raises the limit of the size boxes at once and keeps it for the next
   // start; Cancel changes nothing; a kept value that is no limit is passed over.
   void okRaisesTheSizeBoxesAndKeepsTheLimit() {
