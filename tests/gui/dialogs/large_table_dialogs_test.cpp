@@ -10,6 +10,7 @@
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/dialogs/one_file_dialog.h"
 #include "tests/gui/dialogs/model_dialog_fixture.h"
+#include "tests/gui/dialogs/sam_dialog_kinds.h"
 #include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/synthetic_table.h"
 #include "tests/support/test_context.h"
@@ -59,6 +60,24 @@ struct Projection : corvane::testing::ModelDialogFixture<corvane::IOProjectionDi
     state.accountLimit = kRaisedLimit;
   }
 };
+
+// The same table as a SAM: accounts 1..n+2, the last (surplus) exogenous,
+// investment (column n+3) the injection.
+struct Sam : corvane::testing::ModelDialogFixture<
+                 corvane::testing::SamDialogOf<corvane::SamDialog::Model::Accounts>> {
+  Sam()
+      : ModelDialogFixture(task::kSamActivities, "SAM.OUT",
+                           corvane::testing::SyntheticTable({10, kAccounts / 10, 3})) {
+    state.accountLimit = kRaisedLimit;
+  }
+};
+
+// Clicks the last item of a list after scrolling to it.
+void ClickLastItem(QListWidget* list) {
+  list->scrollToItem(list->item(list->count() - 1));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualItemRect(list->item(list->count() - 1)).center());
+}
 
 }  // namespace
 
@@ -140,6 +159,23 @@ class LargeTableDialogsTest : public QObject {
     QCOMPARE(t.state.errorFlag, int16_t{0});
     const std::string report = corvane::testing::ReadFileBytes(t.folder.File("PROJ.txt"));
     QVERIFY(report.find("R10S110") != std::string::npos);
+  }
+
+  void theSamListsEveryAccountAndRunsToItsReport() {
+    Sam t;
+    t.WhileShown([&] {
+      corvane::SelectionLists& lists = t.dialog.lists();
+      QCOMPARE(lists.list(0)->count(), kAccounts + 2);
+      QCOMPARE(lists.list(2)->count(), kAccounts + 3);
+      for (int list : {0, 1, 2}) ClickLastItem(lists.list(list));
+      t.dialog.okButton()->click();
+    });
+    QCOMPARE(t.messages.shown.size(), size_t{1});
+    QCOMPARE(t.messages.shown[0].title, std::string("SAM Projection Model - Solution"));
+    QCOMPARE(t.state.errorFlag, int16_t{0});
+    const std::string report = corvane::testing::ReadFileBytes(t.folder.File("SAM.txt"));
+    QVERIFY(report.find("R10S110") != std::string::npos);
+    QVERIFY(report.find("Households") != std::string::npos);
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/values/task_code.h"
 #include "tests/gui/dialogs/model_dialog_fixture.h"
+#include "tests/gui/dialogs/sam_dialog_kinds.h"
 #include "tests/support/sam_table.h"
 
 namespace {
@@ -17,18 +18,10 @@ using corvane::MessageIcon;
 using corvane::SamDialog;
 using corvane::testing::ReadFileBytes;
 
-// The two dialogs as the program loads them.
 template <SamDialog::Model kModel>
-struct Dialog : SamDialog {
-  Dialog(corvane::ProgramState& state, corvane::Messages& messages, corvane::ResultsTable* results,
-         QWidget* parent)
-      : SamDialog(kModel, state, messages, results, parent) {}
-};
-
-template <SamDialog::Model kModel>
-struct Loaded : corvane::testing::ModelDialogFixture<Dialog<kModel>> {
+struct Loaded : corvane::testing::ModelDialogFixture<corvane::testing::SamDialogOf<kModel>> {
   Loaded()
-      : corvane::testing::ModelDialogFixture<Dialog<kModel>>(
+      : corvane::testing::ModelDialogFixture<corvane::testing::SamDialogOf<kModel>>(
             kModel == SamDialog::Model::Accounts ? corvane::task::kSamActivities
                                                  : corvane::task::kSamPrices,
             "SAM.OUT", corvane::testing::SamTable()) {}
