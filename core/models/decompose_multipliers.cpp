@@ -112,7 +112,7 @@ void DecomposeMultipliers(RunContext& context, ConstMatrixView l,
   Decomposition(context, l, labels, request).Run();
 }
 
-bool SaveSamMultipliers(RunContext& context, ConstMatrixView multipliers, ConstMatrixView l,
+bool SaveSamMultipliers(RunContext& context, LabeledMatrix& multipliers, ConstMatrixView l,
                         const std::vector<std::string>& labels, const SamRequest& request) {
   if (!SaveMultipliers(context, multipliers, labels)) return false;
   if (request.SubsystemCount() > 1) DecomposeMultipliers(context, l, labels, request);

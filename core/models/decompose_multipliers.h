@@ -4,6 +4,7 @@
 
 #include "core/models/sam_accounts.h"
 #include "core/ports/run_context.h"
+#include "core/values/labeled_matrix.h"
 #include "core/values/matrix_view.h"
 
 namespace corvane {
@@ -20,10 +21,11 @@ namespace corvane {
 void DecomposeMultipliers(RunContext& context, ConstMatrixView l,
                           const std::vector<std::string>& labels, const SamRequest& request);
 
-// The end of a multipliers-only run of a SAM model: the multipliers (N x N)
-// saved under the output name and, with more than one sub-system, their
-// decomposition over `l`. True when the multipliers were saved.
-bool SaveSamMultipliers(RunContext& context, ConstMatrixView multipliers, ConstMatrixView l,
+// The end of a multipliers-only run of a SAM model: the multipliers (N x N,
+// solved in place) saved under the output name and, with more than one
+// sub-system, their decomposition over `l`. True when the multipliers were
+// saved.
+bool SaveSamMultipliers(RunContext& context, LabeledMatrix& multipliers, ConstMatrixView l,
                         const std::vector<std::string>& labels, const SamRequest& request);
 
 }  // namespace corvane

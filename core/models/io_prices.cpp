@@ -49,8 +49,9 @@ struct WorkingArrays {
   std::vector<double> w;       // the prices of the rows of z
   std::vector<double> totals;  // each sector's cost total, the weights of the average
   Matrix b;                    // I - A', then its factors
-  Matrix q;                    // prices (one column) or multipliers; the average in row n + 1
+  Matrix q;                    // prices, one column; the average in row n + 1
   Matrix deflators;            // one column; the average in row n + 1
+  LabeledMatrix multipliers;   // a multipliers-only run's identity, then its result
 };
 
 class PriceModel {
@@ -90,9 +91,10 @@ class PriceModel {
       return {};
     }
     if (multipliersOnly_) {
+      a_.z.Release();  // the cost lines are read again only by the reports
       progress.SetCaption("Solving for multipliers ...");
-      if (!Solve(n_, n_, a_.q, a_.b, context_)) return {};
-      return {SaveMultipliers(context_, a_.q, resultLabels_), {}};
+      if (!Solve(n_, n_, a_.multipliers.view(), a_.b, context_)) return {};
+      return {SaveMultipliers(context_, a_.multipliers, resultLabels_), {}};
     }
     progress.SetCaption("Solving for product prices ...");
     UnitPrimaryCosts();
@@ -128,7 +130,11 @@ class PriceModel {
       a_.w.assign(static_cast<size_t>(lines) + 1, 0.0);
       a_.totals.assign(static_cast<size_t>(n_) + 1, 0.0);
       a_.b.Allocate(n_, n_);
-      a_.q.Allocate(n_ + 1, multipliersOnly_ ? n_ : 1);
+      if (multipliersOnly_) {
+        a_.multipliers.Allocate(n_, n_);
+      } else {
+        a_.q.Allocate(n_ + 1, 1);
+      }
       a_.deflators.Allocate(n_ + 1, 1);
     } catch (const std::bad_alloc&) {
       ReportNoMemory(context_);
@@ -155,7 +161,7 @@ class PriceModel {
     }
     if (multipliersOnly_) {
       for (int i = 1; i <= n_; ++i) {
-        a_.q.at(i, i) = 1;
+        a_.multipliers.at(i, i) = 1;
         resultLabels_.push_back(m_.columnLabel(q_.Sector(i)));
       }
     } else {

@@ -26,6 +26,7 @@ struct WorkingArrays {
   Matrix z;  // sector flows, value added rows, leakage rows
   Matrix b;  // I - A, then its factors
   Matrix f;  // exogenous demands, then gross outputs; totals in row n + 1
+  LabeledMatrix multipliers;  // a multipliers-only run's identity, then its result
 };
 
 class Projection {
@@ -46,7 +47,11 @@ class Projection {
     try {
       a_.z.Allocate(n_ + v_ + leakages_, n_);
       a_.b.Allocate(n_, n_);
-      a_.f.Allocate(n_ + 1, m_columns_);
+      if (multipliersOnly_) {
+        a_.multipliers.Allocate(n_, n_);
+      } else {
+        a_.f.Allocate(n_ + 1, m_columns_);
+      }
     } catch (const std::bad_alloc&) {
       ReportNoMemory(context_);
       return {};
@@ -54,6 +59,7 @@ class Projection {
     Fill();
     progress.SetCaption("Forming the Leontief matrix ...");
     LeontiefMatrix(n_ + v_ + leakages_, n_, a_.z, a_.b);
+    if (multipliersOnly_) a_.z.Release();  // the flows are read again only by the reports
     progress.SetCaption("LU decomposition of the Leontief matrix ...");
     if (!Factorise(n_, a_.b)) {
       context_.Show("Singular matrix", MessageIcon::Warning);
@@ -61,8 +67,11 @@ class Projection {
     }
     progress.SetCaption(multipliersOnly_ ? "Solving for multipliers ..."
                                          : "Solving for gross output ...");
+    if (multipliersOnly_) {
+      if (!Solve(n_, n_, a_.multipliers.view(), a_.b, context_)) return {};
+      return {SaveMultipliers(context_, a_.multipliers, resultLabels_), {}};
+    }
     if (!Solve(n_, m_columns_, a_.f, a_.b, context_)) return {};
-    if (multipliersOnly_) return {SaveMultipliers(context_, a_.f, resultLabels_), {}};
     progress.SetCaption("Computing coefficients ...");
     Coefficients(n_ + v_ + leakages_, n_, a_.z);
     for (int j = 1; j <= m_columns_; ++j) {
@@ -89,13 +98,13 @@ class Projection {
     for (int j = 1; j <= m_columns_; ++j) {
       const int column = multipliersOnly_ ? Sector(j) : q_.x1 + j - 1;
       resultLabels_.push_back(m_.columnLabel(column));
+      if (multipliersOnly_) {
+        a_.multipliers.at(j, j) = 1;
+        continue;
+      }
       for (int i = 1; i <= n_; ++i) {
-        if (multipliersOnly_) {
-          a_.f.at(i, j) = i == j ? 1 : 0;
-        } else {
-          const double demand = m_.at(Sector(i), column);
-          a_.f.at(i, j) = IsLeakageColumn(column) && demand < 0 ? 0 : demand;
-        }
+        const double demand = m_.at(Sector(i), column);
+        a_.f.at(i, j) = IsLeakageColumn(column) && demand < 0 ? 0 : demand;
       }
     }
     for (int c = q_.f1; c <= q_.f2 && leakages_ > 0; ++c) {

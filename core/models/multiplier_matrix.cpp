@@ -1,5 +1,6 @@
 #include "core/models/multiplier_matrix.h"
 
+#include <algorithm>
 #include <new>
 
 #include "core/models/model_run.h"
@@ -7,6 +8,17 @@
 #include "core/values/labeled_matrix.h"
 
 namespace corvane {
+
+bool SaveMultipliers(RunContext& context, LabeledMatrix& multipliers,
+                     const std::vector<std::string>& labels, SetNaming naming) {
+  const int n = static_cast<int>(labels.size());
+  RequireReach(multipliers.view(), n, n);
+  for (int i = 1; i <= n; ++i) {
+    multipliers.setRowLabel(i, labels[static_cast<size_t>(i - 1)]);
+    multipliers.setColumnLabel(i, labels[static_cast<size_t>(i - 1)]);
+  }
+  return SaveResultMatrix(context, multipliers, naming);
+}
 
 bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
                      const std::vector<std::string>& labels, SetNaming naming) {
@@ -19,12 +31,8 @@ bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
     ReportNoMemory(context);
     return false;
   }
-  for (int i = 1; i <= n; ++i) {
-    saved.setRowLabel(i, labels[static_cast<size_t>(i - 1)]);
-    saved.setColumnLabel(i, labels[static_cast<size_t>(i - 1)]);
-    for (int j = 1; j <= n; ++j) saved.at(i, j) = multipliers.at(i, j);
-  }
-  return SaveResultMatrix(context, saved, naming);
+  for (int i = 1; i <= n; ++i) std::copy_n(&multipliers.at(i, 1), n, &saved.at(i, 1));
+  return SaveMultipliers(context, saved, labels, naming);
 }
 
 }  // namespace corvane

@@ -197,7 +197,7 @@ std::vector<std::string> AccountLabels(const LabeledMatrix& workspace, const Sam
   return labels;
 }
 
-bool SolveSam(RunContext& context, int size, int m, Matrix& factors, Matrix& x,
+bool SolveSam(RunContext& context, int size, int m, Matrix& factors, MatrixView x,
               const std::string& factorCaption, const std::string& solved) {
   context.progress.SetCaption(factorCaption);
   if (!Factorise(size, factors)) {

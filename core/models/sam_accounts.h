@@ -91,7 +91,7 @@ std::vector<std::string> AccountLabels(const LabeledMatrix& workspace, const Sam
 // `factorCaption` and solves the m columns of `x` in place under
 // "Solving for " + `solved`; a singular matrix is reported with the
 // probable cause. False when nothing was solved.
-bool SolveSam(RunContext& context, int size, int m, Matrix& factors, Matrix& x,
+bool SolveSam(RunContext& context, int size, int m, Matrix& factors, MatrixView x,
               const std::string& factorCaption, const std::string& solved);
 
 // The last line of the reports of a run that turned negative cells.

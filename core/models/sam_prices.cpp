@@ -23,7 +23,9 @@ class SamPriceModel final : public SamRun {
       : SamRun(context, t, q, kTexts) {}
 
  private:
-  void AllocateOwn() override { costs_.Allocate(size_, m_); }
+  void AllocateOwn() override {
+    if (!multipliersOnly_) costs_.Allocate(size_, m_);
+  }
 
   void FinishLeontief() override {
     if (!multipliersOnly_) {

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "core/models/decompose_multipliers.h"
 #include "core/models/model_run.h"
@@ -28,7 +29,7 @@ SamOutcome SamRun::Run() {
   m_ = multipliersOnly_ ? size_ : q_.MarkedColumnCount(t_.columns());
   if (!Allocate()) return {};
   if (multipliersOnly_) {
-    for (int j = 1; j <= size_; ++j) x_.at(j, j) = 1;
+    for (int j = 1; j <= size_; ++j) multipliers_.at(j, j) = 1;
   } else {
     resultLabels_ = TakeMarkedColumns(t_, q_, texts_.exogenousRows, x_);
   }
@@ -40,19 +41,29 @@ SamOutcome SamRun::Run() {
   progress.SetCaption("Forming the Leontief matrix ...");
   FormSamLeontief(t_, size_, l_);
   FinishLeontief();
-  factors_ = l_;
+  if (KeepsLeontief()) {
+    factors_ = l_;
+  } else {
+    factors_ = std::move(l_);
+    l_.Release();
+  }
   const std::string solved = multipliersOnly_ ? "multipliers ..." : texts_.solved;
-  if (!SolveSam(context_, size_, m_, factors_, x_, texts_.factorCaption, solved)) return {};
+  const MatrixView solutions = multipliersOnly_ ? multipliers_.view() : x_.view();
+  if (!SolveSam(context_, size_, m_, factors_, solutions, texts_.factorCaption, solved)) return {};
   const std::vector<std::string> labels = AccountLabels(t_, q_);
-  if (multipliersOnly_) return {SaveSamMultipliers(context_, x_, l_, labels, q_), {}};
+  if (multipliersOnly_) return {SaveSamMultipliers(context_, multipliers_, l_, labels, q_), {}};
   return WriteReports(labels);
 }
 
 bool SamRun::Allocate() {
   try {
-    x_.Allocate(size_ + 1, m_);
+    if (multipliersOnly_) {
+      multipliers_.Allocate(size_, size_);
+    } else {
+      x_.Allocate(size_ + 1, m_);
+    }
     l_.Allocate(size_, size_);
-    factors_.Allocate(size_, size_);
+    if (KeepsLeontief()) factors_.Allocate(size_, size_);
     AllocateOwn();
   } catch (const std::bad_alloc&) {
     ReportNoMemory(context_);
@@ -60,6 +71,8 @@ bool SamRun::Allocate() {
   }
   return true;
 }
+
+bool SamRun::KeepsLeontief() const { return multipliersOnly_ && q_.SubsystemCount() > 1; }
 
 SamOutcome SamRun::WriteReports(const std::vector<std::string>& accounts) {
   std::vector<std::string> lines = accounts;

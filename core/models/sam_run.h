@@ -51,11 +51,15 @@ class SamRun {
   const bool multipliersOnly_;
   int m_ = 0;       // the right-hand sides
   Matrix x_;        // the right-hand sides, then the solutions; the total in row N + 1
+  LabeledMatrix multipliers_;  // in multipliers-only mode in place of x: I, then the multipliers
   Matrix l_;        // I - A, as the model finishes it
-  Matrix factors_;  // a copy of L, factorised
+  Matrix factors_;  // L factorised: a copy when the decomposition needs L too
 
  private:
   bool Allocate();
+  // Whether L is needed after the solution: by the decomposition of the
+  // multipliers of more than one sub-system.
+  bool KeepsLeontief() const;
   SamOutcome WriteReports(const std::vector<std::string>& accounts);
 
   const SamRunTexts& texts_;
