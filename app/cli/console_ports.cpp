@@ -18,14 +18,10 @@ bool IsClosingMessage(const Message& message) {
          message.text.starts_with("Corvane has arrived at a solution.");
 }
 
-bool IsQuestion(const Message& message) {
-  return message.buttons == MessageButtons::YesNo || message.buttons == MessageButtons::YesNoCancel;
-}
-
 }  // namespace
 
 BatchAnswer ReplaceAnswer(bool given) {
-  return {"Replace existing file?", "--replace replaces it.", given};
+  return {Question::ReplaceFile, "--replace replaces it.", given};
 }
 
 void ConsoleMessages::Note(const std::string& text) {
@@ -35,12 +31,9 @@ void ConsoleMessages::Note(const std::string& text) {
 }
 
 const BatchAnswer* ConsoleMessages::AnswerTo(const Message& message) const {
-  if (!IsQuestion(message)) return nullptr;
-  const size_t lastBreak = message.text.rfind('\r');
-  const std::string lastLine =
-      lastBreak == std::string::npos ? message.text : message.text.substr(lastBreak + 1);
+  if (message.question == Question::None) return nullptr;
   for (const BatchAnswer& answer : answers_) {
-    if (answer.question == lastLine) return &answer;
+    if (answer.question == message.question) return &answer;
   }
   return nullptr;
 }

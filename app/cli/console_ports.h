@@ -14,9 +14,9 @@ namespace corvane::cli {
 // the flag the answer is Yes and nothing is printed; without it the answer is
 // the safe No, and the run says what the flag would do.
 struct BatchAnswer {
-  std::string question;  // the question's last line, as the window asks it
-  std::string hint;      // printed in its place without the flag
-  bool given;            // the flag was given
+  Question question;
+  std::string hint;  // printed in place of the question's last line without the flag
+  bool given;        // the flag was given
 };
 
 // "Replace existing file?", answered by --replace.

@@ -8,7 +8,7 @@ namespace {
 
 // "No final demand deflator row was selected. ...", answered by --proceed.
 BatchAnswer ProceedAnswer(bool given) {
-  return {"Do you wish to proceed on the assumption that leakages do not have exogenous prices?",
+  return {Question::ProceedWithoutDeflator,
           "--proceed goes on with the leakages at the price of competing gross output.", given};
 }
 

@@ -43,7 +43,7 @@ int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostr
   ConsoleMessages messages(
       out, err,
       {ReplaceAnswer(options.replace),
-       {kZeroConstantQuestion, "--yes sets every element to zero.", options.yes}});
+       {Question::ZeroConstant, "--yes sets every element to zero.", options.yes}});
   SilentProgress progress;
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;

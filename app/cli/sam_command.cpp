@@ -13,10 +13,8 @@ namespace {
 
 // The question about a single sub-system, answered by --single-subsystem-ok.
 BatchAnswer SingleSubsystemAnswer(bool given) {
-  return {
-      "All endogenous accounts constitute a single sub-system.  Will compute total "
-      "multipliers but not M1, M2, M3.",
-      "--single-subsystem-ok writes the total multipliers alone.", given};
+  return {Question::SingleSubsystem, "--single-subsystem-ok writes the total multipliers alone.",
+          given};
 }
 
 // The marks of a list of `items` items: the given numbers.

@@ -10,7 +10,7 @@ namespace corvane::cli {
 namespace {
 
 BatchAnswer IndustryAnswer(bool given) {
-  return {"Go ahead under the industry technology assumption?",
+  return {Question::IndustryAssumption,
           "--industry-if-not-square goes ahead under the industry technology assumption.", given};
 }
 

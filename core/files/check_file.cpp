@@ -31,7 +31,7 @@ bool MayReplaceOutput(RunContext& context, FileBoxes& boxes) {
   if (::stat(state.outputOptions.name.c_str(), &info) != 0) return true;
   const MessageAnswer answer = context.messages.Show(
       {"File " + state.outputOptions.name + " exists." + kLineBreak + "Replace existing file?",
-       "File Confirm", MessageIcon::Question, MessageButtons::YesNoCancel});
+       "File Confirm", MessageIcon::Question, MessageButtons::YesNoCancel, Question::ReplaceFile});
   state.replaceAnswer = answer == MessageAnswer::Yes  ? ReplaceAnswer::Yes
                         : answer == MessageAnswer::No ? ReplaceAnswer::No
                                                       : ReplaceAnswer::Cancel;

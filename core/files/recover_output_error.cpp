@@ -60,7 +60,8 @@ MessageAnswer AskToTryAgain(RunContext& context, int code, const std::string& dr
     text += std::string("Close the drive door on a formatted disk.") + kLineBreak;
   }
   text += "Try Again?";
-  const MessageAnswer answer = context.Show(text, MessageIcon::Question, MessageButtons::YesNo);
+  const MessageAnswer answer =
+      context.Show(text, MessageIcon::Question, MessageButtons::YesNo, Question::TryAgain);
   context.state.replaceAnswer =
       answer == MessageAnswer::Yes ? ReplaceAnswer::Yes : ReplaceAnswer::No;
   return answer;

@@ -326,7 +326,8 @@ std::optional<IOPricesStop> CheckIOPrices(const AccountSelection& selection, int
   if (!context.state.leakagesOn) return std::nullopt;
   if (d == 0) {
     switch (context.messages.Show({kDeflatorQuestion, "Price Model with Leakages - File Confirm",
-                                   MessageIcon::Question, MessageButtons::YesNoCancel})) {
+                                   MessageIcon::Question, MessageButtons::YesNoCancel,
+                                   Question::ProceedWithoutDeflator})) {
       case MessageAnswer::Yes:
         return std::nullopt;
       case MessageAnswer::No:

@@ -51,8 +51,9 @@ double Divisor(double total) { return total == 0 ? 1.0 : 1.0 / total; }
 // normal pointer); nothing after Cancel.
 std::optional<bool> AskTotalsOnFile(RunContext& context) {
   context.progress.SetBusy(false);
-  const MessageAnswer answer = context.messages.Show(
-      {kTotalsQuestion, kTotalsTitle, MessageIcon::Question, MessageButtons::YesNoCancel});
+  const MessageAnswer answer =
+      context.messages.Show({kTotalsQuestion, kTotalsTitle, MessageIcon::Question,
+                             MessageButtons::YesNoCancel, Question::TotalsOnFile});
   if (answer == MessageAnswer::Cancel) return std::nullopt;
   return answer == MessageAnswer::Yes;
 }

@@ -67,9 +67,11 @@ std::optional<Field> ConfirmZeroConstant(RunContext& context, const OneFileReque
       request.constant != 0) {
     return std::nullopt;
   }
-  const MessageAnswer answer = context.messages.Show(
-      {std::string("Will set all matrix elements to zeros.") + kLineBreak + kZeroConstantQuestion,
-       "ReScale - Value Confirm", MessageIcon::Question, MessageButtons::YesNoCancel});
+  const MessageAnswer answer =
+      context.messages.Show({std::string("Will set all matrix elements to zeros.") + kLineBreak +
+                                 "Is this the intention?",
+                             "ReScale - Value Confirm", MessageIcon::Question,
+                             MessageButtons::YesNoCancel, Question::ZeroConstant});
   if (answer == MessageAnswer::Yes) return std::nullopt;
   context.state.errorFlag = -1;
   return answer == MessageAnswer::No ? Field::Constant : Field::None;

@@ -41,7 +41,4 @@ std::optional<OneFileField> CheckOneFileRequest(RunContext& context, FileBoxes& 
                                                 const OneFileRequest& request,
                                                 const std::string& typedOutput);
 
-// The last line of the question before a rescale by zero.
-inline constexpr const char* kZeroConstantQuestion = "Is this the intention?";
-
 }  // namespace corvane

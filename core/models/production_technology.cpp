@@ -110,7 +110,8 @@ class Conversion {
   // A product mix can only be inverted when it is square.
   bool SettleTheAssumption() {
     if (ni_ == nc_ || request_.assumption == TechnologyAssumption::Industry) return true;
-    switch (context_.Show(kNotSquare, MessageIcon::Question, MessageButtons::YesNoCancel)) {
+    switch (context_.Show(kNotSquare, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          Question::IndustryAssumption)) {
       case MessageAnswer::Yes:
         request_.assumption = TechnologyAssumption::Industry;
         outcome_.industryAssumed = true;

@@ -90,7 +90,7 @@ std::optional<int> CheckSam(const SamRequest& request, int columns,
   if (request.SubsystemCount() >= 2) return std::nullopt;
   const MessageAnswer answer =
       context.messages.Show({kSingleSubsystemQuestion, "Multiplier Decomposition",
-                             MessageIcon::None, MessageButtons::YesNo});
+                             MessageIcon::None, MessageButtons::YesNo, Question::SingleSubsystem});
   if (answer == MessageAnswer::Yes) return std::nullopt;
   return -1;
 }

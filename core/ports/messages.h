@@ -7,6 +7,19 @@ enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
 
+// What a question asks, whatever its wording, so that a batch run answers it
+// by the flag that stands for it. `None` for every other message.
+enum class Question {
+  None,
+  ReplaceFile,             // an output file exists: replace it?
+  TryAgain,                // a file could not be written: try again?
+  TotalsOnFile,            // do the last row and column hold totals?
+  IndustryAssumption,      // a Make matrix not square: go on under the industry assumption?
+  SingleSubsystem,         // one endogenous sub-system: total multipliers alone?
+  ZeroConstant,            // rescale by 0: set every element to zero?
+  ProceedWithoutDeflator,  // leakages without a deflator row: proceed?
+};
+
 // Line breaks inside message texts are a single carriage return (char 13).
 inline constexpr char kLineBreak = '\r';
 
@@ -15,6 +28,7 @@ struct Message {
   std::string title;
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
+  Question question = Question::None;
 };
 
 // Speaks to the user: a message box in the window, a line on standard error

@@ -18,8 +18,9 @@ struct RunContext {
 
   // Shows a message with the active dialog's title.
   MessageAnswer Show(const std::string& text, MessageIcon icon,
-                     MessageButtons buttons = MessageButtons::Ok) {
-    return messages.Show({text, state.errorTitle, icon, buttons});
+                     MessageButtons buttons = MessageButtons::Ok,
+                     Question question = Question::None) {
+    return messages.Show({text, state.errorTitle, icon, buttons, question});
   }
 
   LocalTime Now() const { return clock != nullptr ? clock->Now() : SystemClock().Now(); }
