@@ -17,15 +17,6 @@ BatchAnswer SingleSubsystemAnswer(bool given) {
           given};
 }
 
-// The marks of a list of `items` items: the given numbers.
-std::vector<bool> Marks(const std::vector<int>& numbers, int items) {
-  std::vector<bool> marks(static_cast<size_t>(items), false);
-  for (int number : numbers) {
-    if (number >= 1 && number <= items) marks[static_cast<size_t>(number - 1)] = true;
-  }
-  return marks;
-}
-
 }  // namespace
 
 void SamCommand::DefineOptions(CLI::App& command) {
@@ -77,11 +68,8 @@ int SamCommand::Run(std::ostream& out, std::ostream& err) {
                   accountLimit_);
   if (!ReadTable(session, prices_ ? task::kSamPrices : task::kSamActivities)) return 1;
   session.state.errorTitle = prices_ ? "SAM Price Model Error" : "SAM Model Error";
-  AccountSelection selection(accountLimit_);
-  selection.TakeMarks(kLastAccountList, Marks({lastAccount_}, rows_));
-  selection.TakeMarks(kExogenousAccountList, Marks(exogenousAccounts_, rows_));
-  selection.TakeMarks(kSamColumnList, Marks(multipliersOnly_ ? subsystems_ : columns3_, columns_));
-  const SamRequest request = SamRequest::From(selection, residuals_);
+  const SamRequest request = SamRequest::FromAccounts(
+      lastAccount_, exogenousAccounts_, multipliersOnly_ ? subsystems_ : columns3_, residuals_);
   const char* missing =
       prices_ ? "Select a column of exogenous prices." : "Select an exogenous expenditure column.";
   if (CheckSam(request, columns_, missing, session.context)) return 1;

@@ -25,23 +25,41 @@ bool Flag(const std::vector<bool>& flags, int index) {
          flags[static_cast<size_t>(index)];
 }
 
-std::vector<bool> Marks(const AccountSelection& selection, int list) {
-  std::vector<bool> marks(static_cast<size_t>(selection.Items(list)) + 1, false);
-  for (int item = 1; item <= selection.Items(list); ++item) {
-    marks[static_cast<size_t>(item)] = selection.IsMarked(list, item);
+// Flags by number from 1 (index 0 unused), set for the given numbers.
+std::vector<bool> Flags(const std::vector<int>& numbers) {
+  std::vector<bool> flags;
+  for (const int number : numbers) {
+    if (number < 1) continue;
+    if (static_cast<size_t>(number) >= flags.size()) flags.resize(static_cast<size_t>(number) + 1);
+    flags[static_cast<size_t>(number)] = true;
   }
-  return marks;
+  return flags;
+}
+
+std::vector<int> MarkedItems(const AccountSelection& selection, int list) {
+  std::vector<int> items;
+  for (int item = 1; item <= selection.Items(list); ++item) {
+    if (selection.IsMarked(list, item)) items.push_back(item);
+  }
+  return items;
 }
 
 }  // namespace
 
-SamRequest SamRequest::From(const AccountSelection& selection, bool residuals) {
+SamRequest SamRequest::FromAccounts(int lastAccount, const std::vector<int>& exogenousAccounts,
+                                    const std::vector<int>& columns, bool residuals) {
   SamRequest q;
-  q.n = selection.last(kLastAccountList);
+  q.n = lastAccount;
   q.residuals = residuals;
-  q.exogenousRows = Marks(selection, kExogenousAccountList);
-  q.markedColumns = Marks(selection, kSamColumnList);
+  q.exogenousRows = Flags(exogenousAccounts);
+  q.markedColumns = Flags(columns);
   return q;
+}
+
+SamRequest SamRequest::From(const AccountSelection& selection, bool residuals) {
+  return FromAccounts(selection.last(kLastAccountList),
+                      MarkedItems(selection, kExogenousAccountList),
+                      MarkedItems(selection, kSamColumnList), residuals);
 }
 
 bool SamRequest::IsExogenous(int row) const { return Flag(exogenousRows, row); }

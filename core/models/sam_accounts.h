@@ -26,6 +26,10 @@ struct SamRequest {
   std::vector<bool> exogenousRows;  // by row number, index 0 unused
   std::vector<bool> markedColumns;  // by column number, index 0 unused
 
+  // The accounts 1..`lastAccount`, the exogenous ones among them and the
+  // marked columns, by their numbers from 1.
+  static SamRequest FromAccounts(int lastAccount, const std::vector<int>& exogenousAccounts,
+                                 const std::vector<int>& columns, bool residuals);
   static SamRequest From(const AccountSelection& selection, bool residuals);
 
   // N, the size of the model.
