@@ -22,13 +22,12 @@ int IoActivitiesCommand::Run(std::ostream& out, std::ostream& err) {
   Session session(out, err, {ReplaceAnswer(replace_)}, accountLimit_);
   if (!ReadTable(session, task::kIoActivities)) return 1;
   session.state.errorTitle = "Projections Error";
-  AccountSelection selection = TableSelection();
   // The dialog's default exogenous block is the last column.
   const IndexRange exogenous = exogenous_.value_or(IndexRange{columns_, columns_});
-  SetBlock(selection, kExogenousList, exogenous);
-  if (CheckIOProjection(selection, columns_, session.context)) return 1;
-  const IOProjectionOutcome outcome = RunIOProjection(session.context, session.workspace,
-                                                      IOProjectionRequest::From(selection, all_));
+  IOProjectionRequest request =
+      IOProjectionRequest::Of(TableBlocks(), exogenous.first, exogenous.last, all_);
+  if (CheckIOProjection(request, columns_, session.context)) return 1;
+  const IOProjectionOutcome outcome = RunIOProjection(session.context, session.workspace, request);
   return outcome.solved ? 0 : 1;
 }
 

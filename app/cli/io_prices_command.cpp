@@ -45,13 +45,11 @@ int IoPricesCommand::Run(std::ostream& out, std::ostream& err) {
   Session session(out, err, {ReplaceAnswer(replace_), ProceedAnswer(proceed_)}, accountLimit_);
   if (!ReadTable(session, task::kIoPrices)) return 1;
   session.state.errorTitle = "Price Model Error";
-  const AccountSelection selection = TableSelection();
   // The dialog's default input-price column is the last column.
-  const int p = priceColumn_.value_or(columns_);
-  const int d = deflatorRow_.value_or(0);
-  if (CheckIOPrices(selection, p, d, session.context)) return 1;
-  const IOPricesOutcome outcome = RunPriceModel(session.context, session.workspace,
-                                                IOPricesRequest::From(selection, p, d, allPrices_));
+  const IOPricesRequest request = IOPricesRequest::Of(
+      TableBlocks(), priceColumn_.value_or(columns_), deflatorRow_.value_or(0), allPrices_);
+  if (CheckIOPrices(request, session.context)) return 1;
+  const IOPricesOutcome outcome = RunPriceModel(session.context, session.workspace, request);
   return outcome.solved ? 0 : 1;
 }
 

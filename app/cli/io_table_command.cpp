@@ -3,8 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
-#include "core/models/io_table_blocks.h"
-
 namespace corvane::cli {
 
 void IoTableCommand::DefineTableOptions(CLI::App& command) {
@@ -22,12 +20,15 @@ void IoTableCommand::CheckTableOptions() const {
   CheckInside("--value-added", valueAdded_, rows_, "stated rows");
 }
 
-AccountSelection IoTableCommand::TableSelection() const {
-  AccountSelection selection;
-  SetBlock(selection, kSectorList, sectors_);
-  SetBlock(selection, kFinalDemandList, finalDemands_);
-  SetBlock(selection, kValueAddedList, valueAdded_);
-  return selection;
+IOTableBlocks IoTableCommand::TableBlocks() const {
+  IOTableBlocks blocks;
+  blocks.s1 = sectors_.first;
+  blocks.s2 = sectors_.last;
+  blocks.f1 = finalDemands_.first;
+  blocks.f2 = finalDemands_.last;
+  blocks.e1 = valueAdded_.first;
+  blocks.e2 = valueAdded_.last;
+  return blocks;
 }
 
 }  // namespace corvane::cli

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/cli/option_kinds.h"
 #include "app/cli/table_command.h"
-#include "core/models/account_selection.h"
+#include "core/models/io_table_blocks.h"
 
 namespace corvane::cli {
 
@@ -15,8 +15,8 @@ class IoTableCommand : public TableCommand {
   // The model indexes the workspace by the blocks, so none may reach past
   // the stated table.
   void CheckTableOptions() const;
-  // The blocks as the model dialog's lists 0..2 hold them.
-  AccountSelection TableSelection() const;
+  // The blocks of the table, as the model's request takes them.
+  IOTableBlocks TableBlocks() const;
 
   IndexRange sectors_{}, finalDemands_{}, valueAdded_{};
 };

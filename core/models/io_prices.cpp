@@ -290,20 +290,24 @@ class PriceModel {
 
 }  // namespace
 
-IOPricesRequest IOPricesRequest::From(const AccountSelection& s, int p, int d, bool allPrices) {
+IOPricesRequest IOPricesRequest::Of(const IOTableBlocks& blocks, int p, int d, bool allPrices) {
   IOPricesRequest q;
-  static_cast<IOTableBlocks&>(q) = IOTableBlocks::From(s);
+  static_cast<IOTableBlocks&>(q) = blocks;
   q.p = p;
   q.d = d;
   q.allPrices = allPrices;
   return q;
 }
 
-std::optional<IOPricesStop> CheckIOPrices(const AccountSelection& selection, int p, int d,
-                                          RunContext& context) {
-  if (RefuseOneSector(selection, context)) return IOPricesStop{};
+IOPricesRequest IOPricesRequest::From(const AccountSelection& s, int p, int d, bool allPrices) {
+  return Of(IOTableBlocks::From(s), p, d, allPrices);
+}
+
+std::optional<IOPricesStop> CheckIOPrices(const IOPricesRequest& request, RunContext& context) {
+  const ListBlocks lists = request.Lists();
+  if (RefuseOneSector(lists, context)) return IOPricesStop{};
   const std::optional<int> focus =
-      CheckSelection(selection,
+      CheckSelection(lists,
                      {{kSectorList, "Select sectors."},
                       {kFinalDemandList, "Select final demand columns."},
                       {kValueAddedList, "Select value added rows."}},
@@ -318,13 +322,13 @@ std::optional<IOPricesStop> CheckIOPrices(const AccountSelection& selection, int
     context.Show(text, MessageIcon::Warning);
     return IOPricesStop{list};
   };
-  if (p < 1) return refuse(kInputPriceList, "Select the column that holds input prices.");
-  if (p <= selection.last(kFinalDemandList)) {
+  if (request.p < 1) return refuse(kInputPriceList, "Select the column that holds input prices.");
+  if (request.p <= request.f2) {
     return refuse(kInputPriceList,
                   "The column that holds input prices must be to the right of the FD columns.");
   }
   if (!context.state.leakagesOn) return std::nullopt;
-  if (d == 0) {
+  if (request.d == 0) {
     switch (context.messages.Show({kDeflatorQuestion, "Price Model with Leakages - File Confirm",
                                    MessageIcon::Question, MessageButtons::YesNoCancel,
                                    Question::ProceedWithoutDeflator})) {
@@ -336,7 +340,7 @@ std::optional<IOPricesStop> CheckIOPrices(const AccountSelection& selection, int
         return IOPricesStop{-1, true};
     }
   }
-  if (d <= selection.last(kValueAddedList)) {
+  if (request.d <= request.e2) {
     return refuse(kDeflatorList,
                   "The row that holds final demand deflators must be below the value added rows.");
   }

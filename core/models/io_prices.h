@@ -23,6 +23,7 @@ struct IOPricesRequest : IOTableBlocks {
   int d = 0;
   bool allPrices = false;
 
+  static IOPricesRequest Of(const IOTableBlocks& blocks, int p, int d, bool allPrices);
   static IOPricesRequest From(const AccountSelection& selection, int p, int d, bool allPrices);
 };
 
@@ -37,8 +38,7 @@ struct IOPricesStop {
 // is shown with the warning icon and the dialog's title; a missing
 // deflator row is a Yes/No/Cancel question, Yes letting the run go on.
 // Nothing when the request may run.
-std::optional<IOPricesStop> CheckIOPrices(const AccountSelection& selection, int p, int d,
-                                          RunContext& context);
+std::optional<IOPricesStop> CheckIOPrices(const IOPricesRequest& request, RunContext& context);
 
 struct IOPricesOutcome {
   bool solved = false;

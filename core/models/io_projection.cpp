@@ -23,9 +23,9 @@ namespace corvane {
 namespace {
 
 struct WorkingArrays {
-  Matrix z;  // sector flows, value added rows, leakage rows
-  Matrix b;  // I - A, then its factors
-  Matrix f;  // exogenous demands, then gross outputs; totals in row n + 1
+  Matrix z;                   // sector flows, value added rows, leakage rows
+  Matrix b;                   // I - A, then its factors
+  Matrix f;                   // exogenous demands, then gross outputs; totals in row n + 1
   LabeledMatrix multipliers;  // a multipliers-only run's identity, then its result
 };
 
@@ -194,23 +194,30 @@ class Projection {
 
 }  // namespace
 
-IOProjectionRequest IOProjectionRequest::From(const AccountSelection& s, bool all) {
+IOProjectionRequest IOProjectionRequest::Of(const IOTableBlocks& blocks, int x1, int x2, bool all) {
   IOProjectionRequest q;
-  static_cast<IOTableBlocks&>(q) = IOTableBlocks::From(s);
-  q.x1 = s.first(kExogenousList);
-  q.x2 = s.last(kExogenousList);
+  static_cast<IOTableBlocks&>(q) = blocks;
+  q.x1 = x1;
+  q.x2 = x2;
   q.all = all;
   return q;
 }
 
-std::optional<int> CheckIOProjection(AccountSelection& selection, int columns,
+IOProjectionRequest IOProjectionRequest::From(const AccountSelection& s, bool all) {
+  return Of(IOTableBlocks::From(s), s.first(kExogenousList), s.last(kExogenousList), all);
+}
+
+ListBlocks IOProjectionRequest::Lists() const {
+  ListBlocks lists = IOTableBlocks::Lists();
+  lists[kExogenousList] = {x1, x2};
+  return lists;
+}
+
+std::optional<int> CheckIOProjection(IOProjectionRequest& request, int columns,
                                      RunContext& context) {
-  if (RefuseOneSector(selection, context)) return -1;
+  if (RefuseOneSector(request.Lists(), context)) return -1;
   const bool multipliersOnly = context.state.multipliersOnly;
-  if (multipliersOnly && selection.last(kExogenousList) == 0) {
-    selection.SetBlock(kExogenousList, selection.first(kExogenousList),
-                       static_cast<int16_t>(columns));
-  }
+  if (multipliersOnly && request.x2 == 0) request.x2 = columns;
   std::vector<ValidityRule> validity = {{kSectorList, "Select sectors."},
                                         {kFinalDemandList, "Select final demand columns."},
                                         {kValueAddedList, "Select value added rows."}};
@@ -225,7 +232,8 @@ std::optional<int> CheckIOProjection(AccountSelection& selection, int columns,
         {kSectorList, kExogenousList, kSectorList,
          "Overlapping, inconsistent selection of sectors and exogenous expenditure columns."});
   }
-  return CheckSelection(selection, validity, order, context.messages, context.state.errorTitle);
+  return CheckSelection(request.Lists(), validity, order, context.messages,
+                        context.state.errorTitle);
 }
 
 IOProjectionOutcome RunIOProjection(RunContext& context, const LabeledMatrix& workspace,

@@ -18,14 +18,18 @@ struct IOProjectionRequest : IOTableBlocks {
   int x1 = 1, x2 = 1;  // exogenous demand columns
   bool all = false;
 
+  static IOProjectionRequest Of(const IOTableBlocks& blocks, int x1, int x2, bool all);
   static IOProjectionRequest From(const AccountSelection& selection, bool all);
+
+  ListBlocks Lists() const;
 };
 
 // The checks of the dialog's OK, in order. Each failure is shown with the
 // warning icon and the dialog's title; the result is the list to focus (or
 // -1 to leave the focus where it is). Nothing when the request may run. In
 // multipliers-only mode an unset exogenous block ends at the last column.
-std::optional<int> CheckIOProjection(AccountSelection& selection, int columns, RunContext& context);
+std::optional<int> CheckIOProjection(IOProjectionRequest& request, int columns,
+                                     RunContext& context);
 
 struct IOProjectionOutcome {
   bool solved = false;

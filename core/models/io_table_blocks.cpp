@@ -13,4 +13,12 @@ IOTableBlocks IOTableBlocks::From(const AccountSelection& s) {
   return blocks;
 }
 
+ListBlocks IOTableBlocks::Lists() const {
+  ListBlocks lists;
+  lists[kSectorList] = {s1, s2};
+  lists[kFinalDemandList] = {f1, f2};
+  lists[kValueAddedList] = {e1, e2};
+  return lists;
+}
+
 }  // namespace corvane

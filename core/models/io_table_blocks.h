@@ -1,5 +1,6 @@
 #pragma once
 #include "core/models/account_selection.h"
+#include "core/models/list_blocks.h"
 
 namespace corvane {
 
@@ -15,6 +16,9 @@ struct IOTableBlocks {
   int e1 = 1, e2 = 1;  // value added rows
 
   static IOTableBlocks From(const AccountSelection& selection);
+
+  // The blocks by the dialog's lists, as its checks read them.
+  ListBlocks Lists() const;
 
   int sectors() const { return s2 - s1 + 1; }
   int valueAddedRows() const { return e2 - e1 + 1; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/models/account_selection.h"
+#include "core/models/list_blocks.h"
 #include "core/ports/messages.h"
 #include "core/ports/run_context.h"
 
@@ -29,7 +30,11 @@ struct OrderRule {
 // Applies the validity rules, then the order rules, each in the given order,
 // and stops at the first broken one: its message is shown with the warning
 // icon and `title`. Returns the list that should take the focus, or nothing
-// when the selection passes.
+// when the blocks pass.
+std::optional<int> CheckSelection(const ListBlocks& blocks,
+                                  const std::vector<ValidityRule>& validity,
+                                  const std::vector<OrderRule>& order, Messages& messages,
+                                  const std::string& title);
 std::optional<int> CheckSelection(const AccountSelection& selection,
                                   const std::vector<ValidityRule>& validity,
                                   const std::vector<OrderRule>& order, Messages& messages,
@@ -38,6 +43,7 @@ std::optional<int> CheckSelection(const AccountSelection& selection,
 // The first check of every dialog that names a sector block (its list 0):
 // a block of a single sector is refused, with the dialog's title. True when
 // refused; the focus stays where it is.
+bool RefuseOneSector(const ListBlocks& blocks, RunContext& context);
 bool RefuseOneSector(const AccountSelection& selection, RunContext& context);
 
 }  // namespace corvane

@@ -124,7 +124,8 @@ QListWidget* IOPricesDialog::List(int list) const {
 }
 
 void IOPricesDialog::Ok() {
-  if (const std::optional<IOPricesStop> stop = CheckIOPrices(selection_, p_, d_, context_)) {
+  const IOPricesRequest request = IOPricesRequest::From(selection_, p_, d_, option1_->isChecked());
+  if (const std::optional<IOPricesStop> stop = CheckIOPrices(request, context_)) {
     if (stop->close) {
       reject();
     } else if (stop->focus >= 0) {
@@ -134,8 +135,7 @@ void IOPricesDialog::Ok() {
   }
   // The run restores the caption it finds.
   setWindowTitle(kCaption);
-  const IOPricesOutcome outcome = RunPriceModel(
-      context_, *workspace_, IOPricesRequest::From(selection_, p_, d_, option1_->isChecked()));
+  const IOPricesOutcome outcome = RunPriceModel(context_, *workspace_, request);
   if (state_.multipliersOnly) {
     if (outcome.solved) reject();
     return;

@@ -103,15 +103,15 @@ void IOProjectionDialog::Ok() {
 }
 
 void IOProjectionDialog::Project() {
-  const std::optional<int> focus = CheckIOProjection(selection_, workspace_->columns(), context_);
+  IOProjectionRequest request = IOProjectionRequest::From(selection_, option1_->isChecked());
+  const std::optional<int> focus = CheckIOProjection(request, workspace_->columns(), context_);
   if (focus) {
     if (*focus >= 0) lists_->list(*focus)->setFocus();
     return;
   }
   // The run restores the caption it finds.
   setWindowTitle(kLoadedCaption);
-  const IOProjectionOutcome outcome = RunIOProjection(
-      context_, *workspace_, IOProjectionRequest::From(selection_, option1_->isChecked()));
+  const IOProjectionOutcome outcome = RunIOProjection(context_, *workspace_, request);
   if (state_.multipliersOnly) {
     reject();
     return;

@@ -342,7 +342,8 @@ TEST(IOPricesChecks, ShowTheFirstBrokenRuleAndFocusItsList) {
     selection.SetBlock(kSectorList, 1, static_cast<int16_t>(c.s2));
     selection.SetBlock(kFinalDemandList, static_cast<int16_t>(c.f1), static_cast<int16_t>(c.f2));
     selection.SetBlock(kValueAddedList, static_cast<int16_t>(c.e1), 4);
-    const std::optional<IOPricesStop> stop = CheckIOPrices(selection, c.p, c.d, t.context);
+    const std::optional<IOPricesStop> stop =
+        CheckIOPrices(IOPricesRequest::From(selection, c.p, c.d, false), t.context);
     ASSERT_TRUE(stop.has_value()) << c.message;
     EXPECT_EQ(stop->focus, c.focus) << c.message;
     EXPECT_FALSE(stop->close);
@@ -354,6 +355,8 @@ TEST(IOPricesChecks, ShowTheFirstBrokenRuleAndFocusItsList) {
     EXPECT_EQ(t.messages.shown[0].icon, question ? MessageIcon::Question : MessageIcon::Warning);
     EXPECT_EQ(t.messages.shown[0].buttons,
               question ? MessageButtons::YesNoCancel : MessageButtons::Ok);
+    EXPECT_EQ(t.messages.shown[0].question,
+              question ? Question::ProceedWithoutDeflator : Question::None);
   }
 }
 
@@ -366,7 +369,8 @@ TEST(IOPricesChecks, TheDeflatorQuestionRunsClosesOrReturns) {
     TestContext t;
     t.state.leakagesOn = true;
     t.messages.Answer(answer);
-    const std::optional<IOPricesStop> stop = CheckIOPrices(selection, 5, 0, t.context);
+    const std::optional<IOPricesStop> stop =
+        CheckIOPrices(IOPricesRequest::From(selection, 5, 0, false), t.context);
     EXPECT_EQ(stop.has_value(), answer == MessageAnswer::Cancel);
     if (stop) {
       EXPECT_TRUE(stop->close);
@@ -376,7 +380,7 @@ TEST(IOPricesChecks, TheDeflatorQuestionRunsClosesOrReturns) {
   TestContext t;
   t.state.leakagesOn = true;
   t.state.multipliersOnly = true;
-  EXPECT_FALSE(CheckIOPrices(selection, 0, 0, t.context).has_value());
+  EXPECT_FALSE(CheckIOPrices(IOPricesRequest::From(selection, 0, 0, false), t.context).has_value());
   EXPECT_TRUE(t.messages.shown.empty());
 }
 

@@ -220,7 +220,8 @@ TEST(IOProjectionChecks, ShowTheFirstBrokenRule) {
     selection.SetBlock(kFinalDemandList, c.f1, c.f2);
     selection.SetBlock(kValueAddedList, c.e1, c.e2);
     selection.SetBlock(kExogenousList, c.x1, c.x2);
-    EXPECT_EQ(CheckIOProjection(selection, 9, t.context), c.focus) << c.message;
+    IOProjectionRequest request = IOProjectionRequest::From(selection, false);
+    EXPECT_EQ(CheckIOProjection(request, 9, t.context), c.focus) << c.message;
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text, c.message);
     EXPECT_EQ(t.messages.shown[0].title, "Projections Error");
