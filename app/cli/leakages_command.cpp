@@ -80,20 +80,21 @@ int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
   }
 
   state.errorTitle = "Competitive Leakages";
-  AccountSelection selection;
-  SetBlock(selection, kLeakageCommodityList, commodities_);
-  SetBlock(selection, kLeakageIndustryList, industries_);
-  SetBlock(selection, kLeakageValueAddedList, valueAdded_);
-  SetBlock(selection, kLeakageFinalDemandList, finalDemands_);
-  const LeakageLocations located{imports_, duties_.value_or(0),    importTax_.value_or(0),
-                                 exports_, reExports_.value_or(0), taxRow_};
-  if (CheckLeakageRequest(selection, located, context)) return 1;
-  const RecordedRevenues recorded = RevenuesOnFile(workspace, located);
-  const double duty = dutyRevenue_.value_or(recorded.duty.value_or(0));
-  const double importTax = importTaxRevenue_.value_or(recorded.importTax.value_or(0));
-  const bool written = RunFinalDemandLeakages(
-      context, workspace, LeakageRequest::From(selection, located, duty, importTax));
-  return written ? 0 : 1;
+  LeakageRequest request{.c1 = commodities_.first,
+                         .c2 = commodities_.last,
+                         .i1 = industries_.first,
+                         .i2 = industries_.last,
+                         .e1 = valueAdded_.first,
+                         .e2 = valueAdded_.last,
+                         .f1 = finalDemands_.first,
+                         .f2 = finalDemands_.last,
+                         .located = {imports_, duties_.value_or(0), importTax_.value_or(0),
+                                     exports_, reExports_.value_or(0), taxRow_}};
+  if (CheckLeakageRequest(request, context)) return 1;
+  const RecordedRevenues recorded = RevenuesOnFile(workspace, request.located);
+  request.dutyRevenue = dutyRevenue_.value_or(recorded.duty.value_or(0));
+  request.importTaxRevenue = importTaxRevenue_.value_or(recorded.importTax.value_or(0));
+  return RunFinalDemandLeakages(context, workspace, request) ? 0 : 1;
 }
 
 }  // namespace corvane::cli

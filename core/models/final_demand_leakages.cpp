@@ -275,13 +275,23 @@ LeakageRequest LeakageRequest::From(const AccountSelection& s, const LeakageLoca
   return q;
 }
 
-std::optional<LeakageFocus> CheckLeakageRequest(const AccountSelection& selection,
-                                                const LeakageLocations& at, RunContext& context) {
-  if (selection.last(kLeakageCommodityList) <= selection.first(kLeakageCommodityList)) {
+ListBlocks LeakageRequest::Lists() const {
+  ListBlocks lists;
+  lists[kLeakageCommodityList] = {c1, c2};
+  lists[kLeakageIndustryList] = {i1, i2};
+  lists[kLeakageValueAddedList] = {e1, e2};
+  lists[kLeakageFinalDemandList] = {f1, f2};
+  return lists;
+}
+
+std::optional<LeakageFocus> CheckLeakageRequest(const LeakageRequest& request,
+                                                RunContext& context) {
+  const LeakageLocations& at = request.located;
+  if (request.c2 <= request.c1) {
     return Refuse(context, "A one commodity model is not accepted.", {false, -1});
   }
   const std::optional<int> list = CheckSelection(
-      selection,
+      request.Lists(),
       {{kLeakageCommodityList, "Select commodity rows"},
        {kLeakageIndustryList, "Select industry columns"},
        {kLeakageValueAddedList, "Select value added rows"},
@@ -299,8 +309,6 @@ std::optional<LeakageFocus> CheckLeakageRequest(const AccountSelection& selectio
   for (size_t k = 0; k < std::size(required); ++k) {
     if (required[k].first == 0) return Refuse(context, requiredText[k], {true, required[k].second});
   }
-  const int f1 = selection.first(kLeakageFinalDemandList);
-  const int f2 = selection.last(kLeakageFinalDemandList);
   const std::tuple<int, int, const char*> located[] = {
       {at.exports, kExportsDropDown, "The exports"},
       {at.reExports, kReExportsDropDown, "The re-exports"},
@@ -308,15 +316,13 @@ std::optional<LeakageFocus> CheckLeakageRequest(const AccountSelection& selectio
       {at.duties, kDutiesDropDown, "The import duty"},
       {at.importTax, kImportTaxDropDown, "The import tax"}};
   for (const auto& [column, dropDown, name] : located) {
-    if (column != 0 && !Inside(column, f1, f2)) {
+    if (column != 0 && !Inside(column, request.f1, request.f2)) {
       return Refuse(context, std::string(name) + " column cannot be outside the final demand wing.",
                     {true, dropDown});
     }
   }
-  const bool commodityRow = Inside(at.taxRow, selection.first(kLeakageCommodityList),
-                                   selection.last(kLeakageCommodityList));
-  const bool valueAddedRow = Inside(at.taxRow, selection.first(kLeakageValueAddedList),
-                                    selection.last(kLeakageValueAddedList));
+  const bool commodityRow = Inside(at.taxRow, request.c1, request.c2);
+  const bool valueAddedRow = Inside(at.taxRow, request.e1, request.e2);
   if (!commodityRow && !valueAddedRow) {
     return Refuse(context, "The indirect tax row must be a commodity input or a factor input row.",
                   {true, kTaxRowDropDown});

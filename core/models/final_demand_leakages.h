@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/models/account_selection.h"
+#include "core/models/list_blocks.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
 
@@ -51,6 +52,9 @@ struct LeakageRequest {
 
   static LeakageRequest From(const AccountSelection& selection, const LeakageLocations& located,
                              double dutyRevenue, double importTaxRevenue);
+
+  // The blocks by the dialog's lists, as its checks read them.
+  ListBlocks Lists() const;
 };
 
 // Where the focus goes after a refusal: a list or a drop-down list by its
@@ -66,9 +70,7 @@ struct LeakageFocus {
 // and row, every located column inside the final demand block, and the tax
 // row among the commodity or value added rows. Nothing when the request
 // may run.
-std::optional<LeakageFocus> CheckLeakageRequest(const AccountSelection& selection,
-                                                const LeakageLocations& located,
-                                                RunContext& context);
+std::optional<LeakageFocus> CheckLeakageRequest(const LeakageRequest& request, RunContext& context);
 
 // The revenues that the table records in the indirect tax row, as the
 // dialog's boxes take them when the row is chosen: the import tax from the

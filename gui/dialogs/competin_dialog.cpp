@@ -185,21 +185,19 @@ LeakageLocations CompetinDialog::Located() const {
 }
 
 void CompetinDialog::Ok() {
-  const LeakageLocations located = Located();
-  if (const std::optional<LeakageFocus> focus =
-          CheckLeakageRequest(selection_, located, context_)) {
+  const LeakageRequest request =
+      LeakageRequest::From(selection_, Located(), LeadingNumber(text1_[0]->text().toStdString()),
+                           LeadingNumber(text1_[1]->text().toStdString()));
+  if (const std::optional<LeakageFocus> focus = CheckLeakageRequest(request, context_)) {
     if (focus->index < 0) return;
     QWidget* focused = focus->dropDown ? static_cast<QWidget*>(dropDown(focus->index))
                                        : lists_->list(focus->index);
     focused->setFocus();
     return;
   }
-  const double duty = LeadingNumber(text1_[0]->text().toStdString());
-  const double importTax = LeadingNumber(text1_[1]->text().toStdString());
   // The run restores the caption it finds.
   setWindowTitle(kCaption);
-  RunFinalDemandLeakages(context_, *workspace_,
-                         LeakageRequest::From(selection_, located, duty, importTax));
+  RunFinalDemandLeakages(context_, *workspace_, request);
 }
 
 QString CompetinDialog::HelpTopic(int context) const {

@@ -257,7 +257,8 @@ TEST(LeakageRequest, RefusesInOrderAndNamesTheControlToFocus) {
     AccountSelection selection = ImportBlocks();
     LeakageLocations at = ImportLocations();
     c.change(selection, at);
-    const std::optional<LeakageFocus> focus = CheckLeakageRequest(selection, at, t.context);
+    const std::optional<LeakageFocus> focus =
+        CheckLeakageRequest(LeakageRequest::From(selection, at, 0, 0), t.context);
     ASSERT_TRUE(focus.has_value()) << c.message;
     EXPECT_EQ(focus->dropDown, c.focus.dropDown) << c.message;
     EXPECT_EQ(focus->index, c.focus.index) << c.message;
@@ -267,7 +268,9 @@ TEST(LeakageRequest, RefusesInOrderAndNamesTheControlToFocus) {
     EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
   }
   TestContext t;
-  EXPECT_FALSE(CheckLeakageRequest(ImportBlocks(), ImportLocations(), t.context).has_value());
+  EXPECT_FALSE(
+      CheckLeakageRequest(LeakageRequest::From(ImportBlocks(), ImportLocations(), 0, 0), t.context)
+          .has_value());
   EXPECT_TRUE(t.messages.shown.empty());
 }
 
