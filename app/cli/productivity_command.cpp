@@ -1,6 +1,7 @@
 #include "app/cli/productivity_command.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "app/cli/batch_session.h"
 #include "app/cli/option_kinds.h"
@@ -22,11 +23,11 @@ void CheckList(const std::string& option, const std::vector<int>& items, int lim
   CheckAllInside(option, items, limit, what);
 }
 
-// The items of a list as the dialog's list holds them when they are marked.
-std::vector<bool> Marks(const std::vector<int>& items, int limit) {
-  std::vector<bool> marks(static_cast<size_t>(limit), false);
-  for (const int item : items) marks[static_cast<size_t>(item - 1)] = true;
-  return marks;
+// The items as a dialog's marked list gives them: in order, each once.
+std::vector<int> Marked(std::vector<int> items) {
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
+  return items;
 }
 
 }  // namespace
@@ -106,15 +107,15 @@ int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
       return 1;
     }
   }
-  AccountSelection selection(accountLimit_);
-  const std::pair<int, const std::vector<int>*> roles[] = {
-      {kActivityList, &activities_},
-      {kProductivityValueAddedList, &valueAdded_},
-      {kFactorList, &factors_},
-      {kProductivityFinalDemandList, &finalDemands_}};
-  for (const auto& [list, items] : roles) selection.TakeMarks(list, Marks(*items, accountLimit_));
-  const ProductivityRequest request = ProductivityRequest::From(
-      selection, grossOutputRow_, priceColumn_, year0_, year1_, saveDetails_);
+  const ProductivityRequest request{.activities = Marked(activities_),
+                                    .valueAdded = Marked(valueAdded_),
+                                    .factors = Marked(factors_),
+                                    .finalDemands = Marked(finalDemands_),
+                                    .grossOutputRow = grossOutputRow_,
+                                    .priceColumn = priceColumn_,
+                                    .year0 = year0_,
+                                    .year1 = year1_,
+                                    .saveDetails = saveDetails_};
   if (CheckProductivity(request, years[0], context)) return 1;
   return EstimateProductivity(context, years[0], years[1], request).solved ? 0 : 1;
 }
