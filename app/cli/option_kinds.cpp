@@ -298,10 +298,6 @@ void AddOutput(CLI::App& command, std::string& name, bool& replace) {
                    "replace existing output files (without it they are refused)");
 }
 
-void SetBlock(AccountSelection& selection, int list, IndexRange range) {
-  selection.SetBlock(list, static_cast<int16_t>(range.first), static_cast<int16_t>(range.last));
-}
-
 void CheckInside(const std::string& option, IndexRange range, int limit, const std::string& what) {
   if (range.last > limit) {
     throw CLI::ValidationError(option,

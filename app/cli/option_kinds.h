@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/models/account_selection.h"
-#include "core/values/wide_table_layout.h"
 #include "core/values/account_limit.h"
+#include "core/values/wide_table_layout.h"
 
 namespace CLI {
 class App;
@@ -123,9 +122,6 @@ void AddMatrixFileTypes(CLI::App& command, MatrixFileTypes& types, const std::st
 
 // The output base name (its extension is replaced) and --replace.
 void AddOutput(CLI::App& command, std::string& name, bool& replace);
-
-// A block given on the command line as the dialog's list `list` keeps it.
-void SetBlock(AccountSelection& selection, int list, IndexRange range);
 
 // Throws a usage error when `range` reaches past `limit`, the stated number
 // of rows or columns that `what` names.

@@ -77,14 +77,14 @@ int TechnologyCommand::Run(std::ostream& out, std::ostream& err) {
                                         : SymmetricTable::IndustryByIndustry;
   if (CheckTechnologyRequest(context, boxes, request, output)) return 1;
 
-  const auto describe = [&](LabeledMatrix&) -> std::optional<AccountSelection> {
-    AccountSelection selection;
-    SetBlock(selection, kIndustryList, industries_);
-    SetBlock(selection, kCommodityList, commodities_);
-    SetBlock(selection, kPrimaryInputList, valueAdded_);
-    SetBlock(selection, kUseFinalDemandList, finalDemands_);
-    if (CheckUseMatrixDescription(selection, context)) return std::nullopt;
-    return selection;
+  const auto describe = [&](LabeledMatrix&) -> std::optional<ListBlocks> {
+    ListBlocks description;
+    description[kIndustryList] = {industries_.first, industries_.last};
+    description[kCommodityList] = {commodities_.first, commodities_.last};
+    description[kPrimaryInputList] = {valueAdded_.first, valueAdded_.last};
+    description[kUseFinalDemandList] = {finalDemands_.first, finalDemands_.last};
+    if (CheckUseMatrixDescription(description, context)) return std::nullopt;
+    return description;
   };
   const TechnologyOutcome outcome = RunTechnology(context, request, describe);
   if (outcome.result == TechnologyOutcome::Result::ReadFailed && outcome.found.differs) {

@@ -47,14 +47,14 @@ TechnologyField FieldOf(ToolFileField field) {
 class Conversion {
  public:
   Conversion(RunContext& context, const TechnologyRequest& request, const LabeledMatrix& make,
-             const LabeledMatrix& use, const AccountSelection& description)
+             const LabeledMatrix& use, const ListBlocks& description)
       : context_(context),
         request_(request),
         v_(make),
         u_(use),
         d_(description),
-        ni_(description.last(kIndustryList) - description.first(kIndustryList) + 1),
-        nc_(description.last(kCommodityList) - description.first(kCommodityList) + 1) {}
+        ni_(description[kIndustryList].last - description[kIndustryList].first + 1),
+        nc_(description[kCommodityList].last - description[kCommodityList].first + 1) {}
 
   TechnologyOutcome Run() {
     {
@@ -88,10 +88,10 @@ class Conversion {
   // The industry columns and the value added rows, as the value added search reads them.
   IOTableBlocks ValueAddedBlocks() const {
     IOTableBlocks blocks;
-    blocks.s1 = d_.first(kIndustryList);
-    blocks.s2 = d_.last(kIndustryList);
-    blocks.e1 = d_.first(kPrimaryInputList);
-    blocks.e2 = d_.last(kPrimaryInputList);
+    blocks.s1 = d_[kIndustryList].first;
+    blocks.s2 = d_[kIndustryList].last;
+    blocks.e1 = d_[kPrimaryInputList].first;
+    blocks.e2 = d_[kPrimaryInputList].last;
     return blocks;
   }
 
@@ -169,7 +169,7 @@ class Conversion {
   double IndustryTotal(int i) const {
     double total = 0;
     for (const int list : {kCommodityList, kPrimaryInputList}) {
-      for (int r = d_.first(list); r <= d_.last(list); ++r) total += u_.at(r, i);
+      for (int r = d_[list].first; r <= d_[list].last; ++r) total += u_.at(r, i);
     }
     return total;
   }
@@ -231,7 +231,7 @@ class Conversion {
   TechnologyRequest request_;
   const LabeledMatrix& v_;
   const LabeledMatrix& u_;
-  const AccountSelection& d_;
+  const ListBlocks& d_;
   const int ni_;
   const int nc_;
   std::vector<double> q_;  // commodity outputs, from 1
@@ -296,7 +296,7 @@ TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& re
       return outcome;
     }
   }
-  const std::optional<AccountSelection> description = describe(use);
+  const std::optional<ListBlocks> description = describe(use);
   if (!description) {
     outcome.result = Result::Cancelled;
     return outcome;
@@ -306,7 +306,7 @@ TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& re
 
 TechnologyOutcome ConvertAndSave(RunContext& context, const TechnologyRequest& request,
                                  const LabeledMatrix& make, const LabeledMatrix& use,
-                                 const AccountSelection& description) {
+                                 const ListBlocks& description) {
   Conversion conversion(context, request, make, use, description);
   const TechnologyOutcome outcome = conversion.Run();
   context.state.errorFlag = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/matrix_files/matrix_reader.h"
-#include "core/models/account_selection.h"
+#include "core/models/list_blocks.h"
 #include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
@@ -58,7 +58,7 @@ std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileB
 
 // Marks the industries, commodities, value added rows and final demand
 // columns of the Use matrix as read; nothing when the user cancelled.
-using UseMatrixDescriber = std::function<std::optional<AccountSelection>(LabeledMatrix& use)>;
+using UseMatrixDescriber = std::function<std::optional<ListBlocks>(LabeledMatrix& use)>;
 
 struct TechnologyOutcome {
   enum class Result { Written, TooLarge, ReadFailed, Cancelled, Refused, NotWritten };
@@ -86,6 +86,6 @@ TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& re
 // the matrix writer.
 TechnologyOutcome ConvertAndSave(RunContext& context, const TechnologyRequest& request,
                                  const LabeledMatrix& make, const LabeledMatrix& use,
-                                 const AccountSelection& description);
+                                 const ListBlocks& description);
 
 }  // namespace corvane

@@ -4,11 +4,10 @@
 
 namespace corvane {
 
-std::optional<int> CheckUseMatrixDescription(const AccountSelection& selection,
-                                             RunContext& context) {
-  if (RefuseOneSector(selection, context)) return -1;
+std::optional<int> CheckUseMatrixDescription(const ListBlocks& description, RunContext& context) {
+  if (RefuseOneSector(description, context)) return -1;
   return CheckSelection(
-      selection,
+      description,
       {{kIndustryList, "Select industries."},
        {kCommodityList, "Select commodity rows."},
        {kPrimaryInputList, "Select primary input rows."},

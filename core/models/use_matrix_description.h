@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "core/models/account_selection.h"
+#include "core/models/list_blocks.h"
 #include "core/ports/run_context.h"
 
 namespace corvane {
@@ -21,7 +21,6 @@ enum UseMatrixList {
 // warning icon and the calling dialog's title; the result is the list to
 // focus (-1 to leave the focus where it is), or nothing when the
 // description may be used.
-std::optional<int> CheckUseMatrixDescription(const AccountSelection& selection,
-                                             RunContext& context);
+std::optional<int> CheckUseMatrixDescription(const ListBlocks& description, RunContext& context);
 
 }  // namespace corvane

@@ -122,7 +122,7 @@ void IOProjectionDialog::Project() {
 }
 
 void IOProjectionDialog::DescribeUseMatrix() {
-  const std::optional<int> focus = CheckUseMatrixDescription(selection_, context_);
+  const std::optional<int> focus = CheckUseMatrixDescription(BlocksOf(selection_), context_);
   if (!focus) {
     accept();
   } else if (*focus >= 0) {

@@ -159,7 +159,7 @@ void TechnologyDialog::Ok() {
   Settle(outcome, request);
 }
 
-std::optional<AccountSelection> TechnologyDialog::Describe(LabeledMatrix& use) {
+std::optional<ListBlocks> TechnologyDialog::Describe(LabeledMatrix& use) {
   const int16_t taskCode = state_.taskCode;
   state_.taskCode = task::kUseMatrixDescription;
   state_.dialogCancelled = false;
@@ -171,7 +171,7 @@ std::optional<AccountSelection> TechnologyDialog::Describe(LabeledMatrix& use) {
     state_.dialogCancelled = false;
     return std::nullopt;
   }
-  return describer_.selection();
+  return BlocksOf(describer_.selection());
 }
 
 void TechnologyDialog::Settle(const TechnologyOutcome& outcome, const TechnologyRequest& request) {

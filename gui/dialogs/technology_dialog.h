@@ -50,7 +50,7 @@ class TechnologyDialog : public QDialog, public ToolDialog {
   void Activate();
   void Ok();
   TechnologyRequest Request() const;
-  std::optional<AccountSelection> Describe(LabeledMatrix& use);
+  std::optional<ListBlocks> Describe(LabeledMatrix& use);
   void Settle(const TechnologyOutcome& outcome, const TechnologyRequest& request);
   void Focus(TechnologyField field);
 

@@ -29,7 +29,7 @@ const auto Table = testing::LabeledTable;
 using testing::ThreeIndustryUse;
 using testing::TwoByTwoUse;
 
-AccountSelection Description(int industries, int commodities, int rows, int columns) {
+ListBlocks Description(int industries, int commodities, int rows, int columns) {
   AccountSelection selection;
   selection.SetBlock(kIndustryList, 1, static_cast<int16_t>(industries));
   selection.SetBlock(kCommodityList, 1, static_cast<int16_t>(commodities));
@@ -37,7 +37,7 @@ AccountSelection Description(int industries, int commodities, int rows, int colu
                      static_cast<int16_t>(rows));
   selection.SetBlock(kUseFinalDemandList, static_cast<int16_t>(industries + 1),
                      static_cast<int16_t>(columns));
-  return selection;
+  return BlocksOf(selection);
 }
 
 class ProductionTechnologyTest : public ::testing::Test {
@@ -379,7 +379,7 @@ TEST(TechnologyRun, ACancelledDescriptionWritesNothing) {
   const TechnologyRequest request{2, 2, 3, 3};
   int described = 0;
   const TechnologyOutcome outcome =
-      RunTechnology(t.context, request, [&](LabeledMatrix& use) -> std::optional<AccountSelection> {
+      RunTechnology(t.context, request, [&](LabeledMatrix& use) -> std::optional<ListBlocks> {
         ++described;
         EXPECT_EQ(use.at(3, 2), 60);
         return std::nullopt;

@@ -46,7 +46,8 @@ TEST(UseMatrixDescription, ShowsTheFirstBrokenRuleWithTheCallersTitle) {
   for (const Case& c : cases) {
     TestContext t;
     t.state.errorTitle = "Production Technology Error";
-    EXPECT_EQ(CheckUseMatrixDescription(Selection(c.blocks), t.context), c.focus) << c.message;
+    EXPECT_EQ(CheckUseMatrixDescription(BlocksOf(Selection(c.blocks)), t.context), c.focus)
+        << c.message;
     ASSERT_EQ(t.messages.shown.size(), 1u) << c.message;
     EXPECT_EQ(t.messages.shown[0].text, c.message);
     EXPECT_EQ(t.messages.shown[0].title, "Production Technology Error");
@@ -57,7 +58,7 @@ TEST(UseMatrixDescription, ShowsTheFirstBrokenRuleWithTheCallersTitle) {
 TEST(UseMatrixDescription, AcceptsBlocksInTheirPlaces) {
   TestContext t;
   // Industries 1..4 and final demands from 5; commodities 1..6, primary inputs from 7.
-  EXPECT_EQ(CheckUseMatrixDescription(Selection({1, 4, 1, 6, 7, 9, 5, 7}), t.context),
+  EXPECT_EQ(CheckUseMatrixDescription(BlocksOf(Selection({1, 4, 1, 6, 7, 9, 5, 7})), t.context),
             std::nullopt);
   EXPECT_TRUE(t.messages.shown.empty());
 }
