@@ -62,7 +62,7 @@ IoWindow::IoWindow(ProgramState& state, Messages& messages, const DialogRegistry
   progressBar1_->setRange(0, 100);
   progressBar1_->hide();
   layout->addWidget(progressBar1_);
-  progress_ = QtProgress(this, progressBar1_);
+  progress_.AttachBar(progressBar1_);
   connect(butOK_, &QPushButton::clicked, this, &IoWindow::RunRequest);
   BuildMenus();
   ChoiceChanged();
