@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QShortcut>
 #include <QThread>
 #include <exception>
 #include <memory>
@@ -51,7 +52,12 @@ bool BackgroundRun::Run(const std::function<void()>& work) {
   working_ = true;
   std::exception_ptr failure;
   {
-    const DisabledControls held(window_, kept_);
+    // The whole top-level window: a sheet or the main window lives in the
+    // frame, whose other windows must not start a run beside this one.
+    const DisabledControls held(*window_.window(), kept_);
+    // Escape stops the run in any window, even one with no Cancel button.
+    QShortcut escape(QKeySequence(Qt::Key_Escape), &window_);
+    QObject::connect(&escape, &QShortcut::activated, [this] { Cancel(); });
     progress_.ShowBar();
     failure = RunOnWorker(work);
     progress_.HideBar();

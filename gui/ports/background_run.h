@@ -25,8 +25,8 @@ class BackgroundRun {
   BackgroundRun(QWidget& window, CancellableProgress& progress, RunContext& context)
       : window_(window), progress_(progress), context_(context) {}
 
-  // Controls that stay usable while a run works besides the window's menu
-  // bar and progress bars: its Cancel button, figures the run shows.
+  // Controls that stay usable while a run works besides the window's
+  // progress bars: its Cancel button and menu, figures the run shows.
   void KeepEnabled(std::vector<QWidget*> controls);
 
   bool working() const { return working_; }
