@@ -199,7 +199,7 @@ void CompetinDialog::Ok() {
   }
   // The run restores the caption it finds.
   setWindowTitle(kCaption);
-  RunFinalDemandLeakages(context_, *workspace_, request);
+  run_([&] { RunFinalDemandLeakages(context_, *workspace_, request); });
 }
 
 QString CompetinDialog::HelpTopic(int context) const {

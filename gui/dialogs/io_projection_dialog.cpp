@@ -111,13 +111,15 @@ void IOProjectionDialog::Project() {
   }
   // The run restores the caption it finds.
   setWindowTitle(kLoadedCaption);
-  const IOProjectionOutcome outcome = RunIOProjection(context_, *workspace_, request);
+  const std::optional<IOProjectionOutcome> outcome =
+      run_([&] { return RunIOProjection(context_, *workspace_, request); });
+  if (!outcome) return;
   if (state_.multipliersOnly) {
     reject();
     return;
   }
-  if (outcome.solved && state_.outputOptions.screen && results_ != nullptr) {
-    results_->Open(results_->AllocateResultsSlot(), "IO Projections in " + outcome.lastReport);
+  if (outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
+    results_->Open(results_->AllocateResultsSlot(), "IO Projections in " + outcome->lastReport);
   }
 }
 
@@ -131,6 +133,7 @@ void IOProjectionDialog::DescribeUseMatrix() {
 }
 
 void IOProjectionDialog::reject() {
+  if (run_.Cancel()) return;
   state_.dialogCancelled = true;
   SelectionDialog::reject();
 }
