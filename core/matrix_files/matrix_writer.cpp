@@ -91,7 +91,7 @@ class SetWriter {
       const std::string name = NumberedFileName(stem, k, extension, naming_);
       list_ += name + '\r';
       if (k <= kSheetInputBoxes) context_.state.sheetInputNames[static_cast<size_t>(k - 1)] = name;
-      if (RefuseRunInput(context_, name)) {
+      if (RefuseRunInput(context_, context_.state.currentList(), name)) {
         context_.progress.HideBar();
         return false;
       }
@@ -173,10 +173,9 @@ bool WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix, SetN
     // retry names the whole run after what it makes of it (another folder, a
     // generated name), so a run never mixes old and new names.
     options.name = StripExtension(options.name) + FailedExtension(set.failedName());
-    context.state.errorFlag = static_cast<int16_t>(error);
-    RecoverOutputError(context, set.failedName());
-    if (context.state.errorFlag != -1) return false;
-    context.state.errorFlag = 0;
+    if (RecoverOutputError(context, error, options.name, set.failedName()) == Recovery::GiveUp) {
+      return false;
+    }
   }
 }
 

@@ -42,7 +42,7 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
   return std::nullopt;
 }
 
-bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& typedName,
+bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, int list, const std::string& typedName,
                       const char* printExtension) {
   OutputOptions& output = context.state.outputOptions;
   // The matrix-only types first, so that the name left behind is the one a
@@ -54,7 +54,7 @@ bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& 
                                           {output.text, ".txt"}}) {
     if (!chosen) continue;
     output.name = StripExtension(typedName) + extension;
-    if (!CheckFile(context, boxes, FileBoxes::kOutputBox)) return false;
+    if (!CheckFile(context, boxes, list, FileBoxes::kOutputBox)) return false;
   }
   return true;
 }
@@ -62,7 +62,7 @@ bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& 
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
   // Multipliers-only runs save a matrix: the print choice writes WK1 files.
   const char* printExtension = context.state.multipliersOnly ? ".wk1" : ".prn";
-  if (!CheckOutputFiles(context, boxes, typedName, printExtension)) return false;
+  if (!CheckOutputFiles(context, boxes, 0, typedName, printExtension)) return false;
   context.state.reportPath = context.state.outputOptions.name;
   return true;
 }
@@ -110,7 +110,9 @@ std::optional<ToolFileField> CheckToolFiles(RunContext& context, FileBoxes& boxe
     return refusal->field == RequestField::OutputType ? ToolFileField::OutputType
                                                       : ToolFileField::OutputName;
   }
-  if (!CheckOutputFiles(context, boxes, typedOutput, ".wk1")) return ToolFileField::FileBox;
+  if (!CheckOutputFiles(context, boxes, lists.back(), typedOutput, ".wk1")) {
+    return ToolFileField::FileBox;
+  }
   return std::nullopt;
 }
 

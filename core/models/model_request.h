@@ -33,14 +33,14 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
 // Each chosen output under the typed name, the DIF, XLSX and CSV choices
 // first, then the print choice with `printExtension` and the text choice
 // with ".txt", must be a valid name that may be written (an existing file only after the user
-// agreed, never an input file). The output name is left at the last name
-// checked.
-bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& typedName,
+// agreed, never a file of input list `list`, the last list the run reads). The output name is
+// left at the last name checked.
+bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, int list, const std::string& typedName,
                       const char* printExtension);
 
-// CheckOutputFiles for the reports (".prn", then ".txt"; a multipliers-only
-// run checks its ".wk1" file in place of the ".prn"); the report that a
-// results window will show becomes ReportPath.
+// CheckOutputFiles for the reports of a run on input list 0 (".prn", then
+// ".txt"; a multipliers-only run checks its ".wk1" file in place of the
+// ".prn"); the report that a results window will show becomes ReportPath.
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName);
 
 // Allocates the workspace for the stated size and reads input list `list`

@@ -89,7 +89,7 @@ std::optional<Field> CheckOutputs(RunContext& context, FileBoxes& boxes,
     }
   }
   if (typedOutput.empty()) return Refuse(context, "Enter an output-file name.", Field::OutputName);
-  if (!CheckOutputFiles(context, boxes, typedOutput, ".wk1")) return Field::None;
+  if (!CheckOutputFiles(context, boxes, 0, typedOutput, ".wk1")) return Field::None;
   return std::nullopt;
 }
 

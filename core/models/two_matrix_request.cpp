@@ -95,7 +95,7 @@ std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, FileBox
   // Productivity change writes print reports, not WK1 matrices: the file
   // that would be replaced is the .prn one.
   const char* printExtension = request.taskCode == task::kProductivityChange ? ".prn" : ".wk1";
-  if (!CheckOutputFiles(context, boxes, typedOutput, printExtension)) {
+  if (!CheckOutputFiles(context, boxes, kMatrixBList, typedOutput, printExtension)) {
     return TwoMatrixField::FileBox;
   }
   if (request.taskCode == task::kBalanceMakeAndUse) {

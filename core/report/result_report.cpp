@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/files/recover_output_error.h"
 #include "core/files/run_input.h"
 #include "core/files/strip_extension.h"
 #include "core/report/closing_lines.h"
@@ -10,16 +9,17 @@
 namespace corvane {
 namespace {
 
-constexpr int16_t kWriteAgain = -1;
 // WriteOnce's answer when a report would replace an input (error codes are positive).
 constexpr int kInputRefused = -1;
 
 }  // namespace
 
 ResultReport::ResultReport(RunContext& context)
-    : ResultReport(context, [](RunContext& run) { RecoverOutputError(run); }) {}
+    : ResultReport(context, [](RunContext& run, int code, std::string& name) {
+        return RecoverOutputError(run, code, name);
+      }) {}
 
-ResultReport::ResultReport(RunContext& context, Recovery recovery)
+ResultReport::ResultReport(RunContext& context, ErrorRecovery recovery)
     : context_(context), recovery_(std::move(recovery)) {}
 
 bool ResultReport::Write(const Writer& writeText, const Writer& writePrint) {
@@ -36,13 +36,10 @@ bool ResultReport::Write(const Writer& writeText, const Writer& writePrint) {
       if (!shown.empty()) context_.state.reportPath = shown;
       return true;
     }
-    context_.state.errorFlag = static_cast<int16_t>(error);
-    recovery_(context_);
-    if (context_.state.errorFlag != kWriteAgain) {
+    if (recovery_(context_, error, context_.state.outputOptions.name) == Recovery::GiveUp) {
       context_.state.errorFlag = -1;
       return false;
     }
-    context_.state.errorFlag = 0;
   }
 }
 
@@ -53,8 +50,8 @@ int ResultReport::WriteOnce(const Writer& writeText, const Writer& writePrint) {
   OutputOptions& options = context_.state.outputOptions;
   options.name = StripExtension(options.name);
   const std::string base = options.name;
-  if ((options.text && RefuseRunInput(context_, base + ".txt")) ||
-      (options.print && RefuseRunInput(context_, base + ".prn"))) {
+  if ((options.text && RefuseRunInput(context_, context_.state.currentList(), base + ".txt")) ||
+      (options.print && RefuseRunInput(context_, context_.state.currentList(), base + ".prn"))) {
     return kInputRefused;
   }
   OutputSet set;

@@ -225,10 +225,9 @@ bool WriteSection(RunContext& context, const std::string& extension, const Secti
     context.progress.HideBar();
     options.name = StripExtension(options.name) + extension;
     if (error == 0) return true;
-    context.state.errorFlag = static_cast<int16_t>(error);
-    RecoverOutputError(context, set.failedName());
-    if (context.state.errorFlag != -1) return false;
-    context.state.errorFlag = 0;
+    if (RecoverOutputError(context, error, options.name, set.failedName()) == Recovery::GiveUp) {
+      return false;
+    }
   }
 }
 

@@ -70,7 +70,7 @@ int FileOutDialog::FilterIndex() const {
 bool FileOutDialog::CheckType(const char* extension) {
   OutputOptions& options = state_.outputOptions;
   options.name = StripExtension(options.name) + extension;
-  return CheckFile(context_, fileBoxes_, FileBoxes::kOutputBox);
+  return CheckFile(context_, fileBoxes_, 0, FileBoxes::kOutputBox);
 }
 
 void FileOutDialog::Confirm() {

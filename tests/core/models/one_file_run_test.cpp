@@ -227,7 +227,6 @@ TEST_F(OneFileRunTest, RefusedRequestsSayWhyAndNameTheControlToFocus) {
     c.change(request, *this);
     EXPECT_EQ(CheckOneFileRequest(t.context, boxes, request, folder.File("OUT")), c.focus);
     ExpectOnlyMessage(c.message, c.icon);
-    EXPECT_EQ(t.state.errorFlag, -1);
   }
   t.messages.shown.clear();
   boxes.texts.clear();

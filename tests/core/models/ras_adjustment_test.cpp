@@ -362,7 +362,6 @@ TEST_F(RasAdjustmentTest, ChecksTheRequestInOrder) {
       ASSERT_EQ(check.messages.shown.size(), 1u) << c.what;
       EXPECT_EQ(check.messages.shown[0].text, c.message) << c.what;
       EXPECT_EQ(check.messages.shown[0].title, kTitle) << c.what;
-      EXPECT_EQ(check.state.errorFlag, -1) << c.what;
     }
     // The limit is raised to 10 once the size has passed.
     EXPECT_EQ(request.maxIterations, c.request.rows > 1 && c.request.columns > 1 ? 10 : 5)

@@ -108,9 +108,9 @@ TEST_F(ResultReportTest, WritesOnlyTheChosenReports) {
 TEST_F(ResultReportTest, AFileErrorGoesToTheRecoveryWithTheFailingName) {
   t.state.outputOptions.name = "missing/run.txt";
   std::vector<std::pair<int, std::string>> seen;
-  ResultReport report(t.context, [&](RunContext& context) {
-    seen.emplace_back(context.state.errorFlag, context.state.outputOptions.name);
-    context.state.errorFlag = 0;  // give up
+  ResultReport report(t.context, [&](RunContext&, int code, std::string& name) {
+    seen.emplace_back(code, name);
+    return Recovery::GiveUp;
   });
   EXPECT_FALSE(WriteModelReports(report));
   ASSERT_EQ(seen.size(), 1u);
@@ -177,10 +177,10 @@ std::string Renamed(const std::string& goldenName, const std::string& stem) {
 TEST_F(ResultReportTest, ARetryWritesBothReportsAgainFromTheStart) {
   fs::create_directory("run.prn");  // the print report cannot replace a folder
   std::vector<std::string> failing;
-  ResultReport report(t.context, [&](RunContext& context) {
-    failing.push_back(context.state.outputOptions.name);
-    context.state.outputOptions.name = "new.prn";
-    context.state.errorFlag = -1;  // write again
+  ResultReport report(t.context, [&](RunContext&, int, std::string& name) {
+    failing.push_back(name);
+    name = "new.prn";
+    return Recovery::WriteAgain;
   });
   ASSERT_TRUE(WriteModelReports(report));
   EXPECT_EQ(failing, std::vector<std::string>{"run.prn"});
