@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/ports/report_failure.h"
+
 namespace corvane {
 namespace {
 
@@ -28,14 +30,14 @@ std::string RunInputAt(const InputFileList& inputs, const std::string& name) {
   return {};
 }
 
-bool RefuseRunInput(RunContext& context, const InputFileList& inputs, const std::string& name) {
+std::optional<Failure> RefuseRunInput(RunContext& context, const InputFileList& inputs,
+                                      const std::string& name) {
   const std::string input = RunInputAt(inputs, name);
-  if (input.empty()) return false;
+  if (input.empty()) return std::nullopt;
   const std::string what =
       input == name ? " is an input file of this run." : " is the input file " + input + ".";
-  context.Show("File " + name + what + kLineBreak + "Choose another output name.",
-               MessageIcon::Warning);
-  return true;
+  return ReportFailure(context, "File " + name + what + kLineBreak + "Choose another output name.",
+                       MessageIcon::Warning);
 }
 
 }  // namespace corvane

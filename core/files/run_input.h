@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "core/ports/run_context.h"
+#include "core/values/failure.h"
 #include "core/values/input_file_list.h"
 
 namespace corvane {
@@ -14,8 +16,9 @@ std::string RunInputAt(const InputFileList& inputs, const std::string& name);
 
 // Writing over a file that the run reads would lose the table the results
 // came from: when `name` is one of `inputs`, says so with the active
-// dialog's title and returns true. Checked when the output is named and
-// again by the writers, whose numbered files no name check sees.
-bool RefuseRunInput(RunContext& context, const InputFileList& inputs, const std::string& name);
+// dialog's title and returns the refusal. Checked when the output is named
+// and again by the writers, whose numbered files no name check sees.
+std::optional<Failure> RefuseRunInput(RunContext& context, const InputFileList& inputs,
+                                      const std::string& name);
 
 }  // namespace corvane

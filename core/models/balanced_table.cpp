@@ -482,8 +482,9 @@ bool RunBalanceIO(RunContext& context, const LabeledMatrix& use, const LabeledMa
   }
   bool written = table && ResultsAreFinite(context, *table);
   if (written) {
-    WriteFittedMatrix(context, *table);
-    written = context.state.errorFlag == 0;
+    written = WriteFittedMatrix(context, *table, context.state.outputOptions.name,
+                                context.state.currentList())
+                  .ok();
   }
   context.state.errorFlag = 0;
   return written;

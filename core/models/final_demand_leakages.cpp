@@ -39,8 +39,9 @@ class LeakageRun {
       if (!Compute()) return false;
     }
     if (!ResultsAreFinite(context_, y_)) return false;
-    WriteMatrix(context_, y_);
-    return context_.state.errorFlag == 0;
+    return WriteMatrix(context_, y_, context_.state.outputOptions.name,
+                       context_.state.currentList())
+        .ok();
   }
 
  private:

@@ -88,8 +88,9 @@ bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int 
 
 bool ReadInputList(RunContext& context, int list, LabeledMatrix& matrix, FoundSize& found) {
   context.state.currentInputList = static_cast<int16_t>(list);
-  found = ReadMatrix(context, matrix);
-  return context.state.errorFlag == 0;
+  const MatrixRead read = ReadMatrix(context, context.state.inputFileLists[list], matrix);
+  found = read.found;
+  return read.ok();
 }
 
 void RefuseRequest(RunContext& context, const std::string& text) {

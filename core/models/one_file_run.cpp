@@ -84,8 +84,9 @@ OneFileOutcome RunOneFile(RunContext& context, const OneFileRequest& request,
     state.errorFlag = 0;
     return outcome;
   }
-  WriteMatrix(context, *saved);
-  outcome.result = state.errorFlag == 0 ? Result::Written : Result::NotWritten;
+  const bool written =
+      WriteMatrix(context, *saved, state.outputOptions.name, state.currentList()).ok();
+  outcome.result = written ? Result::Written : Result::NotWritten;
   state.errorFlag = 0;
   return outcome;
 }

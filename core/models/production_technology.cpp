@@ -63,8 +63,10 @@ class Conversion {
     }
     if (!ResultsAreFinite(context_, w_)) return outcome_;
     outcome_.result = Result::NotWritten;
-    WriteMatrix(context_, w_);
-    if (context_.state.errorFlag == 0) outcome_.result = Result::Written;
+    if (WriteMatrix(context_, w_, context_.state.outputOptions.name, context_.state.currentList())
+            .ok()) {
+      outcome_.result = Result::Written;
+    }
     return outcome_;
   }
 

@@ -217,8 +217,11 @@ RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, Labeled
     outcome.result = Result::Refused;
     return outcome;
   }
-  WriteFittedMatrix(context, old);
-  if (context.state.errorFlag != 0) outcome.result = Result::NotWritten;
+  if (!WriteFittedMatrix(context, old, context.state.outputOptions.name,
+                         context.state.currentList())
+           .ok()) {
+    outcome.result = Result::NotWritten;
+  }
   context.state.errorFlag = 0;
   return outcome;
 }

@@ -7,8 +7,9 @@ namespace corvane {
 bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix, SetNaming naming) {
   bool written = false;
   if (ResultsAreFinite(context, matrix)) {
-    WriteMatrix(context, matrix, naming);
-    written = context.state.errorFlag == 0;
+    written = WriteMatrix(context, matrix, context.state.outputOptions.name,
+                          context.state.currentList(), naming)
+                  .ok();
   }
   context.state.errorFlag = 0;
   return written;

@@ -54,8 +54,7 @@ class BalancedTableTest : public ::testing::Test {
     TestContext reading;
     reading.state.inputFileLists[0] = {{folder.File("BAL.txt")}, 0};
     LabeledMatrix result(t.state.sheetSize.rows, t.state.sheetSize.columns);
-    ReadMatrix(reading.context, result);
-    EXPECT_EQ(reading.state.errorFlag, 0);
+    EXPECT_TRUE(ReadMatrix(reading.context, reading.state.inputFileLists[0], result).ok());
     return result;
   }
 

@@ -152,7 +152,7 @@ TEST_F(IOProjectionTest, MultipliersOnlySavesTheLeontiefInverse) {
   EXPECT_EQ(t.messages.shown[0].title, "Corvane - Solution");
   t.state.inputFileLists[0].names[0] = folder.File("INV.txt");
   LabeledMatrix inverse(2, 2);
-  ReadMatrix(t.context, inverse);
+  ReadMatrix(t.context, t.state.inputFileLists[0], inverse);
   // (I - A) = [[.9, -.2], [-.3, .6]], determinant .48.
   EXPECT_NEAR(inverse.at(1, 1), .6 / .48, 1e-14);
   EXPECT_NEAR(inverse.at(1, 2), .2 / .48, 1e-14);

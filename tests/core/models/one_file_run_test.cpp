@@ -78,8 +78,8 @@ class OneFileRunTest : public ::testing::Test {
     reading.state.inputFileLists[0].names[0] = folder.File(name);
     reading.state.inputFileLists[0].last = 0;
     LabeledMatrix saved(rows, columns);
-    ReadMatrix(reading.context, saved);
-    EXPECT_EQ(reading.state.errorFlag, 0) << ::testing::PrintToString(reading.messages.Texts());
+    EXPECT_TRUE(ReadMatrix(reading.context, reading.state.inputFileLists[0], saved).ok())
+        << ::testing::PrintToString(reading.messages.Texts());
     return saved;
   }
 
@@ -403,8 +403,7 @@ TEST_F(OneFileRunTest, SmallFilesSplitTheColumnsBetweenTwoFiles) {
   TestContext reading;
   reading.state.inputFileLists[0] = {{folder.File("OUT.txt"), second}, 1};
   LabeledMatrix whole(2, 10);
-  ReadMatrix(reading.context, whole);
-  EXPECT_EQ(reading.state.errorFlag, 0);
+  EXPECT_TRUE(ReadMatrix(reading.context, reading.state.inputFileLists[0], whole).ok());
   EXPECT_EQ(whole.columnLabel(8), Label("C8"));
   EXPECT_EQ(whole.at(1, 10), 1.5);
 }
