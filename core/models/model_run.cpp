@@ -40,7 +40,7 @@ std::optional<std::string> FileReports(RunContext& context, const std::vector<Re
                                        const ResultReport::Writer& writePrint,
                                        std::string& filedIn) {
   if (!ResultsAreFinite(context, tables)) return std::nullopt;
-  ResultReport report(context);
+  ResultReport report(context, context.state.currentList());
   if (!report.Write(writeText, writePrint)) {
     context.state.errorFlag = 0;
     return std::nullopt;

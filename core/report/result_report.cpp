@@ -14,30 +14,26 @@ constexpr int kInputRefused = -1;
 
 }  // namespace
 
-ResultReport::ResultReport(RunContext& context)
-    : ResultReport(context, [](RunContext& run, int code, std::string& name) {
+ResultReport::ResultReport(RunContext& context, const InputFileList& inputs)
+    : ResultReport(context, inputs, [](RunContext& run, int code, std::string& name) {
         return RecoverOutputError(run, code, name);
       }) {}
 
-ResultReport::ResultReport(RunContext& context, ErrorRecovery recovery)
-    : context_(context), recovery_(std::move(recovery)) {}
+ResultReport::ResultReport(RunContext& context, const InputFileList& inputs,
+                           ErrorRecovery recovery)
+    : context_(context), inputs_(inputs), recovery_(std::move(recovery)) {}
 
 bool ResultReport::Write(const Writer& writeText, const Writer& writePrint) {
   for (;;) {
     const int error = WriteOnce(writeText, writePrint);
-    if (error == kInputRefused) {
-      context_.state.errorFlag = -1;
-      return false;
-    }
+    if (error == kInputRefused) return false;
     if (error == 0) {
-      context_.state.errorFlag = 0;
       // A recovery may have moved the reports to another name.
       const std::string& shown = textName_.empty() ? printName_ : textName_;
       if (!shown.empty()) context_.state.reportPath = shown;
       return true;
     }
     if (recovery_(context_, error, context_.state.outputOptions.name) == Recovery::GiveUp) {
-      context_.state.errorFlag = -1;
       return false;
     }
   }
@@ -50,8 +46,8 @@ int ResultReport::WriteOnce(const Writer& writeText, const Writer& writePrint) {
   OutputOptions& options = context_.state.outputOptions;
   options.name = StripExtension(options.name);
   const std::string base = options.name;
-  if ((options.text && RefuseRunInput(context_, context_.state.currentList(), base + ".txt")) ||
-      (options.print && RefuseRunInput(context_, context_.state.currentList(), base + ".prn"))) {
+  if ((options.text && RefuseRunInput(context_, inputs_, base + ".txt")) ||
+      (options.print && RefuseRunInput(context_, inputs_, base + ".prn"))) {
     return kInputRefused;
   }
   OutputSet set;

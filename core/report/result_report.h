@@ -26,13 +26,14 @@ class ResultReport {
   // may change to the name to write again under.
   using ErrorRecovery = std::function<Recovery(RunContext&, int code, std::string& name)>;
 
-  explicit ResultReport(RunContext& context);
-  ResultReport(RunContext& context, ErrorRecovery recovery);
+  // `inputs`: the files the run read, which no report may replace.
+  ResultReport(RunContext& context, const InputFileList& inputs);
+  ResultReport(RunContext& context, const InputFileList& inputs, ErrorRecovery recovery);
 
   // True when every chosen report was written (ReportPath then names the
   // text report, else the print report); false when the user gave up after
   // a file error, or when a report would replace one of the run's input
-  // files (errorFlag is then -1: the failure was reported).
+  // files (the failure was reported).
   bool Write(const Writer& writeText, const Writer& writePrint);
 
   // The names of the reports written, for the closing message: the text
@@ -48,6 +49,7 @@ class ResultReport {
   void WriteFile(OutputSet& set, const std::string& name, const Writer& writer);
 
   RunContext& context_;
+  const InputFileList& inputs_;
   ErrorRecovery recovery_;
   std::string stamp_;
   std::string textName_;
