@@ -40,7 +40,7 @@ class LeakageRun {
     }
     if (!ResultsAreFinite(context_, y_)) return false;
     return WriteMatrix(context_, y_, context_.state.outputOptions.name,
-                       context_.state.currentList())
+                       context_.state.inputFileLists[0])
         .ok();
   }
 
@@ -342,9 +342,7 @@ RecordedRevenues RevenuesOnFile(const LabeledMatrix& workspace, const LeakageLoc
 bool RunFinalDemandLeakages(RunContext& context, const LabeledMatrix& workspace,
                             const LeakageRequest& request) {
   LeakageRun run(context, workspace, request);
-  const bool written = run.Run();
-  context.state.errorFlag = 0;
-  return written;
+  return run.Run();
 }
 
 }  // namespace corvane

@@ -78,7 +78,6 @@ bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int 
     workspace.Release();
   }
   if (tooLarge || !workspace.IsAllocated()) {
-    context.state.errorFlag = -1;
     context.messages.Show({kMemoryMessage, memoryTitle, MessageIcon::Error, MessageButtons::Ok});
     return false;
   }
@@ -87,14 +86,12 @@ bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int 
 }
 
 bool ReadInputList(RunContext& context, int list, LabeledMatrix& matrix, FoundSize& found) {
-  context.state.currentInputList = static_cast<int16_t>(list);
   const MatrixRead read = ReadMatrix(context, context.state.inputFileLists[list], matrix);
   found = read.found;
   return read.ok();
 }
 
 void RefuseRequest(RunContext& context, const std::string& text) {
-  context.state.errorFlag = -1;
   context.Show(text, MessageIcon::Warning);
 }
 

@@ -45,14 +45,14 @@ bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& 
 
 // Allocates the workspace for the stated size and reads input list `list`
 // into it (the main window's list 0 unless told). False after a reported
-// failure (errorFlag -1); `found` then holds the size the reader found, when
+// failure; `found` then holds the size the reader found, when
 // it found one. Want of memory is shown under `memoryTitle`.
 bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
                    FoundSize& found, int list = 0,
                    const std::string& memoryTitle = "Corvane - Size Error");
 
 // A refusal of a dialog's OK: shown with the warning icon and the dialog's
-// title; errorFlag becomes -1.
+// title.
 void RefuseRequest(RunContext& context, const std::string& text);
 
 // Where the focus goes after the file checks of a tool dialog refused.
@@ -69,7 +69,7 @@ std::optional<ToolFileField> CheckToolFiles(RunContext& context, FileBoxes& boxe
                                             const std::string& typedOutput);
 
 // Reads input list `list` into `matrix`, which the caller allocated for the
-// stated size. False after a reported failure (errorFlag -1); `found` then
+// stated size. False after a reported failure; `found` then
 // holds the size the reader found, when it found one.
 bool ReadInputList(RunContext& context, int list, LabeledMatrix& matrix, FoundSize& found);
 

@@ -43,8 +43,9 @@ void ShowSolution(RunContext& context, const std::string& title, const std::stri
 // text and print reports are written (ResultReport) and `filedIn` gets
 // their names for the closing message. Returns the name of the last report,
 // or nothing when a value was not finite or the user gave up after a file
-// error (errorFlag is 0 again: the failure was reported).
-std::optional<std::string> FileReports(RunContext& context, const std::vector<ReportTable>& tables,
+// error (the failure was reported). No report replaces one of `inputs`.
+std::optional<std::string> FileReports(RunContext& context, const InputFileList& inputs,
+                                       const std::vector<ReportTable>& tables,
                                        const ResultReport::Writer& writeText,
                                        const ResultReport::Writer& writePrint,
                                        std::string& filedIn);
@@ -52,7 +53,7 @@ std::optional<std::string> FileReports(RunContext& context, const std::vector<Re
 // Runs a model's steps (model.Run(), whose outcome says whether it solved)
 // with the busy pointer; the caption and the pointer are back before the
 // closing message, which follows when the run filed reports
-// (model.filedIn()). errorFlag is 0 afterwards: failures were reported.
+// (model.filedIn()). Failures were reported where they were found.
 template <typename Model>
 auto RunModel(RunContext& context, Model& model, const std::string& solutionTitle) {
   decltype(model.Run()) outcome;
@@ -63,7 +64,6 @@ auto RunModel(RunContext& context, Model& model, const std::string& solutionTitl
   if (outcome.solved && !model.filedIn().empty()) {
     ShowSolution(context, solutionTitle, model.filedIn());
   }
-  context.state.errorFlag = 0;
   return outcome;
 }
 

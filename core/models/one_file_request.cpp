@@ -17,7 +17,6 @@ using Field = OneFileField;
 
 std::optional<Field> Refuse(RunContext& context, const std::string& text, Field field,
                             MessageIcon icon = MessageIcon::Warning) {
-  context.state.errorFlag = -1;
   context.Show(text, icon);
   return field;
 }
@@ -71,7 +70,6 @@ std::optional<Field> ConfirmZeroConstant(RunContext& context, const OneFileReque
       {std::string("Will set all matrix elements to zeros.") + kLineBreak + kZeroConstantQuestion,
        "ReScale - Value Confirm", MessageIcon::Question, MessageButtons::YesNoCancel});
   if (answer == MessageAnswer::Yes) return std::nullopt;
-  context.state.errorFlag = -1;
   return answer == MessageAnswer::No ? Field::Constant : Field::None;
 }
 
@@ -104,7 +102,6 @@ int OneFileRequest::ReadColumns() const {
 std::optional<OneFileField> CheckOneFileRequest(RunContext& context, FileBoxes& boxes,
                                                 const OneFileRequest& request,
                                                 const std::string& typedOutput) {
-  context.state.errorFlag = 0;
   context.state.replaceAnswer = ReplaceAnswer::None;
   context.state.refillLists = true;
   if (auto refused = CheckSize(context, request)) return refused;

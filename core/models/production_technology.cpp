@@ -63,7 +63,8 @@ class Conversion {
     }
     if (!ResultsAreFinite(context_, w_)) return outcome_;
     outcome_.result = Result::NotWritten;
-    if (WriteMatrix(context_, w_, context_.state.outputOptions.name, context_.state.currentList())
+    if (WriteMatrix(context_, w_, context_.state.outputOptions.name,
+                    context_.state.inputFileLists[kUseList])
             .ok()) {
       outcome_.result = Result::Written;
     }
@@ -246,7 +247,6 @@ class Conversion {
 std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileBoxes& boxes,
                                                       const TechnologyRequest& request,
                                                       const std::string& typedOutput) {
-  context.state.errorFlag = 0;
   struct Least {
     int size;
     int least;
@@ -310,7 +310,6 @@ TechnologyOutcome ConvertAndSave(RunContext& context, const TechnologyRequest& r
                                  const AccountSelection& description) {
   Conversion conversion(context, request, make, use, description);
   const TechnologyOutcome outcome = conversion.Run();
-  context.state.errorFlag = 0;
   return outcome;
 }
 

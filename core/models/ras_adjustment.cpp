@@ -142,7 +142,6 @@ class Iterations {
 
 std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, RasRequest& request,
                                         const std::string& typedOutput) {
-  context.state.errorFlag = 0;
   if (request.rows <= 1) return Refuse(context, "Not enough rows", RasField::Rows);
   if (request.columns <= 1) return Refuse(context, "Not enough columns", RasField::Columns);
   request.maxIterations = std::max(request.maxIterations, kLeastIterations);
@@ -218,11 +217,10 @@ RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, Labeled
     return outcome;
   }
   if (!WriteFittedMatrix(context, old, context.state.outputOptions.name,
-                         context.state.currentList())
+                         context.state.inputFileLists[kRasControlList])
            .ok()) {
     outcome.result = Result::NotWritten;
   }
-  context.state.errorFlag = 0;
   return outcome;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "core/models/two_matrix_request.h"
 #include "gui/widgets/named_control.h"
 
 namespace corvane {
@@ -106,7 +107,10 @@ void BalanceIODialog::Ok() {
     Focus(*focus);
     return;
   }
-  RunBalanceIO(context_, *workspace_, make_, request);
+  // The make table is the second of the two files dialog's matrices.
+  const int lastRead = make_ != nullptr ? kMatrixBList : 0;
+  RunBalanceIO(context_, *workspace_, make_, request,
+               state_.inputFileLists[static_cast<size_t>(lastRead)]);
   state_.numberFormat = activatedFormat_;
 }
 

@@ -67,7 +67,6 @@ TEST_F(IOProjectionTest, SolvesTheTwoSectorExample) {
                 folder.File("PROJ.txt") + "\r" + folder.File("PROJ.prn"));
   EXPECT_EQ(t.messages.shown[0].title, "IO Projection Model - Solution");
   EXPECT_EQ(outcome.lastReport, folder.File("PROJ.prn"));
-  EXPECT_EQ(t.state.errorFlag, 0);
   EXPECT_EQ(t.progress.captions.back(), "Corvane");  // the caption is restored
 }
 
@@ -127,7 +126,6 @@ TEST_F(IOProjectionTest, ResultsThatAreNotFiniteAreNeverFiled) {
     EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(TextReport(), "old text");
     EXPECT_FALSE(std::filesystem::exists(folder.File("PROJ.prn")));
-    EXPECT_EQ(t.state.errorFlag, 0);
   }
 }
 
