@@ -268,7 +268,6 @@ SheetWrite WriteFromGrid(RunContext& context, const SheetCells& cells, const Sav
   }
   SheetWrite written{ok, options.name};
   state.outputOptions.name = StripExtension(options.name);
-  state.errorFlag = ok ? 0 : -1;
   progress.SetBusy(false);
   return written;
 }

@@ -176,7 +176,6 @@ void RasDialog::Ok() {
   // Events run between iterations; a second OK must not start a run inside the first.
   if (running_) return;
   Activate();
-  state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
   outputFrame_->ChooseOutputs(state_.outputOptions);
   RasRequest request{sizes_->rows().value(), sizes_->columns().value(), number_->value(),

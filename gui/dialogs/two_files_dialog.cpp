@@ -202,14 +202,12 @@ void TwoFilesDialog::CaretsToEnd() {
 }
 
 void TwoFilesDialog::reject() {
-  state_.currentInputList = 0;
   progress_.SetBusy(false);
   state_.refillLists = true;
   QDialog::reject();
 }
 
 void TwoFilesDialog::Ok() {
-  state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
   state_.refillLists = true;
   state_.taskCode = taskCode_;
@@ -249,7 +247,6 @@ void TwoFilesDialog::Run(const TwoMatrixRequest& request) {
   } else if (outcome.focus) {
     Focus(*outcome.focus);
   }
-  state_.errorFlag = 0;
 }
 
 void TwoFilesDialog::Focus(TwoMatrixField field) {

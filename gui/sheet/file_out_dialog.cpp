@@ -47,7 +47,6 @@ FileOutDialog::FileOutDialog(ProgramState& state, Messages& messages, QWidget* p
 }
 
 void FileOutDialog::Activate() {
-  state_.currentInputList = 0;
   const OutputOptions& options = state_.outputOptions;
   text_->setChecked(options.text);
   dif_->setChecked(options.dif);
@@ -74,7 +73,6 @@ bool FileOutDialog::CheckType(const char* extension) {
 }
 
 void FileOutDialog::Confirm() {
-  state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
   const auto refuse = [this](const char* text, QWidget* focus) {
     context_.messages.Show({text, "File Error", MessageIcon::Warning, MessageButtons::Ok});
