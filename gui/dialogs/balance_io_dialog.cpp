@@ -112,8 +112,8 @@ void BalanceIODialog::Ok() {
   }
   // The make table is the second of the two files dialog's matrices.
   const int lastRead = make_ != nullptr ? kMatrixBList : 0;
-  RunBalanceIO(context_, *workspace_, make_, request,
-               state_.inputFileLists[static_cast<size_t>(lastRead)]);
+  const InputFileList& inputs = state_.inputFileLists[static_cast<size_t>(lastRead)];
+  run_([&] { RunBalanceIO(context_, *workspace_, make_, request, inputs); });
   state_.numberFormat = activatedFormat_;
 }
 
