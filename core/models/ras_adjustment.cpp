@@ -124,6 +124,7 @@ class Iterations {
       monitor_.ShowIteration(
           {count_, step.row.index, step.row.deviation, step.column.index, step.column.deviation});
       context_.progress.LetEventsRun();
+      StopIfCancelled(context_.progress);
       if (monitor_.StopRequested()) return Result::Stopped;
       if (step.converged) return Result::Written;
     }
