@@ -17,7 +17,7 @@ constexpr int kMostDetailedItems = 1000;
 BalanceIODialog::BalanceIODialog(ProgramState& state, Messages& messages, QWidget* parent)
     : SelectionDialog("BalanceIO", kCaption, state, messages, parent),
       lists_(new SelectionLists(selection_, 4, this)) {
-  label4_->setText("Make selections to identify use matrix data ");
+  instruction_->setText("Make selections to identify use matrix data ");
   const char* captions[] = {"Select Industries", "Final Demands", "Primary Factors", "Commodities"};
   for (int i = 0; i < lists_->count(); ++i) {
     lists_->frame(i)->setTitle(captions[i]);
@@ -31,30 +31,32 @@ BalanceIODialog::BalanceIODialog(ProgramState& state, Messages& messages, QWidge
 }
 
 QLayout* BalanceIODialog::BuildOptions() {
-  check1_ = Named(new QCheckBox("&Use row and column totals on file"), "Check1");
-  check1_->setChecked(true);
-  label5_ = Named(new QLabel("The &Gross Output row is:"), "Label5");
-  combo1_0_ = Named(new QComboBox, "Combo1_0");
-  label5_->setBuddy(combo1_0_);
-  label6_ = Named(new QLabel("The &Total Demand Column is:"), "Label6");
-  combo1_1_ = Named(new QComboBox, "Combo1_1");
-  label6_->setBuddy(combo1_1_);
-  check2_ = Named(new QCheckBox("&Preserve all details"), "Check2");
-  check2_->setToolTip("Check to Will not aggregate Value Added and Final Demands if checked");
-  connect(check1_, &QCheckBox::toggled, this, &BalanceIODialog::ShowTotalsChoice);
+  totalsOnFile_ = Named(new QCheckBox("&Use row and column totals on file"), "Check1");
+  totalsOnFile_->setChecked(true);
+  grossOutputLabel_ = Named(new QLabel("The &Gross Output row is:"), "Label5");
+  grossOutputRow_ = Named(new QComboBox, "Combo1_0");
+  grossOutputLabel_->setBuddy(grossOutputRow_);
+  totalDemandLabel_ = Named(new QLabel("The &Total Demand Column is:"), "Label6");
+  totalDemandColumn_ = Named(new QComboBox, "Combo1_1");
+  totalDemandLabel_->setBuddy(totalDemandColumn_);
+  preserveDetails_ = Named(new QCheckBox("&Preserve all details"), "Check2");
+  preserveDetails_->setToolTip(
+      "Check to Will not aggregate Value Added and Final Demands if checked");
+  connect(totalsOnFile_, &QCheckBox::toggled, this, &BalanceIODialog::ShowTotalsChoice);
   auto* grid = new QGridLayout;
-  grid->addWidget(check1_, 0, 0, 1, 2);
-  grid->addWidget(label5_, 1, 0);
-  grid->addWidget(combo1_0_, 1, 1);
-  grid->addWidget(label6_, 2, 0);
-  grid->addWidget(combo1_1_, 2, 1);
-  grid->addWidget(check2_, 3, 0, 1, 2);
+  grid->addWidget(totalsOnFile_, 0, 0, 1, 2);
+  grid->addWidget(grossOutputLabel_, 1, 0);
+  grid->addWidget(grossOutputRow_, 1, 1);
+  grid->addWidget(totalDemandLabel_, 2, 0);
+  grid->addWidget(totalDemandColumn_, 2, 1);
+  grid->addWidget(preserveDetails_, 3, 0, 1, 2);
   return grid;
 }
 
 void BalanceIODialog::ShowTotalsChoice(bool shown) {
-  for (QWidget* widget : {static_cast<QWidget*>(label5_), static_cast<QWidget*>(combo1_0_),
-                          static_cast<QWidget*>(label6_), static_cast<QWidget*>(combo1_1_)}) {
+  for (QWidget* widget :
+       {static_cast<QWidget*>(grossOutputLabel_), static_cast<QWidget*>(grossOutputRow_),
+        static_cast<QWidget*>(totalDemandLabel_), static_cast<QWidget*>(totalDemandColumn_)}) {
     widget->setVisible(shown);
   }
 }
@@ -68,8 +70,8 @@ void BalanceIODialog::Balance(LabeledMatrix& use, const LabeledMatrix* make) {
 
 void BalanceIODialog::Activate() {
   const bool detailsFit = workspace_->rows() + workspace_->columns() <= kMostDetailedItems;
-  if (!detailsFit) check2_->setChecked(false);
-  check2_->setVisible(detailsFit);
+  if (!detailsFit) preserveDetails_->setChecked(false);
+  preserveDetails_->setVisible(detailsFit);
   if (state_.refillLists) Refill();
   activatedFormat_ = state_.numberFormat;
 }
@@ -77,8 +79,8 @@ void BalanceIODialog::Activate() {
 void BalanceIODialog::Refill() {
   state_.refillLists = false;
   lists_->clearLists();
-  combo1_0_->clear();
-  combo1_1_->clear();
+  grossOutputRow_->clear();
+  totalDemandColumn_->clear();
   for (const int i : {balance::kIndustries, balance::kFinalDemands}) {
     lists_->fillColumns(i, *workspace_);
   }
@@ -86,13 +88,13 @@ void BalanceIODialog::Refill() {
     lists_->fillRows(i, *workspace_);
   }
   for (int r = 1; r <= workspace_->rows(); ++r) {
-    combo1_0_->addItem(QString::fromStdString(workspace_->rowLabel(r)));
+    grossOutputRow_->addItem(QString::fromStdString(workspace_->rowLabel(r)));
   }
   for (int c = 1; c <= workspace_->columns(); ++c) {
-    combo1_1_->addItem(QString::fromStdString(workspace_->columnLabel(c)));
+    totalDemandColumn_->addItem(QString::fromStdString(workspace_->columnLabel(c)));
   }
-  combo1_0_->setCurrentIndex(workspace_->rows() - 1);
-  combo1_1_->setCurrentIndex(workspace_->columns() - 1);
+  grossOutputRow_->setCurrentIndex(workspace_->rows() - 1);
+  totalDemandColumn_->setCurrentIndex(workspace_->columns() - 1);
   lists_->setDefaultItem(balance::kFinalDemands, workspace_->columns() - 1);
   lists_->setDefaultItem(balance::kPrimaryFactors, workspace_->rows() - 1);
   lists_->clearLabels();
@@ -100,8 +102,9 @@ void BalanceIODialog::Refill() {
 
 void BalanceIODialog::Ok() {
   const BalanceRequest request = BalanceRequest::From(
-      selection_, check1_->isChecked(), combo1_0_->currentIndex() + 1,
-      combo1_1_->currentIndex() + 1, !check2_->isHidden() && check2_->isChecked());
+      selection_, totalsOnFile_->isChecked(), grossOutputRow_->currentIndex() + 1,
+      totalDemandColumn_->currentIndex() + 1,
+      !preserveDetails_->isHidden() && preserveDetails_->isChecked());
   if (const std::optional<BalanceFocus> focus = CheckBalanceIO(selection_, request, context_)) {
     Focus(*focus);
     return;
@@ -113,10 +116,10 @@ void BalanceIODialog::Ok() {
 void BalanceIODialog::Focus(BalanceFocus focus) {
   switch (focus) {
     case BalanceFocus::GrossOutputRow:
-      combo1_0_->setFocus();
+      grossOutputRow_->setFocus();
       break;
     case BalanceFocus::TotalDemandColumn:
-      combo1_1_->setFocus();
+      totalDemandColumn_->setFocus();
       break;
     default:
       lists_->list(static_cast<int>(focus))->setFocus();

@@ -31,10 +31,10 @@ class BalanceIODialog : public SelectionDialog {
 
   const AccountSelection& selection() const { return selection_; }
   SelectionLists& lists() { return *lists_; }
-  QCheckBox* totalsOnFile() const { return check1_; }
-  QComboBox* grossOutputRow() const { return combo1_0_; }
-  QComboBox* totalDemandColumn() const { return combo1_1_; }
-  QCheckBox* preserveDetails() const { return check2_; }
+  QCheckBox* totalsOnFile() const { return totalsOnFile_; }
+  QComboBox* grossOutputRow() const { return grossOutputRow_; }
+  QComboBox* totalDemandColumn() const { return totalDemandColumn_; }
+  QCheckBox* preserveDetails() const { return preserveDetails_; }
 
  protected:
   void Activate() override;
@@ -52,12 +52,12 @@ class BalanceIODialog : public SelectionDialog {
   NumberFormat activatedFormat_;
 
   SelectionLists* lists_;
-  QCheckBox* check1_ = nullptr;
-  QLabel* label5_ = nullptr;
-  QComboBox* combo1_0_ = nullptr;
-  QLabel* label6_ = nullptr;
-  QComboBox* combo1_1_ = nullptr;
-  QCheckBox* check2_ = nullptr;
+  QCheckBox* totalsOnFile_ = nullptr;
+  QLabel* grossOutputLabel_ = nullptr;
+  QComboBox* grossOutputRow_ = nullptr;
+  QLabel* totalDemandLabel_ = nullptr;
+  QComboBox* totalDemandColumn_ = nullptr;
+  QCheckBox* preserveDetails_ = nullptr;
 };
 
 }  // namespace corvane

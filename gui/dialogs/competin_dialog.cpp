@@ -40,7 +40,7 @@ CompetinDialog::CompetinDialog(ProgramState& state, Messages& messages, QWidget*
     : SelectionDialog("Competin", kLoadedCaption, state, messages, parent),
       lists_(new SelectionLists(selection_, 4, this)) {
   // The lists speak for themselves here; Label4 names the revenue boxes.
-  label4_->hide();
+  instruction_->hide();
   const char* captions[] = {"Commodities", "Industries", "Value Added", "Final Demands"};
   for (int i = 0; i < lists_->count(); ++i) {
     lists_->frame(i)->setTitle(captions[i]);
@@ -59,7 +59,7 @@ QLayout* CompetinDialog::BuildLocations() {
   for (int i = 0; i < 6; ++i) {
     auto* box = Named(new DropDownList(this), QString("Combo1_%1").arg(i));
     box->setMinimumContentsLength(16);
-    combo1_[static_cast<size_t>(i)] = box;
+    dropDowns_[static_cast<size_t>(i)] = box;
     auto* label = Named(new QLabel(names[i]), QString("Label6_%1").arg(i));
     label->setBuddy(box);
     grid->addWidget(label, 1 + i % 3, (i / 3) * 2);
@@ -73,7 +73,7 @@ QLayout* CompetinDialog::BuildLocations() {
   for (int i = 0; i < 2; ++i) {
     auto* box = Named(new QLineEdit(this), QString("Text1_%1").arg(i));
     new DigitKeyFilter(box, true);
-    text1_[static_cast<size_t>(i)] = box;
+    revenueBoxes_[static_cast<size_t>(i)] = box;
     auto* label = Named(new QLabel(revenues[i]), QString("Label4_%1").arg(i));
     label->setBuddy(box);
     grid->addWidget(label, 1 + i, 4);
@@ -87,7 +87,8 @@ void CompetinDialog::Activate() {
   setWindowTitle(kCaption);
   if (state_.refillLists) Refill();
   for (const int i : {kDutiesDropDown, kImportTaxDropDown, kReExportsDropDown}) {
-    combo1_[static_cast<size_t>(i)]->setCurrentIndex(combo1_[static_cast<size_t>(i)]->count() - 1);
+    dropDowns_[static_cast<size_t>(i)]->setCurrentIndex(
+        dropDowns_[static_cast<size_t>(i)]->count() - 1);
   }
 }
 
@@ -104,7 +105,7 @@ void CompetinDialog::Refill() {
     FillDropDown(i, ColumnLabels(table, 1, table.columns()));
   }
   FillDropDown(kTaxRowDropDown, RowLabels(table, 1, table.rows()));
-  for (QLineEdit* box : text1_) box->setText("0");
+  for (QLineEdit* box : revenueBoxes_) box->setText("0");
   lists_->setDefaultItem(kLeakageValueAddedList, table.rows() - 1);
   lists_->setDefaultItem(kLeakageFinalDemandList, table.columns() - 1);
   lists_->clearLabels();
@@ -114,7 +115,7 @@ void CompetinDialog::Refill() {
 // Fills drop-down list i with `labels` (and "(none)" where it may be left
 // out); the chosen item stays chosen when it is still there.
 void CompetinDialog::FillDropDown(int i, const std::vector<std::string>& labels) {
-  DropDownList* box = combo1_[static_cast<size_t>(i)];
+  DropDownList* box = dropDowns_[static_cast<size_t>(i)];
   const QString chosen = box->currentText();
   filling_ = true;
   box->clear();
@@ -152,8 +153,9 @@ void CompetinDialog::Chosen(int i) {
       chosen_.taxRow = row;
       const RecordedRevenues recorded = RevenuesOnFile(*workspace_, chosen_);
       if (recorded.importTax)
-        text1_[1]->setText(QString::fromStdString(GeneralNumber(*recorded.importTax)));
-      if (recorded.duty) text1_[0]->setText(QString::fromStdString(GeneralNumber(*recorded.duty)));
+        revenueBoxes_[1]->setText(QString::fromStdString(GeneralNumber(*recorded.importTax)));
+      if (recorded.duty)
+        revenueBoxes_[0]->setText(QString::fromStdString(GeneralNumber(*recorded.duty)));
       break;
     }
     default:
@@ -164,7 +166,7 @@ void CompetinDialog::Chosen(int i) {
 // The first column whose label is the text of drop-down list i; 0 when
 // none is, as for "(none)".
 int CompetinDialog::ColumnOf(int i) const {
-  const std::string text = combo1_[static_cast<size_t>(i)]->currentText().toStdString();
+  const std::string text = dropDowns_[static_cast<size_t>(i)]->currentText().toStdString();
   for (int c = 1; c <= workspace_->columns(); ++c) {
     if (workspace_->columnLabel(c) == text) return c;
   }
@@ -172,7 +174,7 @@ int CompetinDialog::ColumnOf(int i) const {
 }
 
 int CompetinDialog::RowOf(int i) const {
-  const std::string text = combo1_[static_cast<size_t>(i)]->currentText().toStdString();
+  const std::string text = dropDowns_[static_cast<size_t>(i)]->currentText().toStdString();
   for (int r = 1; r <= workspace_->rows(); ++r) {
     if (workspace_->rowLabel(r) == text) return r;
   }
@@ -194,8 +196,8 @@ void CompetinDialog::Ok() {
     focused->setFocus();
     return;
   }
-  const double duty = LeadingNumber(text1_[0]->text().toStdString());
-  const double importTax = LeadingNumber(text1_[1]->text().toStdString());
+  const double duty = LeadingNumber(revenueBoxes_[0]->text().toStdString());
+  const double importTax = LeadingNumber(revenueBoxes_[1]->text().toStdString());
   // The run restores the caption it finds.
   setWindowTitle(kCaption);
   RunFinalDemandLeakages(context_, *workspace_,

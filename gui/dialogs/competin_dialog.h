@@ -26,9 +26,9 @@ class CompetinDialog : public SelectionDialog {
   const AccountSelection& selection() const { return selection_; }
   SelectionLists& lists() { return *lists_; }
   // Combo1(i): the located columns and row (LeakageDropDown).
-  DropDownList* dropDown(int i) const { return combo1_.at(static_cast<size_t>(i)); }
+  DropDownList* dropDown(int i) const { return dropDowns_.at(static_cast<size_t>(i)); }
   // Text1(0), the duty revenue, and Text1(1), the import tax revenue.
-  QLineEdit* revenue(int i) const { return text1_.at(static_cast<size_t>(i)); }
+  QLineEdit* revenue(int i) const { return revenueBoxes_.at(static_cast<size_t>(i)); }
 
  protected:
   void Activate() override;
@@ -47,8 +47,8 @@ class CompetinDialog : public SelectionDialog {
 
   AccountSelection selection_;
   SelectionLists* lists_;
-  std::array<DropDownList*, 6> combo1_{};
-  std::array<QLineEdit*, 2> text1_{};
+  std::array<DropDownList*, 6> dropDowns_{};
+  std::array<QLineEdit*, 2> revenueBoxes_{};
   // The columns and row as the drop-down lists last chose them; they fill
   // the revenue boxes.
   LeakageLocations chosen_;

@@ -23,7 +23,7 @@ IOPricesDialog::IOPricesDialog(ProgramState& state, Messages& messages, ResultsT
     : SelectionDialog("IOPrices", kCaption, state, messages, parent),
       results_(results),
       lists_(new SelectionLists(selection_, 3, this)) {
-  label4_->setBuddy(lists_->list(0));
+  instruction_->setBuddy(lists_->list(0));
   QWidget* lists = BuildLists();
   for (int i = 0; i <= kDeflatorList; ++i) {
     SizeList(List(i));
@@ -40,12 +40,13 @@ QWidget* IOPricesDialog::BuildLists() {
   row->addWidget(lists_);
   const char* captions[] = {"Select Sectors", "Final Demands", "Value Added"};
   for (int i = 0; i < lists_->count(); ++i) lists_->frame(i)->setTitle(captions[i]);
-  frame1_3_ = BuildChoice("Frame1_3", "Input prices", "List2", list2_);
-  frame2_ = BuildChoice("Frame2", "F.D. deflators", "List3", list3_);
-  row->addWidget(frame1_3_, 0, Qt::AlignTop);
-  row->addWidget(frame2_, 0, Qt::AlignTop);
-  connect(list2_, &QListWidget::itemSelectionChanged, this, &IOPricesDialog::PriceClicked);
-  connect(list3_, &QListWidget::itemSelectionChanged, this, &IOPricesDialog::DeflatorClicked);
+  priceFrame_ = BuildChoice("Frame1_3", "Input prices", "List2", priceList_);
+  deflatorFrame_ = BuildChoice("Frame2", "F.D. deflators", "List3", deflatorList_);
+  row->addWidget(priceFrame_, 0, Qt::AlignTop);
+  row->addWidget(deflatorFrame_, 0, Qt::AlignTop);
+  connect(priceList_, &QListWidget::itemSelectionChanged, this, &IOPricesDialog::PriceClicked);
+  connect(deflatorList_, &QListWidget::itemSelectionChanged, this,
+          &IOPricesDialog::DeflatorClicked);
   return lists;
 }
 
@@ -67,11 +68,11 @@ QGroupBox* IOPricesDialog::BuildChoice(const char* frameName, const char* captio
 void IOPricesDialog::Activate() {
   // Multipliers depend on neither the prices nor the deflators.
   const bool prices = !state_.multipliersOnly;
-  frame1_3_->setEnabled(prices);
-  frame2_->setEnabled(prices);
+  priceFrame_->setEnabled(prices);
+  deflatorFrame_->setEnabled(prices);
   ShowChoices(prices);
   if (state_.refillLists) Refill();
-  frame2_->setVisible(state_.leakagesOn);
+  deflatorFrame_->setVisible(state_.leakagesOn);
   state_.errorTitle = kErrorTitle;
 }
 
@@ -79,47 +80,47 @@ void IOPricesDialog::Refill() {
   state_.refillLists = false;
   lists_->clearLists();
   filling_ = true;
-  list2_->clear();
-  list3_->clear();
+  priceList_->clear();
+  deflatorList_->clear();
   filling_ = false;
   const LabeledMatrix& workspace = *workspace_;
   lists_->fillColumns(kSectorList, workspace);
   lists_->fillColumns(kFinalDemandList, workspace);
   lists_->fillRows(kValueAddedList, workspace);
   for (int c = 1; c <= workspace.columns(); ++c) {
-    list2_->addItem(QString::fromStdString(workspace.columnLabel(c)));
+    priceList_->addItem(QString::fromStdString(workspace.columnLabel(c)));
   }
   for (int r = 1; r <= workspace.rows(); ++r) {
-    list3_->addItem(QString::fromStdString(workspace.rowLabel(r)));
+    deflatorList_->addItem(QString::fromStdString(workspace.rowLabel(r)));
   }
-  list3_->addItem(kNoDeflator);
+  deflatorList_->addItem(kNoDeflator);
   // Without leakages no deflator row is chosen, so none is left from an older table.
   d_ = 0;
   // Each default acts as a click, and the labels show it.
-  list2_->setCurrentRow(workspace.columns() - 1);
+  priceList_->setCurrentRow(workspace.columns() - 1);
   lists_->setDefaultItem(kFinalDemandList, workspace.columns() - 1);
   lists_->setDefaultItem(kValueAddedList, workspace.rows() - 1);
-  if (state_.leakagesOn) list3_->setCurrentRow(workspace.rows() - 1);
+  if (state_.leakagesOn) deflatorList_->setCurrentRow(workspace.rows() - 1);
 }
 
 void IOPricesDialog::PriceClicked() {
   if (filling_) return;
-  const QList<QListWidgetItem*> chosen = list2_->selectedItems();
-  if (!chosen.isEmpty()) p_ = list2_->row(chosen.first()) + 1;
+  const QList<QListWidgetItem*> chosen = priceList_->selectedItems();
+  if (!chosen.isEmpty()) p_ = priceList_->row(chosen.first()) + 1;
 }
 
 void IOPricesDialog::DeflatorClicked() {
   if (filling_) return;
-  const QList<QListWidgetItem*> chosen = list3_->selectedItems();
+  const QList<QListWidgetItem*> chosen = deflatorList_->selectedItems();
   if (chosen.isEmpty()) return;
   // The last item is "(none)", after the rows.
-  const int number = list3_->row(chosen.first()) + 1;
-  d_ = number >= list3_->count() ? 0 : number;
+  const int number = deflatorList_->row(chosen.first()) + 1;
+  d_ = number >= deflatorList_->count() ? 0 : number;
 }
 
 QListWidget* IOPricesDialog::List(int list) const {
-  if (list == kInputPriceList) return list2_;
-  if (list == kDeflatorList) return list3_;
+  if (list == kInputPriceList) return priceList_;
+  if (list == kDeflatorList) return deflatorList_;
   return lists_->list(list);
 }
 
@@ -135,7 +136,7 @@ void IOPricesDialog::Ok() {
   // The run restores the caption it finds.
   setWindowTitle(kCaption);
   const IOPricesOutcome outcome = RunPriceModel(
-      context_, *workspace_, IOPricesRequest::From(selection_, p_, d_, option1_->isChecked()));
+      context_, *workspace_, IOPricesRequest::From(selection_, p_, d_, allResults_->isChecked()));
   if (state_.multipliersOnly) {
     if (outcome.solved) reject();
     return;

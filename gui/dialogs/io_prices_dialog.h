@@ -29,8 +29,8 @@ class IOPricesDialog : public SelectionDialog {
   int deflatorRow() const { return d_; }
 
   SelectionLists& lists() { return *lists_; }
-  QListWidget* priceList() const { return list2_; }
-  QListWidget* deflatorList() const { return list3_; }
+  QListWidget* priceList() const { return priceList_; }
+  QListWidget* deflatorList() const { return deflatorList_; }
 
  protected:
   void Activate() override;
@@ -53,10 +53,10 @@ class IOPricesDialog : public SelectionDialog {
   bool filling_ = false;
 
   SelectionLists* lists_;
-  QGroupBox* frame1_3_ = nullptr;
-  QListWidget* list2_ = nullptr;  // the input-price column
-  QGroupBox* frame2_ = nullptr;
-  QListWidget* list3_ = nullptr;  // the deflator row, or "(none)"
+  QGroupBox* priceFrame_ = nullptr;
+  QListWidget* priceList_ = nullptr;  // the input-price column
+  QGroupBox* deflatorFrame_ = nullptr;
+  QListWidget* deflatorList_ = nullptr;  // the deflator row, or "(none)"
 };
 
 }  // namespace corvane

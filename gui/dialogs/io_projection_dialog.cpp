@@ -22,10 +22,10 @@ IOProjectionDialog::IOProjectionDialog(ProgramState& state, Messages& messages,
     : SelectionDialog("IOProjection", kLoadedCaption, state, messages, parent),
       results_(results),
       lists_(new SelectionLists(selection_, 4, this)) {
-  label4_->setBuddy(lists_->list(0));
+  instruction_->setBuddy(lists_->list(0));
   for (int i = 0; i < lists_->count(); ++i) SizeList(lists_->list(i));
   QLayout* choices = BuildChoices("Projection results:", "&All", "Out&put only");
-  option1_->setToolTip("Select All to project outputs and primary factor inputs.");
+  allResults_->setToolTip("Select All to project outputs and primary factor inputs.");
   Arrange(lists_, choices);
 }
 
@@ -111,7 +111,7 @@ void IOProjectionDialog::Project() {
   // The run restores the caption it finds.
   setWindowTitle(kLoadedCaption);
   const IOProjectionOutcome outcome = RunIOProjection(
-      context_, *workspace_, IOProjectionRequest::From(selection_, option1_->isChecked()));
+      context_, *workspace_, IOProjectionRequest::From(selection_, allResults_->isChecked()));
   if (state_.multipliersOnly) {
     reject();
     return;

@@ -60,8 +60,8 @@ OneFileDialog::OneFileDialog(ProgramState& state, Messages& messages, QWidget* p
       output_(new OutputFileBox(state, messages, "F&ilename")),
       sizes_(new SizeFrame("&Rows:", "&Columns:", this)),
       fileBoxes_(inputs_, nullptr, output_),
-      progressBar1_(Named(new QProgressBar(this), "ProgressBar1")),
-      progress_(this, progressBar1_),
+      progressBar_(Named(new QProgressBar(this), "ProgressBar1")),
+      progress_(this, progressBar_),
       driveChooser_(this),
       context_{state, messages, progress_, &driveChooser_} {
   setObjectName("OneFile");
@@ -70,8 +70,8 @@ OneFileDialog::OneFileDialog(ProgramState& state, Messages& messages, QWidget* p
   inputs_->setObjectName("Frame1");
   inputs_->browseButton()->setObjectName("butInput");
   sizes_->setObjectName("Frame3");
-  progressBar1_->setRange(0, 100);
-  KeepPlaceWhenHidden(progressBar1_);
+  progressBar_->setRange(0, 100);
+  KeepPlaceWhenHidden(progressBar_);
   for (int box = 0; box < 4; ++box) {
     connect(inputs_->box(box), &QLineEdit::textChanged, this,
             [this] { state_.refillLists = true; });
@@ -91,7 +91,7 @@ OneFileDialog::OneFileDialog(ProgramState& state, Messages& messages, QWidget* p
   middle->addWidget(BuildScaleFrame());
   layout->addLayout(middle);
   layout->addLayout(BuildButtons());
-  layout->addWidget(progressBar1_);
+  layout->addWidget(progressBar_);
   AddCancelMenu(*this, *layout);
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, [this] {
@@ -105,7 +105,6 @@ OneFileDialog::OneFileDialog(ProgramState& state, Messages& messages, QWidget* p
 
 QWidget* OneFileDialog::BuildOutputFrame() {
   outputFrame_ = new MatrixOutputFrame(output_, "&ASCII text file", "&WK1 file(s)", this);
-  check1_ = outputFrame_->text();
   // The open and save dialogs start with the WK1 filter when WK1 output is chosen.
   const auto filter = [this] { return outputFrame_->wk1()->isChecked() ? 3 : 1; };
   output_->setFilterIndex(filter);
@@ -114,31 +113,31 @@ QWidget* OneFileDialog::BuildOutputFrame() {
 }
 
 QWidget* OneFileDialog::BuildScaleFrame() {
-  frame4_ = Named(new QGroupBox("Scale by", this), "Frame4");
-  option1_ = Named(new QRadioButton("&Largest element in row", frame4_), "Option1");
-  option2_ = Named(new QRadioButton("Co&nstant:", frame4_), "Option2");
-  txtConstant_ = Named(new QLineEdit(frame4_), "txtConstant");
-  txtConstant_->setMaximumWidth(96);
-  option1_->setChecked(true);
-  auto* layout = new QGridLayout(frame4_);
-  layout->addWidget(option1_, 0, 0, 1, 2);
-  layout->addWidget(option2_, 1, 0);
-  layout->addWidget(txtConstant_, 1, 1);
+  scaleFrame_ = Named(new QGroupBox("Scale by", this), "Frame4");
+  largestInRow_ = Named(new QRadioButton("&Largest element in row", scaleFrame_), "Option1");
+  byConstant_ = Named(new QRadioButton("Co&nstant:", scaleFrame_), "Option2");
+  constant_ = Named(new QLineEdit(scaleFrame_), "txtConstant");
+  constant_->setMaximumWidth(96);
+  largestInRow_->setChecked(true);
+  auto* layout = new QGridLayout(scaleFrame_);
+  layout->addWidget(largestInRow_, 0, 0, 1, 2);
+  layout->addWidget(byConstant_, 1, 0);
+  layout->addWidget(constant_, 1, 1);
   // Hidden while the task has no scaling.
-  KeepPlaceWhenHidden(frame4_);
-  return frame4_;
+  KeepPlaceWhenHidden(scaleFrame_);
+  return scaleFrame_;
 }
 
 QLayout* OneFileDialog::BuildButtons() {
-  butOK_ = Named(new QPushButton("O&K", this), "butOK");
-  butOK_->setDefault(true);
-  butCancel_ = Named(new QPushButton("Cancel", this), "butCancel");
-  connect(butOK_, &QPushButton::clicked, this, &OneFileDialog::Ok);
-  connect(butCancel_, &QPushButton::clicked, this, &OneFileDialog::reject);
+  okButton_ = Named(new QPushButton("O&K", this), "butOK");
+  okButton_->setDefault(true);
+  cancelButton_ = Named(new QPushButton("Cancel", this), "butCancel");
+  connect(okButton_, &QPushButton::clicked, this, &OneFileDialog::Ok);
+  connect(cancelButton_, &QPushButton::clicked, this, &OneFileDialog::reject);
   auto* row = new QHBoxLayout;
   row->addStretch();
-  row->addWidget(butOK_);
-  row->addWidget(butCancel_);
+  row->addWidget(okButton_);
+  row->addWidget(cancelButton_);
   return row;
 }
 
@@ -164,7 +163,7 @@ void OneFileDialog::Activate() {
   }
   sizes_->rowsLabel()->setText("&Rows:");
   sizes_->columnsLabel()->setText("&Columns:");
-  frame4_->hide();
+  scaleFrame_->hide();
   const OneFileTask* task = FindOneFileTask(state_.taskCode);
   if (task == nullptr) return;
   setWindowTitle(task->caption);
@@ -172,18 +171,18 @@ void OneFileDialog::Activate() {
   if (task->code == task::kSolve) {
     sizes_->rowsLabel()->setText("&Equations");
     sizes_->columnsLabel()->setText("&Right-hand sides:");
-    frame4_->setTitle("Rescale");
-    option1_->setText("Yes");
-    option2_->setText("No");
-    txtConstant_->hide();
-    option2_->setChecked(true);
-    frame4_->show();
+    scaleFrame_->setTitle("Rescale");
+    largestInRow_->setText("Yes");
+    byConstant_->setText("No");
+    constant_->hide();
+    byConstant_->setChecked(true);
+    scaleFrame_->show();
   } else if (task->code == task::kRescale) {
-    frame4_->setTitle("Scale by");
-    option1_->setText("Largest in row");
-    option2_->setText("Constant:");
-    txtConstant_->show();
-    frame4_->show();
+    scaleFrame_->setTitle("Scale by");
+    largestInRow_->setText("Largest in row");
+    byConstant_->setText("Constant:");
+    constant_->show();
+    scaleFrame_->show();
   }
   QLineEdit* first = inputs_->box(0);
   first->setCursorPosition(static_cast<int>(first->text().size()));
@@ -200,10 +199,10 @@ OneFileRequest OneFileDialog::Request() const {
   request.taskCode = state_.taskCode;
   request.rows = sizes_->rows().value();
   request.columns = sizes_->columns().value();
-  request.scale =
-      option1_->isChecked() ? OneFileRequest::Scale::LargestInRow : OneFileRequest::Scale::Constant;
-  request.constant = LeadingNumber(txtConstant_->text().toStdString());
-  request.rescaleEquations = option1_->isChecked();
+  request.scale = largestInRow_->isChecked() ? OneFileRequest::Scale::LargestInRow
+                                             : OneFileRequest::Scale::Constant;
+  request.constant = LeadingNumber(constant_->text().toStdString());
+  request.rescaleEquations = largestInRow_->isChecked();
   return request;
 }
 
@@ -269,10 +268,10 @@ void OneFileDialog::Focus(OneFileField field) {
       focus = sizes_->columns().text();
       break;
     case OneFileField::Constant:
-      focus = txtConstant_;
+      focus = constant_;
       break;
     case OneFileField::OutputType:
-      focus = check1_;
+      focus = outputFrame_->text();
       break;
     case OneFileField::OutputName:
       focus = output_->box();

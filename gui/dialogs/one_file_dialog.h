@@ -1,6 +1,5 @@
 #pragma once
 #include <QAction>
-#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -51,7 +50,7 @@ class OneFileDialog : public QDialog, public ToolDialog {
   SizeFrame& sizes() { return *sizes_; }
   InputFileBoxes& inputs() { return *inputs_; }
   OutputFileBox& output() { return *output_; }
-  QPushButton* okButton() const { return butOK_; }
+  QPushButton* okButton() const { return okButton_; }
 
  signals:
   // F1: the help topic of the current task.
@@ -77,14 +76,13 @@ class OneFileDialog : public QDialog, public ToolDialog {
   SizeFrame* sizes_;
   DialogFileBoxes fileBoxes_;
   MatrixOutputFrame* outputFrame_ = nullptr;
-  QCheckBox* check1_ = nullptr;  // ASCII text file
-  QGroupBox* frame4_ = nullptr;
-  QRadioButton* option1_ = nullptr;  // largest in row / Yes
-  QRadioButton* option2_ = nullptr;  // constant / No
-  QLineEdit* txtConstant_ = nullptr;
-  QPushButton* butOK_ = nullptr;
-  QPushButton* butCancel_ = nullptr;
-  QProgressBar* progressBar1_;
+  QGroupBox* scaleFrame_ = nullptr;
+  QRadioButton* largestInRow_ = nullptr;  // also "Yes", rescale the equations, when solving
+  QRadioButton* byConstant_ = nullptr;    // also "No" when solving
+  QLineEdit* constant_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QProgressBar* progressBar_;
 
   QtProgress progress_;
   QtDriveChooser driveChooser_;

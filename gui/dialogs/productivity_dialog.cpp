@@ -30,39 +30,39 @@ ProductivityDialog::ProductivityDialog(ProgramState& state, Messages& messages,
     SizeList(lists_->list(i));
   }
   // The roles are the marked items themselves; no instruction about blocks.
-  label4_->hide();
+  instruction_->hide();
   setProperty(kHelpContextProperty, kProductivityHelp);
   Arrange(lists_, BuildOptions());
 }
 
 QLayout* ProductivityDialog::BuildOptions() {
   auto* grid = new QGridLayout;
-  label6_ = new QLabel("&Primary factor price column:");
-  label6_->setObjectName("Label6");
-  combo1_ = new QComboBox;
-  combo1_->setObjectName("Combo1");
-  label6_->setBuddy(combo1_);
-  grid->addWidget(label6_, 0, 0);
-  grid->addWidget(combo1_, 1, 0);
+  priceColumnLabel_ = new QLabel("&Primary factor price column:");
+  priceColumnLabel_->setObjectName("Label6");
+  priceColumns_ = new QComboBox;
+  priceColumns_->setObjectName("Combo1");
+  priceColumnLabel_->setBuddy(priceColumns_);
+  grid->addWidget(priceColumnLabel_, 0, 0);
+  grid->addWidget(priceColumns_, 1, 0);
   const char* captions[] = {"From year &0", "to year &1"};
   const int starts[] = {1992, 1997};
   for (int i = 0; i < 2; ++i) {
-    label5_[i] = new QLabel(captions[i]);
-    label5_[i]->setObjectName(QStringLiteral("Label5_%1").arg(i));
+    yearLabels_[i] = new QLabel(captions[i]);
+    yearLabels_[i]->setObjectName(QStringLiteral("Label5_%1").arg(i));
     years_[i] =
         new YearBox(this, QStringLiteral("Text1_%1").arg(i), QStringLiteral("VScroll1_%1").arg(i),
                     starts[i], kFirstYear, kLastYear, kYearPageStep);
-    label5_[i]->setBuddy(years_[i]->text());
+    yearLabels_[i]->setBuddy(years_[i]->text());
     auto* box = new QHBoxLayout;
     box->addWidget(years_[i]->text());
     box->addWidget(years_[i]->bar());
-    grid->addWidget(label5_[i], 0, 1 + i);
+    grid->addWidget(yearLabels_[i], 0, 1 + i);
     grid->addLayout(box, 1, 1 + i);
   }
-  check1_ = new QCheckBox("Save all details");
-  check1_->setObjectName("Check1");
-  check1_->setToolTip("Check to save intermediate results, inverse S and beta.");
-  grid->addWidget(check1_, 1, 3);
+  details_ = new QCheckBox("Save all details");
+  details_->setObjectName("Check1");
+  details_->setToolTip("Check to save intermediate results, inverse S and beta.");
+  grid->addWidget(details_, 1, 3);
   return grid;
 }
 
@@ -81,7 +81,7 @@ void ProductivityDialog::Activate() {
 void ProductivityDialog::Refill() {
   state_.refillLists = false;
   lists_->clearLists();
-  combo1_->clear();
+  priceColumns_->clear();
   const LabeledMatrix& table = *workspace_;
   for (const int list : {kActivityList, kProductivityFinalDemandList}) {
     lists_->fillColumns(list, table);
@@ -90,9 +90,9 @@ void ProductivityDialog::Refill() {
     lists_->fillRows(list, table);
   }
   for (int c = 1; c <= table.columns(); ++c) {
-    combo1_->addItem(QString::fromStdString(table.columnLabel(c)));
+    priceColumns_->addItem(QString::fromStdString(table.columnLabel(c)));
   }
-  combo1_->setCurrentIndex(table.columns() - 1);
+  priceColumns_->setCurrentIndex(table.columns() - 1);
   // The usual foot of a table: value added, gross output, then the factor
   // rows; the final demands before the column of factor prices.
   SetDefaultItem(kProductivityValueAddedList, table.rows() - 3);
@@ -110,9 +110,10 @@ void ProductivityDialog::SetDefaultItem(int list, int number) {
 
 void ProductivityDialog::Ok() {
   if (year1_ == nullptr) return;
-  const ProductivityRequest request = ProductivityRequest::From(
-      selection_, lists_->list(kGrossOutputList)->currentRow() + 1, combo1_->currentIndex() + 1,
-      years_[0]->year(), years_[1]->year(), check1_->isChecked());
+  const ProductivityRequest request =
+      ProductivityRequest::From(selection_, lists_->list(kGrossOutputList)->currentRow() + 1,
+                                priceColumns_->currentIndex() + 1, years_[0]->year(),
+                                years_[1]->year(), details_->isChecked());
   if (const std::optional<int> focus = CheckProductivity(request, *workspace_, context_)) {
     Focus(*focus);
     return;
@@ -132,7 +133,7 @@ void ProductivityDialog::Focus(int control) {
   if (control >= 0 && control < lists_->count()) {
     lists_->list(control)->setFocus();
   } else if (control == kPriceColumnChoice) {
-    combo1_->setFocus();
+    priceColumns_->setFocus();
   } else if (control == kFinalYearBox) {
     years_[1]->text()->setFocus();
     years_[1]->text()->selectAll();

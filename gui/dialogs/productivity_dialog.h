@@ -30,10 +30,10 @@ class ProductivityDialog : public SelectionDialog {
 
   const AccountSelection& selection() const { return selection_; }
   SelectionLists& lists() { return *lists_; }
-  QComboBox* priceColumns() const { return combo1_; }
+  QComboBox* priceColumns() const { return priceColumns_; }
   YearBox& baseYear() { return *years_[0]; }
   YearBox& finalYear() { return *years_[1]; }
-  QCheckBox* details() const { return check1_; }
+  QCheckBox* details() const { return details_; }
 
  protected:
   void Activate() override;
@@ -54,11 +54,11 @@ class ProductivityDialog : public SelectionDialog {
   LabeledMatrix* year1_ = nullptr;
 
   SelectionLists* lists_;
-  QLabel* label6_ = nullptr;
-  QComboBox* combo1_ = nullptr;
-  QLabel* label5_[2] = {nullptr, nullptr};
+  QLabel* priceColumnLabel_ = nullptr;
+  QComboBox* priceColumns_ = nullptr;
+  QLabel* yearLabels_[2] = {nullptr, nullptr};
   YearBox* years_[2] = {nullptr, nullptr};
-  QCheckBox* check1_ = nullptr;
+  QCheckBox* details_ = nullptr;
 };
 
 }  // namespace corvane

@@ -48,8 +48,8 @@ RasDialog::RasDialog(ProgramState& state, Messages& messages, QWidget* parent)
           new InputFileBoxes(state, messages, kRasControlList, "Input Filenames (Controls)", this)),
       output_(new OutputFileBox(state, messages, "F&ilename")),
       fileBoxes_(oldFiles_, controlFiles_, output_),
-      progressBar1_(Named(new QProgressBar(this), "ProgressBar1")),
-      progress_(this, progressBar1_),
+      progressBar_(Named(new QProgressBar(this), "ProgressBar1")),
+      progress_(this, progressBar_),
       driveChooser_(this),
       context_{state, messages, progress_, &driveChooser_} {
   setObjectName("RAS");
@@ -60,8 +60,8 @@ RasDialog::RasDialog(ProgramState& state, Messages& messages, QWidget* parent)
   controlFiles_->setObjectName("Frame1_1");
   oldFiles_->browseButton()->setObjectName("butInput0");
   controlFiles_->browseButton()->setObjectName("butInput1");
-  progressBar1_->setRange(0, 100);
-  KeepPlaceWhenHidden(progressBar1_);
+  progressBar_->setRange(0, 100);
+  KeepPlaceWhenHidden(progressBar_);
 
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -79,8 +79,8 @@ RasDialog::RasDialog(ProgramState& state, Messages& messages, QWidget* parent)
   bottom->addStretch();
   bottom->addLayout(BuildButtons());
   layout->addLayout(bottom);
-  layout->addWidget(progressBar1_);
-  mnuCancel_ = AddCancelMenu(*this, *layout);
+  layout->addWidget(progressBar_);
+  cancelEntry_ = AddCancelMenu(*this, *layout);
 
   adjustSize();
   CentreWindow(*this, 2);
@@ -108,42 +108,42 @@ QWidget* RasDialog::BuildIterationFrame() {
 
 QWidget* RasDialog::BuildOutputFrame() {
   outputFrame_ = new MatrixOutputFrame(output_, "&ASCII file", "&WK1 file", this);
-  check1_ = outputFrame_->text();
-  check2_ = outputFrame_->wk1();
-  output_->setFilterIndex([this] { return check2_->isChecked() && !check1_->isChecked() ? 3 : 1; });
+  output_->setFilterIndex([this] {
+    return outputFrame_->wk1()->isChecked() && !outputFrame_->text()->isChecked() ? 3 : 1;
+  });
   return outputFrame_;
 }
 
 QWidget* RasDialog::BuildProgressFrame() {
-  frame5_ = Named(new QGroupBox(this), "Frame5");
-  auto* layout = new QGridLayout(frame5_);
-  text1_ = ShownValue("Text1", frame5_);
-  text4_ = ShownValue("Text4", frame5_);
-  text2_ = ShownValue("Text2", frame5_);
-  text5_ = ShownValue("Text5", frame5_);
-  text3_ = ShownValue("Text3", frame5_);
-  layout->addWidget(Named(new QLabel("Iteration No.:", frame5_), "Label6"), 0, 0);
-  layout->addWidget(text1_, 0, 1);
-  layout->addWidget(Named(new QLabel("Row", frame5_), "Label7"), 1, 0);
-  layout->addWidget(text4_, 1, 1);
-  layout->addWidget(text2_, 1, 2);
-  layout->addWidget(Named(new QLabel("Col", frame5_), "Label8"), 2, 0);
-  layout->addWidget(text5_, 2, 1);
-  layout->addWidget(text3_, 2, 2);
-  KeepPlaceWhenHidden(frame5_);
-  return frame5_;
+  deviationsFrame_ = Named(new QGroupBox(this), "Frame5");
+  auto* layout = new QGridLayout(deviationsFrame_);
+  iteration_ = ShownValue("Text1", deviationsFrame_);
+  worstRow_ = ShownValue("Text4", deviationsFrame_);
+  worstRowDeviation_ = ShownValue("Text2", deviationsFrame_);
+  worstColumn_ = ShownValue("Text5", deviationsFrame_);
+  worstColumnDeviation_ = ShownValue("Text3", deviationsFrame_);
+  layout->addWidget(Named(new QLabel("Iteration No.:", deviationsFrame_), "Label6"), 0, 0);
+  layout->addWidget(iteration_, 0, 1);
+  layout->addWidget(Named(new QLabel("Row", deviationsFrame_), "Label7"), 1, 0);
+  layout->addWidget(worstRow_, 1, 1);
+  layout->addWidget(worstRowDeviation_, 1, 2);
+  layout->addWidget(Named(new QLabel("Col", deviationsFrame_), "Label8"), 2, 0);
+  layout->addWidget(worstColumn_, 2, 1);
+  layout->addWidget(worstColumnDeviation_, 2, 2);
+  KeepPlaceWhenHidden(deviationsFrame_);
+  return deviationsFrame_;
 }
 
 QLayout* RasDialog::BuildButtons() {
-  butOK_ = Named(new QPushButton("O&K", this), "butOK");
-  butOK_->setDefault(true);
-  butCancel_ = Named(new QPushButton("&Cancel", this), "butCancel");
-  connect(butOK_, &QPushButton::clicked, this, &RasDialog::Ok);
-  connect(butCancel_, &QPushButton::clicked, this, &RasDialog::reject);
+  okButton_ = Named(new QPushButton("O&K", this), "butOK");
+  okButton_->setDefault(true);
+  cancelButton_ = Named(new QPushButton("&Cancel", this), "butCancel");
+  connect(okButton_, &QPushButton::clicked, this, &RasDialog::Ok);
+  connect(cancelButton_, &QPushButton::clicked, this, &RasDialog::reject);
   auto* column = new QVBoxLayout;
   column->addStretch();
-  column->addWidget(butOK_);
-  column->addWidget(butCancel_);
+  column->addWidget(okButton_);
+  column->addWidget(cancelButton_);
   return column;
 }
 
@@ -216,7 +216,7 @@ void RasDialog::Focus(RasField field) {
       focus = tolerance_->text();
       break;
     case RasField::OutputType:
-      focus = check1_;
+      focus = outputFrame_->text();
       break;
     case RasField::OutputName:
       focus = output_->box();
@@ -231,17 +231,19 @@ void RasDialog::Focus(RasField field) {
 void RasDialog::ShowIterations(bool shown) {
   // A new run starts without the last run's figures.
   if (shown) {
-    for (QLineEdit* box : {text1_, text4_, text2_, text5_, text3_}) box->clear();
+    for (QLineEdit* box :
+         {iteration_, worstRow_, worstRowDeviation_, worstColumn_, worstColumnDeviation_})
+      box->clear();
   }
-  frame5_->setVisible(shown);
+  deviationsFrame_->setVisible(shown);
 }
 
 void RasDialog::ShowIteration(const RasIterationShown& shown) {
-  text1_->setText(QString::number(shown.iteration));
-  text4_->setText(QString::number(shown.row));
-  text2_->setText(QString::fromStdString(PercentText(shown.rowDeviation)));
-  text5_->setText(QString::number(shown.column));
-  text3_->setText(QString::fromStdString(PercentText(shown.columnDeviation)));
+  iteration_->setText(QString::number(shown.iteration));
+  worstRow_->setText(QString::number(shown.row));
+  worstRowDeviation_->setText(QString::fromStdString(PercentText(shown.rowDeviation)));
+  worstColumn_->setText(QString::number(shown.column));
+  worstColumnDeviation_->setText(QString::fromStdString(PercentText(shown.columnDeviation)));
 }
 
 }  // namespace corvane

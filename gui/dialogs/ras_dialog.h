@@ -1,6 +1,5 @@
 #pragma once
 #include <QAction>
-#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -44,8 +43,8 @@ class RasDialog : public QDialog, public ToolDialog, private RasMonitor {
   InputFileBoxes& oldFiles() { return *oldFiles_; }
   InputFileBoxes& controlFiles() { return *controlFiles_; }
   OutputFileBox& output() { return *output_; }
-  QPushButton* okButton() const { return butOK_; }
-  QAction* cancelEntry() const { return mnuCancel_; }
+  QPushButton* okButton() const { return okButton_; }
+  QAction* cancelEntry() const { return cancelEntry_; }
   bool running() const { return running_; }
 
  private:
@@ -70,21 +69,19 @@ class RasDialog : public QDialog, public ToolDialog, private RasMonitor {
   InputFileBoxes* controlFiles_;
   SizeBox* number_ = nullptr;
   ToleranceBox* tolerance_ = nullptr;
-  QCheckBox* check1_ = nullptr;  // ASCII file
-  QCheckBox* check2_ = nullptr;  // WK1 file
   MatrixOutputFrame* outputFrame_ = nullptr;
   OutputFileBox* output_;
   DialogFileBoxes fileBoxes_;
-  QGroupBox* frame5_ = nullptr;
-  QLineEdit* text1_ = nullptr;  // iteration
-  QLineEdit* text4_ = nullptr;  // worst row
-  QLineEdit* text2_ = nullptr;  // its deviation
-  QLineEdit* text5_ = nullptr;  // worst column
-  QLineEdit* text3_ = nullptr;  // its deviation
-  QPushButton* butOK_ = nullptr;
-  QPushButton* butCancel_ = nullptr;
-  QAction* mnuCancel_ = nullptr;
-  QProgressBar* progressBar1_;
+  QGroupBox* deviationsFrame_ = nullptr;
+  QLineEdit* iteration_ = nullptr;
+  QLineEdit* worstRow_ = nullptr;
+  QLineEdit* worstRowDeviation_ = nullptr;
+  QLineEdit* worstColumn_ = nullptr;
+  QLineEdit* worstColumnDeviation_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QAction* cancelEntry_ = nullptr;
+  QProgressBar* progressBar_;
 
   QtProgress progress_;
   QtDriveChooser driveChooser_;

@@ -60,8 +60,8 @@ SamDialog::SamDialog(Model model, ProgramState& state, Messages& messages, Resul
       texts_(TextsOf(model)),
       results_(results),
       lists_(new SelectionLists(selection_, 3, this)),
-      check1_(new QCheckBox("Residuals")) {
-  label4_->setBuddy(lists_->list(kLastAccountList));
+      residualsBox_(new QCheckBox("Residuals")) {
+  instruction_->setBuddy(lists_->list(kLastAccountList));
   lists_->frame(kLastAccountList)->setTitle("Select Last Account");
   lists_->frame(kExogenousAccountList)->setTitle("Select Exog. Accounts");
   lists_->frame(kSamColumnList)->setTitle(texts_.columnsCaption);
@@ -69,11 +69,11 @@ SamDialog::SamDialog(Model model, ProgramState& state, Messages& messages, Resul
   lists_->setLabelStyle(kExogenousAccountList, SelectionLabels::MarkedOutOf);
   lists_->setLabelStyle(kSamColumnList, SelectionLabels::MarkedOutOf);
   for (int i = 0; i < lists_->count(); ++i) SizeList(lists_->list(i));
-  check1_->setObjectName("Check1");
-  check1_->setToolTip(texts_.residualsTip);
+  residualsBox_->setObjectName("Check1");
+  residualsBox_->setToolTip(texts_.residualsTip);
   setProperty(kHelpContextProperty, texts_.helpContext);
   auto* options = new QHBoxLayout;
-  options->addWidget(check1_);
+  options->addWidget(residualsBox_);
   Arrange(lists_, options);
 }
 
@@ -82,7 +82,7 @@ void SamDialog::Activate() {
   lists_->frame(kSamColumnList)
       ->setTitle(state_.multipliersOnly ? texts_.subsystemsCaption : texts_.columnsCaption);
   state_.errorTitle = texts_.errorTitle;
-  check1_->setChecked(residuals_);
+  residualsBox_->setChecked(residuals_);
   if (state_.refillLists) Refill();
 }
 
@@ -102,7 +102,7 @@ void SamDialog::Refill() {
 }
 
 void SamDialog::Ok() {
-  residuals_ = check1_->isChecked();
+  residuals_ = residualsBox_->isChecked();
   const SamRequest request = SamRequest::From(selection_, residuals_);
   if (const std::optional<int> focus =
           CheckSam(request, workspace_->columns(), texts_.missingColumn, context_)) {

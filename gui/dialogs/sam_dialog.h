@@ -29,7 +29,7 @@ class SamDialog : public SelectionDialog {
 
   const AccountSelection& selection() const { return selection_; }
   SelectionLists& lists() { return *lists_; }
-  QCheckBox* residualsBox() const { return check1_; }
+  QCheckBox* residualsBox() const { return residualsBox_; }
 
  protected:
   void Activate() override;
@@ -47,7 +47,7 @@ class SamDialog : public SelectionDialog {
   bool residuals_ = false;
 
   SelectionLists* lists_;
-  QCheckBox* check1_;
+  QCheckBox* residualsBox_;
 };
 
 }  // namespace corvane

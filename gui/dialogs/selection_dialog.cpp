@@ -24,21 +24,21 @@ SelectionDialog::SelectionDialog(const char* name, const char* caption, ProgramS
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
-      label4_(
+      instruction_(
           new QLabel("&Make selections to exclude such things as totals and sub-totals on file")),
-      progressBar1_(new QProgressBar(this)),
-      progress_(this, progressBar1_),
+      progressBar_(new QProgressBar(this)),
+      progress_(this, progressBar_),
       driveChooser_(this),
       context_{state, messages, progress_, &driveChooser_} {
   setObjectName(name);
   setWindowTitle(caption);
   setWindowIcon(ProgramIcon());
-  label4_->setObjectName("Label4");
-  progressBar1_->setObjectName("ProgressBar1");
-  QSizePolicy keepPlace = progressBar1_->sizePolicy();
+  instruction_->setObjectName("Label4");
+  progressBar_->setObjectName("ProgressBar1");
+  QSizePolicy keepPlace = progressBar_->sizePolicy();
   keepPlace.setRetainSizeWhenHidden(true);
-  progressBar1_->setSizePolicy(keepPlace);
-  progressBar1_->hide();
+  progressBar_->setSizePolicy(keepPlace);
+  progressBar_->hide();
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, &SelectionDialog::AskForHelp);
 }
@@ -46,15 +46,15 @@ SelectionDialog::SelectionDialog(const char* name, const char* caption, ProgramS
 void SelectionDialog::Arrange(QWidget* lists, QLayout* options) {
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(label4_);
+  layout->addWidget(instruction_);
   layout->addWidget(lists);
   auto* bottom = new QHBoxLayout;
   bottom->addLayout(options);
   bottom->addStretch();
-  bottom->addWidget(progressBar1_);
+  bottom->addWidget(progressBar_);
   bottom->addLayout(BuildButtons());
   layout->addLayout(bottom);
-  mnuCancel_ = AddCancelMenu(*this, *layout);
+  cancelEntry_ = AddCancelMenu(*this, *layout);
   adjustSize();
   CentreWindow(*this, 2);
 }
@@ -68,40 +68,40 @@ void SelectionDialog::SizeList(QListWidget* list) const {
 }
 
 QLayout* SelectionDialog::BuildChoices(const char* label, const char* first, const char* second) {
-  label5_ = new QLabel(label);
-  label5_->setObjectName("Label5");
-  option1_ = new QRadioButton(first);
-  option1_->setObjectName("Option1");
-  option2_ = new QRadioButton(second);
-  option2_->setObjectName("Option2");
-  option2_->setChecked(true);
-  for (QRadioButton* option : {option1_, option2_}) TabToChosenOption(option);
+  scopeLabel_ = new QLabel(label);
+  scopeLabel_->setObjectName("Label5");
+  allResults_ = new QRadioButton(first);
+  allResults_->setObjectName("Option1");
+  outputOnly_ = new QRadioButton(second);
+  outputOnly_->setObjectName("Option2");
+  outputOnly_->setChecked(true);
+  for (QRadioButton* option : {allResults_, outputOnly_}) TabToChosenOption(option);
   auto* row = new QHBoxLayout;
-  row->addWidget(label5_);
-  row->addWidget(option1_);
-  row->addWidget(option2_);
+  row->addWidget(scopeLabel_);
+  row->addWidget(allResults_);
+  row->addWidget(outputOnly_);
   return row;
 }
 
 void SelectionDialog::ShowChoices(bool shown) {
-  label5_->setVisible(shown);
-  option1_->setVisible(shown);
-  option2_->setVisible(shown);
+  scopeLabel_->setVisible(shown);
+  allResults_->setVisible(shown);
+  outputOnly_->setVisible(shown);
 }
 
 QLayout* SelectionDialog::BuildButtons() {
-  butOK_ = new QPushButton("&OK");
-  butOK_->setObjectName("butOK");
-  butOK_->setDefault(true);
-  butCancel_ = new QPushButton("&Cancel");
-  butCancel_->setObjectName("butCancel");
-  connect(butOK_, &QPushButton::clicked, this, [this] {
+  okButton_ = new QPushButton("&OK");
+  okButton_->setObjectName("butOK");
+  okButton_->setDefault(true);
+  cancelButton_ = new QPushButton("&Cancel");
+  cancelButton_->setObjectName("butCancel");
+  connect(okButton_, &QPushButton::clicked, this, [this] {
     if (workspace_ != nullptr) Ok();
   });
-  connect(butCancel_, &QPushButton::clicked, this, &SelectionDialog::reject);
+  connect(cancelButton_, &QPushButton::clicked, this, &SelectionDialog::reject);
   auto* row = new QHBoxLayout;
-  row->addWidget(butOK_);
-  row->addWidget(butCancel_);
+  row->addWidget(okButton_);
+  row->addWidget(cancelButton_);
   return row;
 }
 

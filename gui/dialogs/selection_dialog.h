@@ -32,8 +32,8 @@ class SelectionDialog : public QDialog, public ModelDialog {
   // Shows the dialog modally on the workspace until it is hidden.
   void ShowModal(LabeledMatrix& workspace) override;
 
-  QPushButton* okButton() const { return butOK_; }
-  QAction* cancelEntry() const { return mnuCancel_; }
+  QPushButton* okButton() const { return okButton_; }
+  QAction* cancelEntry() const { return cancelEntry_; }
 
   // Cancel: the normal pointer, and the dialog hides with its selections.
   void reject() override;
@@ -63,14 +63,14 @@ class SelectionDialog : public QDialog, public ModelDialog {
 
   ProgramState& state_;
   LabeledMatrix* workspace_ = nullptr;
-  QLabel* label4_;
-  QPushButton* butOK_;
-  QPushButton* butCancel_;
-  QProgressBar* progressBar1_;
-  QLabel* label5_ = nullptr;
-  QRadioButton* option1_ = nullptr;
-  QRadioButton* option2_ = nullptr;
-  QAction* mnuCancel_ = nullptr;
+  QLabel* instruction_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+  QProgressBar* progressBar_;
+  QLabel* scopeLabel_ = nullptr;
+  QRadioButton* allResults_ = nullptr;
+  QRadioButton* outputOnly_ = nullptr;
+  QAction* cancelEntry_ = nullptr;
   QtProgress progress_;
   QtDriveChooser driveChooser_;
   RunContext context_;

@@ -34,18 +34,19 @@ TechnologyDialog::TechnologyDialog(ProgramState& state, Messages& messages,
       useFiles_(new InputFileBoxes(state, messages, kUseList, "Use Matrix File Name(s) ", this)),
       makeSize_(new SizeFrame("&Industry Rows:", "&Commodity Cols.:", this)),
       useSize_(new SizeFrame("Inputs &Rows:", "&Activity Cols.:", this)),
-      frame2_(new MatrixOutputFrame(new OutputFileBox(state, messages, "F&ilename"), "A&SCII file",
-                                    "&WK1 file(s)", this)),
-      fileBoxes_(makeFiles_, useFiles_, frame2_->output()),
-      progressBar1_(Named(new QProgressBar(this), "ProgressBar1")),
-      progress_(this, progressBar1_),
+      outputFrame_(new MatrixOutputFrame(new OutputFileBox(state, messages, "F&ilename"),
+                                         "A&SCII file", "&WK1 file(s)", this)),
+      fileBoxes_(makeFiles_, useFiles_, outputFrame_->output()),
+      progressBar_(Named(new QProgressBar(this), "ProgressBar1")),
+      progress_(this, progressBar_),
       driveChooser_(this),
       context_{state, messages, progress_, &driveChooser_} {
   setObjectName("Technology");
   setWindowTitle(kCaption);
-  frame2_->setTitle("Output Symmetric Matrix to");
-  output().setFilterIndex(
-      [this] { return frame2_->wk1()->isChecked() && !frame2_->text()->isChecked() ? 3 : 1; });
+  outputFrame_->setTitle("Output Symmetric Matrix to");
+  output().setFilterIndex([this] {
+    return outputFrame_->wk1()->isChecked() && !outputFrame_->text()->isChecked() ? 3 : 1;
+  });
   setWindowIcon(ProgramIcon());
   makeFiles_->setObjectName("Frame1_0");
   useFiles_->setObjectName("Frame1_1");
@@ -55,29 +56,29 @@ TechnologyDialog::TechnologyDialog(ProgramState& state, Messages& messages,
   useSize_->setObjectName("Frame3_1");
   makeSize_->NameFor(0, "Size of the Make Matrix ", "Txtrows", "TxtColumns");
   useSize_->NameFor(1, "Size of the Use Matrix ", "Txtrows", "TxtColumns");
-  progressBar1_->setRange(0, 100);
-  KeepPlaceWhenHidden(progressBar1_);
+  progressBar_->setRange(0, 100);
+  KeepPlaceWhenHidden(progressBar_);
 
   auto* grid = new QGridLayout;
   grid->addWidget(makeFiles_, 0, 0);
   grid->addWidget(useFiles_, 0, 1);
   grid->addWidget(makeSize_, 1, 0);
   grid->addWidget(useSize_, 1, 1);
-  grid->addWidget(
-      BuildChoice("Frame4", "Technology Assumption", "I&ndustry", "Co&mmodity", option1_, option2_),
-      2, 0);
+  grid->addWidget(BuildChoice("Frame4", "Technology Assumption", "I&ndustry", "Co&mmodity",
+                              industryAssumption_, commodityAssumption_),
+                  2, 0);
   grid->addWidget(BuildChoice("Frame5", "Symmetric Matrix Dimensions", "Industr&y x industry",
-                              "Commo&dity x commodity", option3_, option4_),
+                              "Commo&dity x commodity", industryByIndustry_, commodityByCommodity_),
                   2, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addLayout(grid);
-  layout->addWidget(frame2_);
+  layout->addWidget(outputFrame_);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(progressBar1_, 1);
+  bottom->addWidget(progressBar_, 1);
   bottom->addLayout(BuildButtons());
   layout->addLayout(bottom);
-  mnuCancel_ = AddCancelMenu(*this, *layout);
+  cancelEntry_ = AddCancelMenu(*this, *layout);
   adjustSize();
   CentreWindow(*this, 2);
 }
@@ -98,14 +99,14 @@ QWidget* TechnologyDialog::BuildChoice(const char* name, const char* title, cons
 }
 
 QLayout* TechnologyDialog::BuildButtons() {
-  butOK_ = Named(new QPushButton("O&K", this), "butOK");
-  butOK_->setDefault(true);
-  butCancel_ = Named(new QPushButton("Cancel", this), "butCancel");
-  connect(butOK_, &QPushButton::clicked, this, &TechnologyDialog::Ok);
-  connect(butCancel_, &QPushButton::clicked, this, &TechnologyDialog::reject);
+  okButton_ = Named(new QPushButton("O&K", this), "butOK");
+  okButton_->setDefault(true);
+  cancelButton_ = Named(new QPushButton("Cancel", this), "butCancel");
+  connect(okButton_, &QPushButton::clicked, this, &TechnologyDialog::Ok);
+  connect(cancelButton_, &QPushButton::clicked, this, &TechnologyDialog::reject);
   auto* row = new QHBoxLayout;
-  row->addWidget(butOK_);
-  row->addWidget(butCancel_);
+  row->addWidget(okButton_);
+  row->addWidget(cancelButton_);
   return row;
 }
 
@@ -135,10 +136,10 @@ TechnologyRequest TechnologyDialog::Request() const {
   request.makeColumns = makeSize_->columns().value();
   request.useRows = useSize_->rows().value();
   request.useColumns = useSize_->columns().value();
-  request.assumption =
-      option2_->isChecked() ? TechnologyAssumption::Commodity : TechnologyAssumption::Industry;
-  request.table = option4_->isChecked() ? SymmetricTable::CommodityByCommodity
-                                        : SymmetricTable::IndustryByIndustry;
+  request.assumption = commodityAssumption_->isChecked() ? TechnologyAssumption::Commodity
+                                                         : TechnologyAssumption::Industry;
+  request.table = commodityByCommodity_->isChecked() ? SymmetricTable::CommodityByCommodity
+                                                     : SymmetricTable::IndustryByIndustry;
   return request;
 }
 
@@ -146,7 +147,7 @@ void TechnologyDialog::Ok() {
   Activate();
   state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
-  frame2_->ChooseOutputs(state_.outputOptions);
+  outputFrame_->ChooseOutputs(state_.outputOptions);
   const TechnologyRequest request = Request();
   const std::optional<TechnologyField> refused = CheckTechnologyRequest(
       context_, fileBoxes_, request, TrimBlanks(output().box()->text().toStdString()));
@@ -175,7 +176,7 @@ std::optional<AccountSelection> TechnologyDialog::Describe(LabeledMatrix& use) {
 }
 
 void TechnologyDialog::Settle(const TechnologyOutcome& outcome, const TechnologyRequest& request) {
-  if (outcome.industryAssumed) option1_->setChecked(true);
+  if (outcome.industryAssumed) industryAssumption_->setChecked(true);
   if (outcome.result == TechnologyOutcome::Result::ReadFailed && outcome.found.differs) {
     const bool make = outcome.failedList == kMakeList;
     (make ? makeSize_ : useSize_)
@@ -201,13 +202,13 @@ void TechnologyDialog::Focus(TechnologyField field) {
       focus = useSize_->columns().text();
       break;
     case TechnologyField::OutputType:
-      focus = frame2_->text();
+      focus = outputFrame_->text();
       break;
     case TechnologyField::OutputName:
       focus = output().box();
       break;
     case TechnologyField::Assumption:
-      focus = option1_;
+      focus = industryAssumption_;
       break;
     case TechnologyField::FileBox:
       return;

@@ -38,9 +38,9 @@ class TechnologyDialog : public QDialog, public ToolDialog {
   SizeFrame& useSize() { return *useSize_; }
   InputFileBoxes& makeFiles() { return *makeFiles_; }
   InputFileBoxes& useFiles() { return *useFiles_; }
-  OutputFileBox& output() { return *frame2_->output(); }
-  QPushButton* okButton() const { return butOK_; }
-  QAction* cancelEntry() const { return mnuCancel_; }
+  OutputFileBox& output() { return *outputFrame_->output(); }
+  QPushButton* okButton() const { return okButton_; }
+  QAction* cancelEntry() const { return cancelEntry_; }
 
  private:
   QWidget* BuildChoice(const char* name, const char* title, const char* first, const char* second,
@@ -61,16 +61,16 @@ class TechnologyDialog : public QDialog, public ToolDialog {
   InputFileBoxes* useFiles_;
   SizeFrame* makeSize_;
   SizeFrame* useSize_;
-  QRadioButton* option1_ = nullptr;  // industry assumption
-  QRadioButton* option2_ = nullptr;  // commodity assumption
-  QRadioButton* option3_ = nullptr;  // industry by industry
-  QRadioButton* option4_ = nullptr;  // commodity by commodity
-  MatrixOutputFrame* frame2_;
+  QRadioButton* industryAssumption_ = nullptr;
+  QRadioButton* commodityAssumption_ = nullptr;
+  QRadioButton* industryByIndustry_ = nullptr;
+  QRadioButton* commodityByCommodity_ = nullptr;
+  MatrixOutputFrame* outputFrame_;
   DialogFileBoxes fileBoxes_;
-  QPushButton* butOK_ = nullptr;
-  QPushButton* butCancel_ = nullptr;
-  QAction* mnuCancel_ = nullptr;
-  QProgressBar* progressBar1_;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QAction* cancelEntry_ = nullptr;
+  QProgressBar* progressBar_;
 
   QtProgress progress_;
   QtDriveChooser driveChooser_;

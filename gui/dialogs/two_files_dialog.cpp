@@ -90,8 +90,8 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
       sizesB_(NumberedSizeFrame(1, "R&ows:", "Col&umns:", this)),
       output_(new OutputFileBox(state, messages, "F&ilename")),
       fileBoxes_(filesA_, filesB_, output_),
-      progressBar1_(Named(new QProgressBar(this), "ProgressBar1")),
-      progress_(this, progressBar1_),
+      progressBar_(Named(new QProgressBar(this), "ProgressBar1")),
+      progress_(this, progressBar_),
       driveChooser_(this),
       context_{state, messages, progress_, &driveChooser_} {
   setObjectName("TwoFiles");
@@ -100,20 +100,20 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
   filesA_->browseButton()->setObjectName("butInput0");
   filesB_->browseButton()->setObjectName("butInput1");
   for (InputFileBoxes* files : {filesA_, filesB_}) {
-    files->setFilterIndex([this] { return check2_->isChecked() ? 3 : 1; });
+    files->setFilterIndex([this] { return outputFrame_->wk1()->isChecked() ? 3 : 1; });
     for (int box = files->firstBox(); box < files->firstBox() + 4; ++box) {
       connect(files->box(box), &QLineEdit::textChanged, this,
               [this] { state_.refillLists = true; });
     }
   }
-  progressBar1_->setRange(0, 100);
+  progressBar_->setRange(0, 100);
   // Hidden controls keep their place, so the dialog keeps its size and place.
-  for (QWidget* hidden : {static_cast<QWidget*>(progressBar1_), static_cast<QWidget*>(sizesB_)}) {
+  for (QWidget* hidden : {static_cast<QWidget*>(progressBar_), static_cast<QWidget*>(sizesB_)}) {
     QSizePolicy keepPlace = hidden->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     hidden->setSizePolicy(keepPlace);
   }
-  progressBar1_->hide();
+  progressBar_->hide();
 
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -129,8 +129,8 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
   bottom->addWidget(BuildOutputFrame(), 1);
   bottom->addLayout(BuildButtons());
   layout->addLayout(bottom);
-  layout->addWidget(progressBar1_);
-  mnuCancel_ = AddCancelMenu(*this, *layout);
+  layout->addWidget(progressBar_);
+  cancelEntry_ = AddCancelMenu(*this, *layout);
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, [this] {
     if (const TaskFrames* frames = FindFrames(taskCode_)) emit helpRequested(frames->helpTopic);
@@ -141,24 +141,22 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
 }
 
 QWidget* TwoFilesDialog::BuildOutputFrame() {
-  frame2_ = new MatrixOutputFrame(output_, "&ASCII file", "&WK1 file(s)", this);
-  check1_ = frame2_->text();
-  check2_ = frame2_->wk1();
+  outputFrame_ = new MatrixOutputFrame(output_, "&ASCII file", "&WK1 file(s)", this);
   // The file dialogs start on WK1 files while that output is chosen.
-  output_->setFilterIndex([this] { return check2_->isChecked() ? 3 : 1; });
-  return frame2_;
+  output_->setFilterIndex([this] { return outputFrame_->wk1()->isChecked() ? 3 : 1; });
+  return outputFrame_;
 }
 
 QLayout* TwoFilesDialog::BuildButtons() {
-  butOK_ = Named(new QPushButton("O&K", this), "butOK");
-  butOK_->setDefault(true);
-  butCancel_ = Named(new QPushButton("&Cancel", this), "butCancel");
-  connect(butOK_, &QPushButton::clicked, this, &TwoFilesDialog::Ok);
-  connect(butCancel_, &QPushButton::clicked, this, &TwoFilesDialog::reject);
+  okButton_ = Named(new QPushButton("O&K", this), "butOK");
+  okButton_->setDefault(true);
+  cancelButton_ = Named(new QPushButton("&Cancel", this), "butCancel");
+  connect(okButton_, &QPushButton::clicked, this, &TwoFilesDialog::Ok);
+  connect(cancelButton_, &QPushButton::clicked, this, &TwoFilesDialog::reject);
   auto* column = new QVBoxLayout;
   column->addStretch();
-  column->addWidget(butOK_);
-  column->addWidget(butCancel_);
+  column->addWidget(okButton_);
+  column->addWidget(cancelButton_);
   return column;
 }
 
@@ -192,7 +190,7 @@ void TwoFilesDialog::Activate() {
   sizesA_->setTitle(frames->sizeA);
   sizesB_->setTitle(frames->sizeB != nullptr ? frames->sizeB : kSizeB);
   sizesB_->setVisible(frames->sizeB != nullptr);
-  frame2_->setTitle(frames->output);
+  outputFrame_->setTitle(frames->output);
   CaretsToEnd();
 }
 
@@ -218,7 +216,7 @@ void TwoFilesDialog::Ok() {
     state_.outputOptions.screen = true;
     if (results_ != nullptr) results_->ScreenCheck();
   }
-  frame2_->ChooseOutputs(state_.outputOptions);
+  outputFrame_->ChooseOutputs(state_.outputOptions);
   TwoMatrixRequest request{taskCode_,
                            {sizesA_->rows().value(), sizesA_->columns().value()},
                            {sizesB_->rows().value(), sizesB_->columns().value()},
@@ -268,7 +266,7 @@ void TwoFilesDialog::Focus(TwoMatrixField field) {
       focus = sizesB_->columns().text();
       break;
     case TwoMatrixField::OutputType:
-      focus = check1_;
+      focus = outputFrame_->text();
       break;
     case TwoMatrixField::OutputName:
       focus = output_->box();

@@ -1,6 +1,5 @@
 #pragma once
 #include <QAction>
-#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QProgressBar>
@@ -50,8 +49,8 @@ class TwoFilesDialog : public QDialog, public ToolDialog {
   InputFileBoxes& filesA() { return *filesA_; }
   InputFileBoxes& filesB() { return *filesB_; }
   OutputFileBox& output() { return *output_; }
-  QPushButton* okButton() const { return butOK_; }
-  QAction* cancelEntry() const { return mnuCancel_; }
+  QPushButton* okButton() const { return okButton_; }
+  QAction* cancelEntry() const { return cancelEntry_; }
 
  signals:
   void helpRequested(const QString& topic);
@@ -73,15 +72,13 @@ class TwoFilesDialog : public QDialog, public ToolDialog {
   InputFileBoxes* filesB_;
   SizeFrame* sizesA_;
   SizeFrame* sizesB_;
-  MatrixOutputFrame* frame2_ = nullptr;
-  QCheckBox* check1_ = nullptr;  // ASCII file
-  QCheckBox* check2_ = nullptr;  // WK1 file(s)
+  MatrixOutputFrame* outputFrame_ = nullptr;
   OutputFileBox* output_;
   DialogFileBoxes fileBoxes_;
-  QPushButton* butOK_ = nullptr;
-  QPushButton* butCancel_ = nullptr;
-  QAction* mnuCancel_ = nullptr;
-  QProgressBar* progressBar1_;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QAction* cancelEntry_ = nullptr;
+  QProgressBar* progressBar_;
 
   QtProgress progress_;
   QtDriveChooser driveChooser_;

@@ -9,48 +9,49 @@ namespace corvane {
 NewDriveDialog::NewDriveDialog(DriveChange& change, QWidget* parent)
     : QDialog(parent),
       change_(change),
-      label2_(new QLabel(DisplayText(change.Prompt()), this)),
-      drive1_(new QListWidget(this)),
-      label1_(new QLabel(DisplayText(change.note()), this)),
-      command1_(new QPushButton("O&K", this)) {
+      prompt_(new QLabel(DisplayText(change.Prompt()), this)),
+      driveList_(new QListWidget(this)),
+      note_(new QLabel(DisplayText(change.note()), this)),
+      okButton_(new QPushButton("O&K", this)) {
   setWindowTitle("Drive change");
   setObjectName("NewDrive");
-  label2_->setObjectName("Label2");
-  label2_->setTextFormat(Qt::PlainText);
-  drive1_->setObjectName("Drive1");
-  label1_->setObjectName("Label1");
-  label1_->setTextFormat(Qt::PlainText);
-  label1_->hide();
-  command1_->setObjectName("Command1");
-  command1_->setDefault(true);
-  for (const std::string& drive : change.drives()) drive1_->addItem(QString::fromStdString(drive));
+  prompt_->setObjectName("Label2");
+  prompt_->setTextFormat(Qt::PlainText);
+  driveList_->setObjectName("Drive1");
+  note_->setObjectName("Label1");
+  note_->setTextFormat(Qt::PlainText);
+  note_->hide();
+  okButton_->setObjectName("Command1");
+  okButton_->setDefault(true);
+  for (const std::string& drive : change.drives())
+    driveList_->addItem(QString::fromStdString(drive));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(label2_);
-  layout->addWidget(drive1_);
-  layout->addWidget(label1_);
-  layout->addWidget(command1_, 0, Qt::AlignHCenter);
+  layout->addWidget(prompt_);
+  layout->addWidget(driveList_);
+  layout->addWidget(note_);
+  layout->addWidget(okButton_, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   // The selection, not the current row: the list makes its first row current
   // when it takes the focus, and that must not choose a drive for the user.
-  connect(drive1_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> picked = drive1_->selectedItems();
-    if (!picked.isEmpty()) ChooseDrive(drive1_->row(picked.first()));
+  connect(driveList_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> picked = driveList_->selectedItems();
+    if (!picked.isEmpty()) ChooseDrive(driveList_->row(picked.first()));
   });
-  connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void NewDriveDialog::ChooseDrive(int row) {
-  if (row < 0 || row >= drive1_->count()) return;
-  change_.Choose(drive1_->item(row)->text().toStdString());
-  label1_->setText(DisplayText(change_.note()));
-  label1_->show();
+  if (row < 0 || row >= driveList_->count()) return;
+  change_.Choose(driveList_->item(row)->text().toStdString());
+  note_->setText(DisplayText(change_.note()));
+  note_->show();
 }
 
 // O&K is also the cancel button: Escape and closing the window end the
 // dialog the same way.
 void NewDriveDialog::done(int result) {
   change_.Confirm();
-  label1_->setText(QString());
+  note_->setText(QString());
   QDialog::done(result);
 }
 

@@ -17,10 +17,10 @@ class NewDriveDialog : public QDialog {
  public:
   NewDriveDialog(DriveChange& change, QWidget* parent = nullptr);
 
-  QLabel* prompt() const { return label2_; }
-  QLabel* note() const { return label1_; }
-  QListWidget* driveList() const { return drive1_; }
-  QPushButton* okButton() const { return command1_; }
+  QLabel* prompt() const { return prompt_; }
+  QLabel* note() const { return note_; }
+  QListWidget* driveList() const { return driveList_; }
+  QPushButton* okButton() const { return okButton_; }
 
   // The drive in row `row` of the list was picked.
   void ChooseDrive(int row);
@@ -30,10 +30,10 @@ class NewDriveDialog : public QDialog {
 
  private:
   DriveChange& change_;
-  QLabel* label2_;
-  QListWidget* drive1_;
-  QLabel* label1_;
-  QPushButton* command1_;
+  QLabel* prompt_;
+  QListWidget* driveList_;
+  QLabel* note_;
+  QPushButton* okButton_;
 };
 
 // Shows NewDriveDialog over the writer's window.

@@ -34,11 +34,15 @@ int OfferedCount(int first, int last, int cap) {
 }  // namespace
 
 SheetCommands::SheetCommands(SheetGrid& grid, ProgramState& state, Messages& messages)
-    : QObject(&grid), grid_(grid), state_(state), messages_(messages), form2_(state, &grid) {}
+    : QObject(&grid),
+      grid_(grid),
+      state_(state),
+      messages_(messages),
+      valuesDialog_(state, &grid) {}
 
 void SheetCommands::PrepareRowColDialog(const QString& caption) {
   const GridRange selected = grid_.selection();
-  form2_.Prepare(
+  valuesDialog_.Prepare(
       caption, "Rows", "Columns",
       OfferedCount(selected.top, selected.bottom, grid_.rows() - grid_.fixedRows() - 1),
       OfferedCount(selected.left, selected.right, grid_.columns() - grid_.fixedColumns() - 1));
@@ -59,9 +63,9 @@ void SheetCommands::ChangeRowsColumns(const QString& caption, CellsStep rowsStep
   const int row = grid_.currentRow();
   const int column = grid_.currentColumn();
   PrepareRowColDialog(caption);
-  if (!form2_.Ask(grid_)) return;
-  const int rows = form2_.first();
-  const int columns = form2_.second();
+  if (!valuesDialog_.Ask(grid_)) return;
+  const int rows = valuesDialog_.first();
+  const int columns = valuesDialog_.second();
   if (rows <= 0 && columns <= 0) return;
   BusyPointer busy;
   (grid_.cells().*rowsStep)(row, rows);
@@ -73,10 +77,10 @@ void SheetCommands::ChangeRowsColumns(const QString& caption, CellsStep rowsStep
 
 void SheetCommands::ResizeSheet() {
   const SheetCells& cells = grid_.cells();
-  form2_.Prepare("Resize", "Rows", "Columns", cells.matrixRows(), cells.matrixColumns());
-  if (!form2_.Ask(grid_)) return;
-  const int rows = form2_.first();
-  const int columns = form2_.second();
+  valuesDialog_.Prepare("Resize", "Rows", "Columns", cells.matrixRows(), cells.matrixColumns());
+  if (!valuesDialog_.Ask(grid_)) return;
+  const int rows = valuesDialog_.first();
+  const int columns = valuesDialog_.second();
   const int row = grid_.currentRow();
   const int column = grid_.currentColumn();
   const int top = grid_.topRow();
@@ -109,10 +113,11 @@ bool SheetCommands::SaveBeforeShrinking(int rows, int columns) {
 }
 
 void SheetCommands::GoTo() {
-  form2_.Prepare("Go to", "Goto to row", "Goto to column", grid_.fixedRows(), grid_.fixedColumns());
-  if (!form2_.Ask(grid_)) return;
-  const int row = form2_.first() + 1;
-  const int column = form2_.second() + 1;
+  valuesDialog_.Prepare("Go to", "Goto to row", "Goto to column", grid_.fixedRows(),
+                        grid_.fixedColumns());
+  if (!valuesDialog_.Ask(grid_)) return;
+  const int row = valuesDialog_.first() + 1;
+  const int column = valuesDialog_.second() + 1;
   ScrollBackTo(row, column);
   grid_.SelectCell(row, column);
 }
@@ -130,10 +135,10 @@ void SheetCommands::Scientific() {
 }
 
 void SheetCommands::Decimal() {
-  form2_.Prepare("Number Format", "Integers", "Decimals", integers_, decimals_);
-  if (!form2_.Ask(grid_)) return;
-  integers_ = form2_.first();
-  decimals_ = form2_.second();
+  valuesDialog_.Prepare("Number Format", "Integers", "Decimals", integers_, decimals_);
+  if (!valuesDialog_.Ask(grid_)) return;
+  integers_ = valuesDialog_.first();
+  decimals_ = valuesDialog_.second();
   SetDecimal(state_.numberFormat, integers_, decimals_);
   RewriteNumbers();
 }

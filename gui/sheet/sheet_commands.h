@@ -30,7 +30,7 @@ class SheetCommands : public QObject {
   // The calculator program found at start-up ("" when none was).
   void SetCalculator(const QString& program) { calculator_ = program; }
 
-  TwoValueDialog& dialog() { return form2_; }
+  TwoValueDialog& dialog() { return valuesDialog_; }
 
  public slots:
   void InsertRowsColumns();
@@ -73,7 +73,7 @@ class SheetCommands : public QObject {
   SheetGrid& grid_;
   ProgramState& state_;
   Messages& messages_;
-  TwoValueDialog form2_;
+  TwoValueDialog valuesDialog_;
   SheetSaving saving_;
   QString calculator_;
   // What the Decimal dialog offers: the values it held last.

@@ -50,13 +50,13 @@ TwoValueDialog::TwoValueDialog(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint),
       state_(state),
-      box1_(MakeBox(1)),
-      box2_(MakeBox(2)) {
+      firstBox_(MakeBox(1)),
+      secondBox_(MakeBox(2)) {
   setObjectName("Form2");
   setModal(true);
   auto* boxes = new QGridLayout;
   int row = 0;
-  for (const ValueBox& box : {box1_, box2_}) {
+  for (const ValueBox& box : {firstBox_, secondBox_}) {
     boxes->addWidget(box.label, row, 0);
     boxes->addWidget(box.text, row, 1);
     boxes->addWidget(box.spin, row, 2);
@@ -98,10 +98,10 @@ TwoValueDialog::ValueBox TwoValueDialog::MakeBox(int number) {
 void TwoValueDialog::Prepare(const QString& caption, const QString& firstLabel,
                              const QString& secondLabel, int firstValue, int secondValue) {
   setWindowTitle(caption);
-  box1_.label->setText(firstLabel);
-  box2_.label->setText(secondLabel);
-  box1_.text->setText(QString::number(firstValue));
-  box2_.text->setText(QString::number(secondValue));
+  firstBox_.label->setText(firstLabel);
+  secondBox_.label->setText(secondLabel);
+  firstBox_.text->setText(QString::number(firstValue));
+  secondBox_.text->setText(QString::number(secondValue));
 }
 
 bool TwoValueDialog::Ask(const SheetGrid& sheet) {
@@ -114,21 +114,21 @@ bool TwoValueDialog::Ask(const SheetGrid& sheet) {
   return false;
 }
 
-int TwoValueDialog::first() const { return LeadingSize(box1_.text->text()); }
-int TwoValueDialog::second() const { return LeadingSize(box2_.text->text()); }
+int TwoValueDialog::first() const { return LeadingSize(firstBox_.text->text()); }
+int TwoValueDialog::second() const { return LeadingSize(secondBox_.text->text()); }
 
 ValueRanges TwoValueDialog::ranges() const {
-  return {{-box1_.spin->maximum(), -box1_.spin->minimum()},
-          {-box2_.spin->maximum(), -box2_.spin->minimum()}};
+  return {{-firstBox_.spin->maximum(), -firstBox_.spin->minimum()},
+          {-secondBox_.spin->maximum(), -secondBox_.spin->minimum()}};
 }
 
 void TwoValueDialog::showEvent(QShowEvent* event) {
   if (sheet_ != nullptr) SetRanges(RangesFor(windowTitle(), *sheet_, state_.accountLimit));
   // The boxes never offer what their ranges refuse.
-  Limit(box1_);
-  Limit(box2_);
-  box1_.text->setFocus();
-  box1_.text->selectAll();
+  Limit(firstBox_);
+  Limit(secondBox_);
+  firstBox_.text->setFocus();
+  firstBox_.text->selectAll();
   QDialog::showEvent(event);
 }
 
@@ -139,8 +139,8 @@ void TwoValueDialog::hideEvent(QHideEvent* event) {
 
 bool TwoValueDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
-    if (watched == box1_.text) Limit(box1_);
-    if (watched == box2_.text) Limit(box2_);
+    if (watched == firstBox_.text) Limit(firstBox_);
+    if (watched == secondBox_.text) Limit(secondBox_);
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -148,7 +148,7 @@ bool TwoValueDialog::eventFilter(QObject* watched, QEvent* event) {
 void TwoValueDialog::SetRanges(const ValueRanges& ranges) {
   // Only the range changes here: the boxes keep their text until they are limited.
   for (const auto& [box, range] :
-       {std::pair{box1_, ranges.first}, std::pair{box2_, ranges.second}}) {
+       {std::pair{firstBox_, ranges.first}, std::pair{secondBox_, ranges.second}}) {
     const QSignalBlocker quiet(box.spin);
     box.spin->setRange(-range.maximum, -range.minimum);
   }
@@ -164,8 +164,8 @@ void TwoValueDialog::Limit(const ValueBox& box) {
 
 void TwoValueDialog::Ok() {
   // Enter leaves the focus in its box, so the box is limited here as well.
-  Limit(box1_);
-  Limit(box2_);
+  Limit(firstBox_);
+  Limit(secondBox_);
   accept();
 }
 

@@ -73,8 +73,8 @@ class TwoValueDialog : public QDialog {
 
   ProgramState& state_;
   const SheetGrid* sheet_ = nullptr;
-  ValueBox box1_;
-  ValueBox box2_;
+  ValueBox firstBox_;
+  ValueBox secondBox_;
 };
 
 }  // namespace corvane

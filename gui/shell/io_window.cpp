@@ -52,18 +52,18 @@ IoWindow::IoWindow(ProgramState& state, Messages& messages, const DialogRegistry
   layout->addWidget(BuildOutputFrame());
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BuildSizeFrame(), 1);
-  butOK_ = Named(new QPushButton("O&K", this), "butOK");
-  butOK_->setDefault(true);
-  butOK_->setAutoDefault(true);
-  butOK_->setMinimumWidth(96);
-  bottom->addWidget(butOK_, 0, Qt::AlignBottom);
+  okButton_ = Named(new QPushButton("O&K", this), "butOK");
+  okButton_->setDefault(true);
+  okButton_->setAutoDefault(true);
+  okButton_->setMinimumWidth(96);
+  bottom->addWidget(okButton_, 0, Qt::AlignBottom);
   layout->addLayout(bottom);
-  progressBar1_ = Named(new QProgressBar(this), "ProgressBar1");
-  progressBar1_->setRange(0, 100);
-  progressBar1_->hide();
-  layout->addWidget(progressBar1_);
-  progress_ = QtProgress(this, progressBar1_);
-  connect(butOK_, &QPushButton::clicked, this, &IoWindow::RunRequest);
+  progressBar_ = Named(new QProgressBar(this), "ProgressBar1");
+  progressBar_->setRange(0, 100);
+  progressBar_->hide();
+  layout->addWidget(progressBar_);
+  progress_ = QtProgress(this, progressBar_);
+  connect(okButton_, &QPushButton::clicked, this, &IoWindow::RunRequest);
   BuildMenus();
   ChoiceChanged();
 }
@@ -81,35 +81,36 @@ QWidget* IoWindow::BuildModelFrames() {
     layout->addWidget(frame);
     return frame;
   };
-  option3_ = Named(new QRadioButton("I&O"), "Option3");
-  option4_ = Named(new QRadioButton("&SAM"), "Option4");
-  option5_ = Named(new QRadioButton("&Activities"), "Option5");
-  option6_ = Named(new QRadioButton("&Prices"), "Option6");
-  option1_ = Named(new QRadioButton("&Yes"), "Option1");
-  option2_ = Named(new QRadioButton("&No"), "Option2");
-  pair("Model", "Frame4", option3_, option4_);
-  pair("Project", "Frame7", option5_, option6_);
-  pair("Leakages", "Frame6", option1_, option2_)
+  ioModel_ = Named(new QRadioButton("I&O"), "Option3");
+  samModel_ = Named(new QRadioButton("&SAM"), "Option4");
+  activitiesProjection_ = Named(new QRadioButton("&Activities"), "Option5");
+  pricesProjection_ = Named(new QRadioButton("&Prices"), "Option6");
+  leakagesYes_ = Named(new QRadioButton("&Yes"), "Option1");
+  leakagesNo_ = Named(new QRadioButton("&No"), "Option2");
+  pair("Model", "Frame4", ioModel_, samModel_);
+  pair("Project", "Frame7", activitiesProjection_, pricesProjection_);
+  pair("Leakages", "Frame6", leakagesYes_, leakagesNo_)
       ->setToolTip("Click on Yes if row and column totals are unbalanced.");
-  option3_->setChecked(true);
-  option5_->setChecked(true);
-  option2_->setChecked(true);
-  for (QRadioButton* option : {option3_, option4_, option5_, option6_}) {
+  ioModel_->setChecked(true);
+  activitiesProjection_->setChecked(true);
+  leakagesNo_->setChecked(true);
+  for (QRadioButton* option : {ioModel_, samModel_, activitiesProjection_, pricesProjection_}) {
     connect(option, &QRadioButton::clicked, this, &IoWindow::ChoiceChanged);
   }
   QGroupBox* inverse = Frame("Inverse", "Frame5", row);
-  check4_ = Named(new QCheckBox("&Multipliers only", inverse), "Check4");
-  check4_->setToolTip("Check to obtain only the inverse of intermediate transaction cpefficients");
-  (new QVBoxLayout(inverse))->addWidget(check4_);
+  multipliersOnly_ = Named(new QCheckBox("&Multipliers only", inverse), "Check4");
+  multipliersOnly_->setToolTip(
+      "Check to obtain only the inverse of intermediate transaction cpefficients");
+  (new QVBoxLayout(inverse))->addWidget(multipliersOnly_);
   layout->addWidget(inverse);
-  connect(check4_, &QCheckBox::toggled, this, &IoWindow::MultipliersToggled);
+  connect(multipliersOnly_, &QCheckBox::toggled, this, &IoWindow::MultipliersToggled);
   return row;
 }
 
 QWidget* IoWindow::BuildInputFrame() {
   inputs_->setObjectName("Frame1");
   inputs_->setFilterIndex([this] {
-    return check2_->isChecked() ? 2 : check1_->isChecked() ? 1 : 0;
+    return printOutput_->isChecked() ? 2 : textOutput_->isChecked() ? 1 : 0;
   });
   for (int i = 0; i < 4; ++i) {
     connect(inputs_->box(i), &QLineEdit::textChanged, this, [this] { state_.refillLists = true; });
@@ -120,20 +121,20 @@ QWidget* IoWindow::BuildInputFrame() {
 QWidget* IoWindow::BuildOutputFrame() {
   QGroupBox* frame = Frame("Output to", "Frame2", this);
   auto* layout = new QGridLayout(frame);
-  check3_ = Named(new QCheckBox("Scr&een", frame), "Check3");
-  check1_ = Named(new QCheckBox("O&utput to text file", frame), "Check1");
-  check2_ = Named(new QCheckBox("Output to prin&t file", frame), "Check2");
+  screenOutput_ = Named(new QCheckBox("Scr&een", frame), "Check3");
+  textOutput_ = Named(new QCheckBox("O&utput to text file", frame), "Check1");
+  printOutput_ = Named(new QCheckBox("Output to prin&t file", frame), "Check2");
   // A matrix goes to CSV and XLSX too; reports do not, so these wait for "Multipliers only".
-  checkCsv_ = Named(new QCheckBox("CSV file", frame), "CheckCsv");
-  checkXlsx_ = Named(new QCheckBox("XLSX workbook", frame), "CheckXlsx");
-  check1_->setChecked(true);
-  layout->addWidget(check3_, 0, 0);
-  layout->addWidget(check1_, 0, 1);
-  layout->addWidget(check2_, 0, 2);
-  layout->addWidget(checkCsv_, 0, 3);
-  layout->addWidget(checkXlsx_, 0, 4);
-  checkCsv_->setEnabled(false);
-  checkXlsx_->setEnabled(false);
+  csvOutput_ = Named(new QCheckBox("CSV file", frame), "CheckCsv");
+  xlsxOutput_ = Named(new QCheckBox("XLSX workbook", frame), "CheckXlsx");
+  textOutput_->setChecked(true);
+  layout->addWidget(screenOutput_, 0, 0);
+  layout->addWidget(textOutput_, 0, 1);
+  layout->addWidget(printOutput_, 0, 2);
+  layout->addWidget(csvOutput_, 0, 3);
+  layout->addWidget(xlsxOutput_, 0, 4);
+  csvOutput_->setEnabled(false);
+  xlsxOutput_->setEnabled(false);
   output_->setParent(frame);
   output_->label()->setObjectName("Label4");
   output_->setRequest([this] { return SaveOutputRequest(); });
@@ -225,18 +226,18 @@ void IoWindow::Activate() {
 }
 
 void IoWindow::ChoiceChanged() {
-  state_.taskCode = ModelTaskCode(option4_->isChecked(), option6_->isChecked());
+  state_.taskCode = ModelTaskCode(samModel_->isChecked(), pricesProjection_->isChecked());
   state_.refillLists = true;
   const bool available = dialogs_.Model(state_.taskCode) != nullptr;
-  butOK_->setEnabled(available);
-  butOK_->setToolTip(available ? QString() : "This model's dialog is not part of this build.");
+  okButton_->setEnabled(available);
+  okButton_->setToolTip(available ? QString() : "This model's dialog is not part of this build.");
 }
 
 void IoWindow::MultipliersToggled(bool on) {
-  check2_->setText(on ? "Output to &WK1 file" : "Output to print &file");
-  check3_->setEnabled(!on);
-  checkCsv_->setEnabled(on);
-  checkXlsx_->setEnabled(on);
+  printOutput_->setText(on ? "Output to &WK1 file" : "Output to print &file");
+  screenOutput_->setEnabled(!on);
+  csvOutput_->setEnabled(on);
+  xlsxOutput_->setEnabled(on);
 }
 
 FileDialogRequest IoWindow::SaveOutputRequest() const {
@@ -244,7 +245,7 @@ FileDialogRequest IoWindow::SaveOutputRequest() const {
   request.title = "Save Output As ...";
   request.filter = "Lotus print (*.prn)|*.prn|ASCII text (*.txt)|*.txt";
   // The text report wins when both are chosen.
-  const bool print = check2_->isChecked() && !check1_->isChecked();
+  const bool print = printOutput_->isChecked() && !textOutput_->isChecked();
   request.filterIndex = print ? 1 : 2;
   request.defaultSuffix = print ? "prn" : "txt";
   request.folder = QString::fromStdString(state_.outputFolder);
@@ -287,7 +288,7 @@ bool IoWindow::Refuse(const RequestRefusal& refusal) {
       focus = sizes_->columns().text();
       break;
     case RequestField::OutputType:
-      focus = check1_;
+      focus = textOutput_;
       break;
     case RequestField::OutputName:
       focus = output_->box();
@@ -300,9 +301,9 @@ void IoWindow::RunRequest() {
   state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
   ChoiceChanged();
-  state_.leakagesOn = option1_->isChecked();
-  state_.multipliersOnly = check4_->isChecked();
-  state_.outputOptions.screen = check3_->isEnabled() && check3_->isChecked();
+  state_.leakagesOn = leakagesYes_->isChecked();
+  state_.multipliersOnly = multipliersOnly_->isChecked();
+  state_.outputOptions.screen = screenOutput_->isEnabled() && screenOutput_->isChecked();
   if (results_) results_->ScreenCheck();
   const int rows = sizes_->rows().value();
   const int columns = sizes_->columns().value();
@@ -317,9 +318,9 @@ void IoWindow::RunRequest() {
 
 bool IoWindow::CheckOutputs() {
   OutputOptions& output = state_.outputOptions;
-  output.Choose(check1_->isChecked(), check2_->isChecked(),
-                checkCsv_->isEnabled() && checkCsv_->isChecked(),
-                checkXlsx_->isEnabled() && checkXlsx_->isChecked());
+  output.Choose(textOutput_->isChecked(), printOutput_->isChecked(),
+                csvOutput_->isEnabled() && csvOutput_->isChecked(),
+                xlsxOutput_->isEnabled() && xlsxOutput_->isChecked());
   const std::string name = TrimBlanks(output_->box()->text().toStdString());
   if (const auto refusal = CheckOutputChoice(output, name)) return Refuse(*refusal);
   return CheckOutputNames(context_, fileBoxes_, name);
@@ -354,7 +355,7 @@ void IoWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   auto* focused = qobject_cast<QPushButton*>(focusWidget());
-  QPushButton* pressed = focused ? focused : butOK_;
+  QPushButton* pressed = focused ? focused : okButton_;
   if (pressed->isEnabled()) pressed->click();
 }
 

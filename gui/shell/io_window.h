@@ -95,24 +95,24 @@ class IoWindow : public QWidget, public MenuSource {
   RunContext context_;
   ResultsTable* results_ = nullptr;
 
-  QRadioButton* option3_;  // I&O
-  QRadioButton* option4_;  // SAM
-  QRadioButton* option5_;  // Activities
-  QRadioButton* option6_;  // Prices
-  QRadioButton* option1_;  // Leakages Yes
-  QRadioButton* option2_;  // Leakages No
-  QCheckBox* check4_;      // Multipliers only
+  QRadioButton* ioModel_;
+  QRadioButton* samModel_;
+  QRadioButton* activitiesProjection_;
+  QRadioButton* pricesProjection_;
+  QRadioButton* leakagesYes_;
+  QRadioButton* leakagesNo_;
+  QCheckBox* multipliersOnly_;
   InputFileBoxes* inputs_;
-  QCheckBox* check3_;     // Screen
-  QCheckBox* check1_;     // text file
-  QCheckBox* check2_;     // print file (WK1 in multipliers-only mode)
-  QCheckBox* checkCsv_;   // CSV file (multipliers-only mode)
-  QCheckBox* checkXlsx_;  // XLSX workbook (multipliers-only mode)
+  QCheckBox* screenOutput_;
+  QCheckBox* textOutput_;
+  QCheckBox* printOutput_;  // a WK1 file in multipliers-only mode
+  QCheckBox* csvOutput_;
+  QCheckBox* xlsxOutput_;
   OutputFileBox* output_;
   DialogFileBoxes fileBoxes_;
   SizeFrame* sizes_;
-  QPushButton* butOK_;
-  QProgressBar* progressBar1_;
+  QPushButton* okButton_;
+  QProgressBar* progressBar_;
 
   QMenu* fileMenu_;
   QMenu* dataMenu_;

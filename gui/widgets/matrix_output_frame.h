@@ -19,20 +19,20 @@ class MatrixOutputFrame : public QGroupBox {
   MatrixOutputFrame(OutputFileBox* output, const QString& textCaption, const QString& wk1Caption,
                     QWidget* parent = nullptr);
 
-  QCheckBox* text() const { return check1_; }
-  QCheckBox* wk1() const { return check2_; }
-  QCheckBox* csv() const { return checkCsv_; }
-  QCheckBox* xlsx() const { return checkXlsx_; }
+  QCheckBox* text() const { return textFile_; }
+  QCheckBox* wk1() const { return wk1File_; }
+  QCheckBox* csv() const { return csvFile_; }
+  QCheckBox* xlsx() const { return xlsxFile_; }
   OutputFileBox* output() const { return output_; }
 
   // The chosen output types into the shared output options.
   void ChooseOutputs(OutputOptions& options) const;
 
  private:
-  QCheckBox* check1_;
-  QCheckBox* check2_;
-  QCheckBox* checkCsv_;
-  QCheckBox* checkXlsx_;
+  QCheckBox* textFile_;
+  QCheckBox* wk1File_;
+  QCheckBox* csvFile_;
+  QCheckBox* xlsxFile_;
   OutputFileBox* output_;
 };
 
