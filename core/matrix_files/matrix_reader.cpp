@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/files/file_error.h"
 #include "core/files/input_file_type.h"
@@ -16,6 +17,7 @@
 #include "core/formats/wide_refusal.h"
 #include "core/formats/wk1_format.h"
 #include "core/formats/xlsx_matrix_format.h"
+#include "core/ports/cancel_scope.h"
 #include "core/ports/report_failure.h"
 #include "core/values/label_text.h"
 
@@ -88,6 +90,29 @@ std::string SizeMessage(int foundRows, int foundColumns, const LabeledMatrix& ma
   return message;
 }
 
+// However a read ends (read, refused, cancelled), the bar goes and the
+// caption and the pointer come back.
+class ShownWhileReading {
+ public:
+  ShownWhileReading(Progress& progress, std::string caption)
+      : progress_(progress), caption_(std::move(caption)) {}
+  ~ShownWhileReading() { Finish(); }
+  void Finish() {
+    if (finished_) return;
+    finished_ = true;
+    progress_.HideBar();
+    progress_.SetCaption(caption_);
+    progress_.SetBusy(false);
+  }
+  ShownWhileReading(const ShownWhileReading&) = delete;
+  ShownWhileReading& operator=(const ShownWhileReading&) = delete;
+
+ private:
+  Progress& progress_;
+  std::string caption_;
+  bool finished_ = false;
+};
+
 }  // namespace
 
 MatrixRead ReadMatrix(RunContext& context, const InputFileList& list, LabeledMatrix& matrix) {
@@ -97,12 +122,9 @@ MatrixRead ReadMatrix(RunContext& context, const InputFileList& list, LabeledMat
 
   ReadProgressBar bar(progress, list);
   progress.ShowBar();
-
-  auto finish = [&] {
-    progress.HideBar();
-    progress.SetCaption(caption);
-    progress.SetBusy(false);
-  };
+  ShownWhileReading shown(progress, caption);
+  // The workbook reader asks between the chunks it parses.
+  const CancelScope watched(progress);
 
   int highestRow = 0;
   int offset = 0;
@@ -127,6 +149,7 @@ MatrixRead ReadMatrix(RunContext& context, const InputFileList& list, LabeledMat
           [&](size_t position) {
             file.ReleaseBefore(position);
             bar.Report(bytesBefore + position);
+            StopIfCancelled(progress);
           },
           context.state.tableLayout);
       labelsCut = labelsCut || result.labelsCut;
@@ -134,7 +157,7 @@ MatrixRead ReadMatrix(RunContext& context, const InputFileList& list, LabeledMat
       offset += cells.highestColumn();
     }
     if (result.status != FormatReadResult::Status::Ok) {
-      finish();
+      shown.Finish();
       return {{}, ReportRefusal(context, type, name, result)};
     }
     bytesBefore += file.bytes().size();
@@ -149,8 +172,6 @@ MatrixRead ReadMatrix(RunContext& context, const InputFileList& list, LabeledMat
   progress.HideBar();
   std::optional<Failure> failure;
   if (!message.empty()) failure = ReportFailure(context, message, MessageIcon::Warning);
-  progress.SetCaption(caption);
-  progress.SetBusy(false);
   return {{highestRow, offset, !message.empty()}, failure};
 }
 

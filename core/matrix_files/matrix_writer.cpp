@@ -15,6 +15,7 @@
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
 #include "core/formats/xlsx_matrix_writer.h"
+#include "core/ports/cancel_scope.h"
 #include "core/ports/report_failure.h"
 #include "core/values/label_text.h"
 #include "core/values/shortest_number.h"
@@ -222,6 +223,7 @@ std::string NumberedFileName(const std::string& stem, int k, const std::string& 
 OrFailure<SavedMatrix> WriteMatrix(RunContext& context, const LabeledMatrix& matrix,
                                    const std::string& name, const InputFileList& inputs,
                                    SetNaming naming) {
+  const CancelScope watched(context.progress);
   ProgramState& state = context.state;
   if (auto refusal = RefuseTallWorksheets(context, matrix)) return *refusal;
   state.sheetInputNames = {};

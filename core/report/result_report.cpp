@@ -4,6 +4,7 @@
 
 #include "core/files/run_input.h"
 #include "core/files/strip_extension.h"
+#include "core/ports/cancel_scope.h"
 #include "core/report/closing_lines.h"
 
 namespace corvane {
@@ -24,6 +25,7 @@ ResultReport::ResultReport(RunContext& context, const InputFileList& inputs,
     : context_(context), inputs_(inputs), recovery_(std::move(recovery)) {}
 
 bool ResultReport::Write(const Writer& writeText, const Writer& writePrint) {
+  const CancelScope watched(context_.progress);
   for (;;) {
     const int error = WriteOnce(writeText, writePrint);
     if (error == kInputRefused) return false;
