@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/files/file_error.h"
 #include "core/files/input_file_type.h"
@@ -16,6 +17,7 @@
 #include "core/formats/wide_refusal.h"
 #include "core/formats/wk1_format.h"
 #include "core/formats/xlsx_matrix_format.h"
+#include "core/ports/cancel_scope.h"
 #include "core/values/label_text.h"
 
 namespace corvane {
@@ -86,6 +88,29 @@ std::string SizeMessage(int foundRows, int foundColumns, const LabeledMatrix& ma
   return message;
 }
 
+// However a read ends (read, refused, cancelled), the bar goes and the
+// caption and the pointer come back.
+class ShownWhileReading {
+ public:
+  ShownWhileReading(Progress& progress, std::string caption)
+      : progress_(progress), caption_(std::move(caption)) {}
+  ~ShownWhileReading() { Finish(); }
+  void Finish() {
+    if (finished_) return;
+    finished_ = true;
+    progress_.HideBar();
+    progress_.SetCaption(caption_);
+    progress_.SetBusy(false);
+  }
+  ShownWhileReading(const ShownWhileReading&) = delete;
+  ShownWhileReading& operator=(const ShownWhileReading&) = delete;
+
+ private:
+  Progress& progress_;
+  std::string caption_;
+  bool finished_ = false;
+};
+
 }  // namespace
 
 FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
@@ -96,12 +121,9 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
 
   ReadProgressBar bar(progress, list);
   progress.ShowBar();
-
-  auto finish = [&] {
-    progress.HideBar();
-    progress.SetCaption(caption);
-    progress.SetBusy(false);
-  };
+  ShownWhileReading shown(progress, caption);
+  // The workbook reader asks between the chunks it parses.
+  const CancelScope watched(progress);
 
   int highestRow = 0;
   int offset = 0;
@@ -126,6 +148,7 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
           [&](size_t position) {
             file.ReleaseBefore(position);
             bar.Report(bytesBefore + position);
+            StopIfCancelled(progress);
           },
           context.state.tableLayout);
       labelsCut = labelsCut || result.labelsCut;
@@ -133,7 +156,7 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
       offset += cells.highestColumn();
     }
     if (result.status != FormatReadResult::Status::Ok) {
-      finish();
+      shown.Finish();
       ReportRefusal(context, type, name, result);
       context.state.errorFlag = -1;
       return {};
@@ -152,8 +175,6 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
     context.state.errorFlag = -1;
     context.Show(message, MessageIcon::Warning);
   }
-  progress.SetCaption(caption);
-  progress.SetBusy(false);
   return {highestRow, offset, !message.empty()};
 }
 

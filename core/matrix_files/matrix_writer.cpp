@@ -13,6 +13,7 @@
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
 #include "core/formats/xlsx_matrix_writer.h"
+#include "core/ports/cancel_scope.h"
 #include "core/values/label_text.h"
 #include "core/values/shortest_number.h"
 #include "core/values/thousands_text.h"
@@ -205,6 +206,7 @@ std::string NumberedFileName(const std::string& stem, int k, const std::string& 
 }
 
 void WriteMatrix(RunContext& context, const LabeledMatrix& matrix, SetNaming naming) {
+  const CancelScope watched(context.progress);
   ProgramState& state = context.state;
   if (!FitsWorksheets(context, matrix)) {
     state.errorFlag = -1;

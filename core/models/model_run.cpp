@@ -6,7 +6,8 @@
 
 namespace corvane {
 
-RunScope::RunScope(Progress& progress) : progress_(progress), caption_(progress.Caption()) {
+RunScope::RunScope(Progress& progress)
+    : progress_(progress), caption_(progress.Caption()), cancel_(progress) {
   progress_.SetBusy(true);
 }
 

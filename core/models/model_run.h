@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ports/cancel_scope.h"
 #include "core/ports/run_context.h"
 #include "core/report/report_table.h"
 #include "core/report/result_report.h"
@@ -12,7 +13,8 @@ namespace corvane {
 
 // What every model's run shares around its own steps.
 
-// Restores the dialog's caption and the pointer however the run ends.
+// Restores the dialog's caption and the pointer however the run ends, and
+// lets a cancel stop the run's numerical work between its blocks.
 class RunScope {
  public:
   explicit RunScope(Progress& progress);
@@ -23,6 +25,7 @@ class RunScope {
  private:
   Progress& progress_;
   std::string caption_;
+  CancelScope cancel_;
 };
 
 // Want of memory before a computing phase, with the dialog's title.

@@ -116,7 +116,8 @@ class Iterations {
   Iterations(const Iterations&) = delete;
   Iterations& operator=(const Iterations&) = delete;
 
-  // Runs until an iteration converged, a stop was asked for, or the limit.
+  // Runs until an iteration converged or the limit; a cancel between
+  // iterations ends the run.
   Result Run(BiproportionalScaling& scaling, int limit) {
     while (count_ < limit) {
       const ScalingStep step = scaling.Step();
@@ -124,7 +125,7 @@ class Iterations {
       monitor_.ShowIteration(
           {count_, step.row.index, step.row.deviation, step.column.index, step.column.deviation});
       context_.progress.LetEventsRun();
-      if (monitor_.StopRequested()) return Result::Stopped;
+      StopIfCancelled(context_.progress);
       if (step.converged) return Result::Written;
     }
     return Result::NotConverged;
@@ -204,7 +205,6 @@ RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, Labeled
     Iterations iterations(context, monitor);
     outcome.result = iterations.Run(scaling, request.maxIterations);
     outcome.iterations = iterations.count();
-    if (outcome.result == Result::Stopped) return outcome;
     if (outcome.result == Result::NotConverged) {
       Fail(context, "Did not converge in " + std::to_string(outcome.iterations) + " iterations.");
       return outcome;

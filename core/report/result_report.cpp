@@ -5,6 +5,7 @@
 #include "core/files/recover_output_error.h"
 #include "core/files/run_input.h"
 #include "core/files/strip_extension.h"
+#include "core/ports/cancel_scope.h"
 #include "core/report/closing_lines.h"
 
 namespace corvane {
@@ -23,6 +24,7 @@ ResultReport::ResultReport(RunContext& context, Recovery recovery)
     : context_(context), recovery_(std::move(recovery)) {}
 
 bool ResultReport::Write(const Writer& writeText, const Writer& writePrint) {
+  const CancelScope watched(context_.progress);
   for (;;) {
     const int error = WriteOnce(writeText, writePrint);
     if (error == kInputRefused) {

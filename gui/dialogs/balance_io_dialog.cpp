@@ -109,7 +109,7 @@ void BalanceIODialog::Ok() {
     Focus(*focus);
     return;
   }
-  RunBalanceIO(context_, *workspace_, make_, request);
+  run_([&] { RunBalanceIO(context_, *workspace_, make_, request); });
   state_.numberFormat = activatedFormat_;
 }
 

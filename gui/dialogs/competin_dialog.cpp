@@ -200,8 +200,8 @@ void CompetinDialog::Ok() {
   const double importTax = LeadingNumber(revenueBoxes_[1]->text().toStdString());
   // The run restores the caption it finds.
   setWindowTitle(kCaption);
-  RunFinalDemandLeakages(context_, *workspace_,
-                         LeakageRequest::From(selection_, located, duty, importTax));
+  const LeakageRequest request = LeakageRequest::From(selection_, located, duty, importTax);
+  run_([&] { RunFinalDemandLeakages(context_, *workspace_, request); });
 }
 
 QString CompetinDialog::HelpTopic(int context) const {

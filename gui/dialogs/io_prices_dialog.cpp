@@ -135,15 +135,18 @@ void IOPricesDialog::Ok() {
   }
   // The run restores the caption it finds.
   setWindowTitle(kCaption);
-  const IOPricesOutcome outcome = RunPriceModel(
-      context_, *workspace_, IOPricesRequest::From(selection_, p_, d_, allResults_->isChecked()));
+  const IOPricesRequest request =
+      IOPricesRequest::From(selection_, p_, d_, allResults_->isChecked());
+  const std::optional<IOPricesOutcome> outcome =
+      run_([&] { return RunPriceModel(context_, *workspace_, request); });
+  if (!outcome) return;
   if (state_.multipliersOnly) {
-    if (outcome.solved) reject();
+    if (outcome->solved) reject();
     return;
   }
-  if (outcome.solved && state_.outputOptions.screen && results_ != nullptr) {
+  if (outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
     results_->Open(results_->AllocateResultsSlot(),
-                   "IO Price Model solution in " + outcome.lastReport);
+                   "IO Price Model solution in " + outcome->lastReport);
   }
 }
 

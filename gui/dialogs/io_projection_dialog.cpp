@@ -110,14 +110,17 @@ void IOProjectionDialog::Project() {
   }
   // The run restores the caption it finds.
   setWindowTitle(kLoadedCaption);
-  const IOProjectionOutcome outcome = RunIOProjection(
-      context_, *workspace_, IOProjectionRequest::From(selection_, allResults_->isChecked()));
+  const IOProjectionRequest request =
+      IOProjectionRequest::From(selection_, allResults_->isChecked());
+  const std::optional<IOProjectionOutcome> outcome =
+      run_([&] { return RunIOProjection(context_, *workspace_, request); });
+  if (!outcome) return;
   if (state_.multipliersOnly) {
     reject();
     return;
   }
-  if (outcome.solved && state_.outputOptions.screen && results_ != nullptr) {
-    results_->Open(results_->AllocateResultsSlot(), "IO Projections in " + outcome.lastReport);
+  if (outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
+    results_->Open(results_->AllocateResultsSlot(), "IO Projections in " + outcome->lastReport);
   }
 }
 
@@ -131,6 +134,7 @@ void IOProjectionDialog::DescribeUseMatrix() {
 }
 
 void IOProjectionDialog::reject() {
+  if (run_.Cancel()) return;
   state_.dialogCancelled = true;
   SelectionDialog::reject();
 }

@@ -63,7 +63,9 @@ OneFileDialog::OneFileDialog(ProgramState& state, Messages& messages, QWidget* p
       progressBar_(Named(new QProgressBar(this), "ProgressBar1")),
       progress_(this, progressBar_),
       driveChooser_(this),
-      context_{state, messages, progress_, &driveChooser_} {
+      windowMessages_(messages),
+      context_{state, windowMessages_, progress_, &driveChooser_},
+      run_(*this, progress_, context_) {
   setObjectName("OneFile");
   setWindowTitle("Linear Algebra");
   setWindowIcon(ProgramIcon());
@@ -93,6 +95,7 @@ OneFileDialog::OneFileDialog(ProgramState& state, Messages& messages, QWidget* p
   layout->addLayout(BuildButtons());
   layout->addWidget(progressBar_);
   AddCancelMenu(*this, *layout);
+  run_.KeepEnabled({cancelButton_, layout->menuBar()});
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, [this] {
     const auto topic = kHelpTopics.find(state_.taskCode);
@@ -189,6 +192,7 @@ void OneFileDialog::Activate() {
 }
 
 void OneFileDialog::reject() {
+  if (run_.Cancel()) return;
   state_.refillLists = true;
   progress_.SetBusy(false);
   QDialog::reject();
@@ -216,7 +220,10 @@ void OneFileDialog::Ok() {
     return;
   }
   LabeledMatrix workspace;
-  const OneFileOutcome outcome = RunOneFile(context_, request, workspace);
+  const std::optional<OneFileOutcome> done =
+      run_([&] { return RunOneFile(context_, request, workspace); });
+  if (!done) return;
+  const OneFileOutcome& outcome = *done;
   if (outcome.result == OneFileOutcome::Result::TooLarge) {
     Focus(OneFileField::Rows);
   } else if (outcome.result == OneFileOutcome::Result::ReadFailed) {

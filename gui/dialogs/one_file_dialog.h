@@ -12,7 +12,9 @@
 #include "core/models/one_file_run.h"
 #include "core/ports/run_context.h"
 #include "gui/files/new_drive_dialog.h"
+#include "gui/ports/background_run.h"
 #include "gui/ports/qt_progress.h"
+#include "gui/ports/window_thread_messages.h"
 #include "gui/shell/dialog_registry.h"
 #include "gui/widgets/dialog_file_boxes.h"
 #include "gui/widgets/input_file_boxes.h"
@@ -86,7 +88,9 @@ class OneFileDialog : public QDialog, public ToolDialog {
 
   QtProgress progress_;
   QtDriveChooser driveChooser_;
+  WindowThreadMessages windowMessages_;
   RunContext context_;
+  BackgroundRun run_;
   std::map<int16_t, HandOff> handOffs_;
 };
 

@@ -120,12 +120,13 @@ void ProductivityDialog::Ok() {
   }
   // The run restores the caption it finds.
   setWindowTitle(kCaption);
-  const ProductivityOutcome outcome = EstimateProductivity(context_, *workspace_, *year1_, request);
-  if (outcome.solved && state_.outputOptions.screen && results_ != nullptr) {
+  const std::optional<ProductivityOutcome> outcome =
+      run_([&] { return EstimateProductivity(context_, *workspace_, *year1_, request); });
+  if (outcome && outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
     // The window shows the report written last, which its caption names.
-    state_.reportPath = outcome.lastReport;
+    state_.reportPath = outcome->lastReport;
     results_->Open(results_->AllocateResultsSlot(),
-                   "Estimated productivity changes in " + outcome.lastReport);
+                   "Estimated productivity changes in " + outcome->lastReport);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/values/label_text.h"
+#include "gui/ports/window_thread.h"
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/cancel_menu.h"
@@ -51,7 +52,9 @@ RasDialog::RasDialog(ProgramState& state, Messages& messages, QWidget* parent)
       progressBar_(Named(new QProgressBar(this), "ProgressBar1")),
       progress_(this, progressBar_),
       driveChooser_(this),
-      context_{state, messages, progress_, &driveChooser_} {
+      windowMessages_(messages),
+      context_{state, windowMessages_, progress_, &driveChooser_},
+      run_(*this, progress_, context_) {
   setObjectName("RAS");
   setWindowTitle(kCaption);
   setWindowIcon(ProgramIcon());
@@ -81,6 +84,7 @@ RasDialog::RasDialog(ProgramState& state, Messages& messages, QWidget* parent)
   layout->addLayout(bottom);
   layout->addWidget(progressBar_);
   cancelEntry_ = AddCancelMenu(*this, *layout);
+  run_.KeepEnabled({cancelButton_, layout->menuBar(), deviationsFrame_});
 
   adjustSize();
   CentreWindow(*this, 2);
@@ -162,19 +166,13 @@ void RasDialog::Activate() {
 }
 
 void RasDialog::reject() {
-  if (running_) {
-    stopRequested_ = true;
-    return;
-  }
-  stopRequested_ = false;
+  if (run_.Cancel()) return;
   state_.refillLists = true;
   progress_.SetBusy(false);
   QDialog::reject();
 }
 
 void RasDialog::Ok() {
-  // Events run between iterations; a second OK must not start a run inside the first.
-  if (running_) return;
   Activate();
   state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
@@ -192,10 +190,9 @@ void RasDialog::Ok() {
 }
 
 void RasDialog::Run(const RasRequest& request) {
-  running_ = true;
-  const RasOutcome outcome = RunRas(context_, request, *this);
-  running_ = false;
-  stopRequested_ = false;
+  const std::optional<RasOutcome> done = run_([&] { return RunRas(context_, request, *this); });
+  if (!done) return;
+  const RasOutcome& outcome = *done;
   if (outcome.result == RasOutcome::Result::TooLarge) {
     Focus(RasField::Rows);
   } else if (outcome.result == RasOutcome::Result::ReadFailed && outcome.found.differs) {
@@ -229,21 +226,27 @@ void RasDialog::Focus(RasField field) {
 }
 
 void RasDialog::ShowIterations(bool shown) {
-  // A new run starts without the last run's figures.
-  if (shown) {
-    for (QLineEdit* box :
-         {iteration_, worstRow_, worstRowDeviation_, worstColumn_, worstColumnDeviation_})
-      box->clear();
-  }
-  deviationsFrame_->setVisible(shown);
+  AskWindowThread([this, shown] {
+    // A new run starts without the last run's figures.
+    if (shown) {
+      for (QLineEdit* box :
+           {iteration_, worstRow_, worstRowDeviation_, worstColumn_, worstColumnDeviation_})
+        box->clear();
+    }
+    deviationsFrame_->setVisible(shown);
+  });
 }
 
+// The run waits until the window shows each iteration, as the user reads
+// them one by one.
 void RasDialog::ShowIteration(const RasIterationShown& shown) {
-  iteration_->setText(QString::number(shown.iteration));
-  worstRow_->setText(QString::number(shown.row));
-  worstRowDeviation_->setText(QString::fromStdString(PercentText(shown.rowDeviation)));
-  worstColumn_->setText(QString::number(shown.column));
-  worstColumnDeviation_->setText(QString::fromStdString(PercentText(shown.columnDeviation)));
+  AskWindowThread([this, &shown] {
+    iteration_->setText(QString::number(shown.iteration));
+    worstRow_->setText(QString::number(shown.row));
+    worstRowDeviation_->setText(QString::fromStdString(PercentText(shown.rowDeviation)));
+    worstColumn_->setText(QString::number(shown.column));
+    worstColumnDeviation_->setText(QString::fromStdString(PercentText(shown.columnDeviation)));
+  });
 }
 
 }  // namespace corvane

@@ -9,7 +9,9 @@
 #include "core/models/ras_adjustment.h"
 #include "core/ports/run_context.h"
 #include "gui/files/new_drive_dialog.h"
+#include "gui/ports/background_run.h"
 #include "gui/ports/qt_progress.h"
+#include "gui/ports/window_thread_messages.h"
 #include "gui/shell/dialog_registry.h"
 #include "gui/widgets/dialog_file_boxes.h"
 #include "gui/widgets/input_file_boxes.h"
@@ -45,7 +47,7 @@ class RasDialog : public QDialog, public ToolDialog, private RasMonitor {
   OutputFileBox& output() { return *output_; }
   QPushButton* okButton() const { return okButton_; }
   QAction* cancelEntry() const { return cancelEntry_; }
-  bool running() const { return running_; }
+  bool running() const { return run_.working(); }
 
  private:
   QWidget* BuildIterationFrame();
@@ -60,7 +62,6 @@ class RasDialog : public QDialog, public ToolDialog, private RasMonitor {
 
   void ShowIterations(bool shown) override;
   void ShowIteration(const RasIterationShown& shown) override;
-  bool StopRequested() const override { return stopRequested_; }
 
   ProgramState& state_;
   Messages& messages_;
@@ -85,9 +86,9 @@ class RasDialog : public QDialog, public ToolDialog, private RasMonitor {
 
   QtProgress progress_;
   QtDriveChooser driveChooser_;
+  WindowThreadMessages windowMessages_;
   RunContext context_;
-  bool running_ = false;
-  bool stopRequested_ = false;
+  BackgroundRun run_;
 };
 
 }  // namespace corvane

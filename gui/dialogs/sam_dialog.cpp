@@ -111,13 +111,15 @@ void SamDialog::Ok() {
   }
   // The run restores the caption it finds.
   setWindowTitle(texts_.caption);
-  const SamOutcome outcome = texts_.run(context_, *workspace_, request);
+  const std::optional<SamOutcome> outcome =
+      run_([&] { return texts_.run(context_, *workspace_, request); });
+  if (!outcome) return;
   if (state_.multipliersOnly) {
     reject();
     return;
   }
-  if (outcome.solved && state_.outputOptions.screen && results_ != nullptr) {
-    results_->Open(results_->AllocateResultsSlot(), texts_.resultsCaption + outcome.lastReport);
+  if (outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
+    results_->Open(results_->AllocateResultsSlot(), texts_.resultsCaption + outcome->lastReport);
   }
 }
 

@@ -29,7 +29,9 @@ SelectionDialog::SelectionDialog(const char* name, const char* caption, ProgramS
       progressBar_(new QProgressBar(this)),
       progress_(this, progressBar_),
       driveChooser_(this),
-      context_{state, messages, progress_, &driveChooser_} {
+      windowMessages_(messages),
+      context_{state, windowMessages_, progress_, &driveChooser_},
+      run_(*this, progress_, context_) {
   setObjectName(name);
   setWindowTitle(caption);
   setWindowIcon(ProgramIcon());
@@ -55,6 +57,7 @@ void SelectionDialog::Arrange(QWidget* lists, QLayout* options) {
   bottom->addLayout(BuildButtons());
   layout->addLayout(bottom);
   cancelEntry_ = AddCancelMenu(*this, *layout);
+  run_.KeepEnabled({cancelButton_, layout->menuBar()});
   adjustSize();
   CentreWindow(*this, 2);
 }
@@ -117,6 +120,7 @@ void SelectionDialog::ShowModal(LabeledMatrix& workspace) {
 }
 
 void SelectionDialog::reject() {
+  if (run_.Cancel()) return;
   progress_.SetBusy(false);
   QDialog::reject();
 }

@@ -11,7 +11,9 @@
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
 #include "gui/files/new_drive_dialog.h"
+#include "gui/ports/background_run.h"
 #include "gui/ports/qt_progress.h"
+#include "gui/ports/window_thread_messages.h"
 #include "gui/shell/dialog_registry.h"
 
 namespace corvane {
@@ -35,7 +37,8 @@ class SelectionDialog : public QDialog, public ModelDialog {
   QPushButton* okButton() const { return okButton_; }
   QAction* cancelEntry() const { return cancelEntry_; }
 
-  // Cancel: the normal pointer, and the dialog hides with its selections.
+  // Cancel: during a run it only asks the run to stop; otherwise the
+  // normal pointer, and the dialog hides with its selections.
   void reject() override;
 
  signals:
@@ -73,7 +76,9 @@ class SelectionDialog : public QDialog, public ModelDialog {
   QAction* cancelEntry_ = nullptr;
   QtProgress progress_;
   QtDriveChooser driveChooser_;
+  WindowThreadMessages windowMessages_;
   RunContext context_;
+  BackgroundRun run_;
 
  private:
   QLayout* BuildButtons();

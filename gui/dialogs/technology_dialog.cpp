@@ -8,6 +8,7 @@
 
 #include "core/values/label_text.h"
 #include "core/values/task_code.h"
+#include "gui/ports/window_thread.h"
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/cancel_menu.h"
@@ -40,7 +41,9 @@ TechnologyDialog::TechnologyDialog(ProgramState& state, Messages& messages,
       progressBar_(Named(new QProgressBar(this), "ProgressBar1")),
       progress_(this, progressBar_),
       driveChooser_(this),
-      context_{state, messages, progress_, &driveChooser_} {
+      windowMessages_(messages),
+      context_{state, windowMessages_, progress_, &driveChooser_},
+      run_(*this, progress_, context_) {
   setObjectName("Technology");
   setWindowTitle(kCaption);
   outputFrame_->setTitle("Output Symmetric Matrix to");
@@ -79,6 +82,7 @@ TechnologyDialog::TechnologyDialog(ProgramState& state, Messages& messages,
   bottom->addLayout(BuildButtons());
   layout->addLayout(bottom);
   cancelEntry_ = AddCancelMenu(*this, *layout);
+  run_.KeepEnabled({cancelButton_, layout->menuBar()});
   adjustSize();
   CentreWindow(*this, 2);
 }
@@ -125,6 +129,7 @@ void TechnologyDialog::Activate() {
 }
 
 void TechnologyDialog::reject() {
+  if (run_.Cancel()) return;
   state_.refillLists = true;
   progress_.SetBusy(false);
   QDialog::reject();
@@ -155,9 +160,13 @@ void TechnologyDialog::Ok() {
     Focus(*refused);
     return;
   }
-  const TechnologyOutcome outcome =
-      RunTechnology(context_, request, [this](LabeledMatrix& use) { return Describe(use); });
-  Settle(outcome, request);
+  const std::optional<TechnologyOutcome> outcome = run_([&] {
+    return RunTechnology(context_, request, [this](LabeledMatrix& use) {
+      // The description is a dialog of the window's; the run waits for it.
+      return AskWindowThread([&] { return Describe(use); });
+    });
+  });
+  if (outcome) Settle(*outcome, request);
 }
 
 std::optional<AccountSelection> TechnologyDialog::Describe(LabeledMatrix& use) {

@@ -9,6 +9,7 @@
 
 #include "core/values/label_text.h"
 #include "core/values/task_code.h"
+#include "gui/ports/window_thread.h"
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/cancel_menu.h"
@@ -93,7 +94,9 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
       progressBar_(Named(new QProgressBar(this), "ProgressBar1")),
       progress_(this, progressBar_),
       driveChooser_(this),
-      context_{state, messages, progress_, &driveChooser_} {
+      windowMessages_(messages),
+      context_{state, windowMessages_, progress_, &driveChooser_},
+      run_(*this, progress_, context_) {
   setObjectName("TwoFiles");
   setWindowTitle(kCaption);
   setWindowIcon(ProgramIcon());
@@ -131,6 +134,7 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
   layout->addLayout(bottom);
   layout->addWidget(progressBar_);
   cancelEntry_ = AddCancelMenu(*this, *layout);
+  run_.KeepEnabled({cancelButton_, layout->menuBar()});
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, [this] {
     if (const TaskFrames* frames = FindFrames(taskCode_)) emit helpRequested(frames->helpTopic);
@@ -200,6 +204,7 @@ void TwoFilesDialog::CaretsToEnd() {
 }
 
 void TwoFilesDialog::reject() {
+  if (run_.Cancel()) return;
   state_.currentInputList = 0;
   progress_.SetBusy(false);
   state_.refillLists = true;
@@ -230,9 +235,21 @@ void TwoFilesDialog::Ok() {
 }
 
 void TwoFilesDialog::Run(const TwoMatrixRequest& request) {
-  const auto handOff = handOffs_.find(request.taskCode);
-  const TwoMatrixOutcome outcome = RunTwoMatrixTask(
-      context_, request, handOff == handOffs_.end() ? MatrixPairHandOff() : handOff->second);
+  const auto found = handOffs_.find(request.taskCode);
+  MatrixPairHandOff handOff;
+  if (found != handOffs_.end()) {
+    // The next dialog shows on the window's thread; the run waits for it.
+    handOff = [&next = found->second](LabeledMatrix& a, LabeledMatrix& b) {
+      AskWindowThread([&] { next(a, b); });
+    };
+  }
+  const std::optional<TwoMatrixOutcome> done =
+      run_([&] { return RunTwoMatrixTask(context_, request, handOff); });
+  if (!done) {
+    state_.errorFlag = 0;
+    return;
+  }
+  const TwoMatrixOutcome& outcome = *done;
   using Result = TwoMatrixOutcome::Result;
   if (outcome.result == Result::TooLarge) {
     Focus(TwoMatrixField::RowsA);

@@ -9,7 +9,9 @@
 #include "core/models/two_matrix_run.h"
 #include "core/ports/run_context.h"
 #include "gui/files/new_drive_dialog.h"
+#include "gui/ports/background_run.h"
 #include "gui/ports/qt_progress.h"
+#include "gui/ports/window_thread_messages.h"
 #include "gui/results/results_table.h"
 #include "gui/shell/dialog_registry.h"
 #include "gui/widgets/dialog_file_boxes.h"
@@ -82,7 +84,9 @@ class TwoFilesDialog : public QDialog, public ToolDialog {
 
   QtProgress progress_;
   QtDriveChooser driveChooser_;
+  WindowThreadMessages windowMessages_;
   RunContext context_;
+  BackgroundRun run_;
   // The task of this opening, as the menu set it: mixed technology stays
   // one task whatever variant its last OK ran.
   int16_t taskCode_ = 0;

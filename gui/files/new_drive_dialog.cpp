@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "gui/ports/qt_messages.h"
+#include "gui/ports/window_thread.h"
 
 namespace corvane {
 
@@ -56,8 +57,10 @@ void NewDriveDialog::done(int result) {
 }
 
 void QtDriveChooser::ChooseNewDrive(DriveChange& change) {
-  NewDriveDialog dialog(change, parent_);
-  dialog.exec();
+  AskWindowThread([this, &change] {
+    NewDriveDialog dialog(change, parent_);
+    dialog.exec();
+  });
 }
 
 }  // namespace corvane

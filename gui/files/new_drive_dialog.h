@@ -36,7 +36,8 @@ class NewDriveDialog : public QDialog {
   QPushButton* okButton_;
 };
 
-// Shows NewDriveDialog over the writer's window.
+// Shows NewDriveDialog over the writer's window, on the window's thread
+// whichever thread the writer runs on.
 class QtDriveChooser final : public DriveChooser {
  public:
   explicit QtDriveChooser(QWidget* parent = nullptr) : parent_(parent) {}

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "gui/ports/window_thread.h"
+
 namespace corvane {
 namespace {
 
@@ -63,11 +65,13 @@ QString DisplayText(const std::string& text) {
 }
 
 MessageAnswer QtMessages::Show(const Message& message) {
-  QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
-  QMessageBox box(ToQtIcon(message.icon), QString::fromStdString(message.title),
-                  DisplayText(message.text), ToQtButtons(message.buttons), parent);
-  QApplication::restoreOverrideCursor();
-  return FromQtButton(box.exec());
+  return AskWindowThread([this, &message] {
+    QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
+    QMessageBox box(ToQtIcon(message.icon), QString::fromStdString(message.title),
+                    DisplayText(message.text), ToQtButtons(message.buttons), parent);
+    QApplication::restoreOverrideCursor();
+    return FromQtButton(box.exec());
+  });
 }
 
 }  // namespace corvane

@@ -6,7 +6,8 @@
 namespace corvane {
 
 // Message boxes over a parent window. The carriage return that the core
-// uses as its line break is shown as a new line.
+// uses as its line break is shown as a new line. A run off the window's
+// thread gets its answer from a box shown on the window's thread.
 class QtMessages final : public Messages {
  public:
   explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}

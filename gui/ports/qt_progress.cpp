@@ -3,40 +3,57 @@
 #include <QApplication>
 #include <QCursor>
 
+#include "gui/ports/window_thread.h"
+
 namespace corvane {
 
 std::string QtProgress::Caption() const {
-  return window_ ? window_->windowTitle().toStdString() : std::string();
+  return AskWindowThread(
+      [this] { return window_ ? window_->windowTitle().toStdString() : std::string(); });
 }
 
 void QtProgress::SetCaption(const std::string& caption) {
-  if (window_) window_->setWindowTitle(QString::fromStdString(caption));
+  TellWindowThread(window_, [window = window_, caption] {
+    if (window) window->setWindowTitle(QString::fromStdString(caption));
+  });
 }
 
 void QtProgress::ShowBar() {
-  if (!bar_) return;
-  bar_->setValue(0);
-  bar_->show();
+  TellWindowThread(bar_, [bar = bar_] {
+    if (!bar) return;
+    bar->setValue(0);
+    bar->show();
+  });
 }
 
 void QtProgress::SetBar(int percent) {
-  if (bar_) bar_->setValue(percent);
+  TellWindowThread(bar_, [bar = bar_, percent] {
+    if (bar) bar->setValue(percent);
+  });
 }
 
 void QtProgress::HideBar() {
-  if (bar_) bar_->hide();
+  TellWindowThread(bar_, [bar = bar_] {
+    if (bar) bar->hide();
+  });
 }
 
 void QtProgress::SetBusy(bool busy) {
-  if (busy == busy_) return;
-  busy_ = busy;
-  if (busy) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else {
-    QApplication::restoreOverrideCursor();
-  }
+  // The flag belongs to the window's thread; the monitor lives as long as its window.
+  TellWindowThread(window_, [this, busy] {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+  });
 }
 
-void QtProgress::LetEventsRun() { QApplication::processEvents(); }
+void QtProgress::LetEventsRun() {
+  // Off the window's thread the window's own loop runs its events already.
+  if (OnWindowThread()) QApplication::processEvents();
+}
 
 }  // namespace corvane

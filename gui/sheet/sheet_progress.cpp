@@ -1,16 +1,22 @@
 #include "gui/sheet/sheet_progress.h"
 
+#include "gui/ports/window_thread.h"
+
 namespace corvane {
 
 void SheetProgress::ShowBar() {
-  if (status_) status_->hide();
-  if (bar_) bar_->raise();
+  TellWindowThread(status_, [status = status_, bar = bar_] {
+    if (status) status->hide();
+    if (bar) bar->raise();
+  });
   shown_.ShowBar();
 }
 
 void SheetProgress::HideBar() {
   shown_.HideBar();
-  if (status_) status_->show();
+  TellWindowThread(status_, [status = status_] {
+    if (status) status->show();
+  });
 }
 
 }  // namespace corvane

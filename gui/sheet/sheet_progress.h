@@ -4,14 +4,14 @@
 #include <QProgressBar>
 #include <QWidget>
 
-#include "core/ports/progress.h"
+#include "gui/ports/cancellable_progress.h"
 #include "gui/ports/qt_progress.h"
 
 namespace corvane {
 
 // A sheet's progress while its files are read or written: the bar is drawn
 // in the place of the status label, which hides while the bar shows.
-class SheetProgress final : public Progress {
+class SheetProgress final : public CancellableProgress {
  public:
   SheetProgress(QWidget* window, QProgressBar* bar, QLabel* status)
       : shown_(window, bar), bar_(bar), status_(status) {}

@@ -81,7 +81,9 @@ SheetWindow::SheetWindow(int slot, SheetState& sheet, SheetServices& services, Q
       calculatorButton_(Named(new QPushButton(this), "butCalc")),
       commands_(new SheetCommands(*grid_, services.state, services.messages)),
       progress_(this, progressBar_, status_),
-      context_{services.state, services.messages, progress_},
+      messages_(services.messages),
+      context_{services.state, messages_, progress_},
+      run_(*this, progress_, context_),
       fileMenu_(Named(new QMenu("&File", this), "mnuFile")),
       editMenu_(Named(new QMenu("&Edit", this), "mnuEdit")),
       optionsMenu_(Named(new QMenu("&Options", this), "mnuOptions")),
@@ -91,6 +93,7 @@ SheetWindow::SheetWindow(int slot, SheetState& sheet, SheetServices& services, Q
   setWindowIcon(ProgramIcon());
   setWindowTitle(UntitledCaption(slot));
   BuildBody();
+  run_.KeepEnabled({progressBar_});
   BuildMenus();
   WireCommands();
   WireEditing();
@@ -341,12 +344,14 @@ bool SheetWindow::ChooseSaveScope() {
 }
 
 bool SheetWindow::WriteSheet() {
-  const SheetWrite written =
-      WriteFromGrid(context_, grid_->cells(), scope_, grid_->TextWidth(QStringLiteral("9")));
-  if (!written.title.empty()) setWindowTitle(QString::fromStdString(written.title));
-  state_.errorFlag = written.ok ? 0 : -1;
-  if (written.ok) sheet_.changed = false;
-  return written.ok;
+  const int digitWidth = grid_->TextWidth(QStringLiteral("9"));
+  const std::optional<SheetWrite> written =
+      run_([&] { return WriteFromGrid(context_, grid_->cells(), scope_, digitWidth); });
+  if (written && !written->title.empty()) setWindowTitle(QString::fromStdString(written->title));
+  const bool ok = written && written->ok;
+  state_.errorFlag = ok ? 0 : -1;
+  if (ok) sheet_.changed = false;
+  return ok;
 }
 
 bool SheetWindow::Save() {
@@ -432,7 +437,13 @@ void SheetWindow::Open() {
 }
 
 void SheetWindow::ReadFiles() {
-  const SheetRead read = ReadIntoGrid(context_, grid_->cells());
+  // The grid paints its cells while the files are read, so they are read
+  // into a copy; a cancelled read leaves the sheet as it was.
+  SheetCells cells = grid_->cells();
+  const std::optional<SheetRead> done = run_([&] { return ReadIntoGrid(context_, cells); });
+  if (!done) return;
+  grid_->cells() = std::move(cells);
+  const SheetRead& read = *done;
   // The cells now live in the sheet alone: saving over the files read is
   // saving the sheet back, which the output name checks must not take for
   // a run writing over its own input.
@@ -466,6 +477,10 @@ void SheetWindow::closeWindow() {
 }
 
 void SheetWindow::closeEvent(QCloseEvent* event) {
+  if (run_.working()) {
+    event->ignore();
+    return;
+  }
   if (sheet_.changed) {
     const std::string text = windowTitle().toStdString() + " has changed.\r\rSave it now?";
     const MessageAnswer answer = services_.messages.Show(

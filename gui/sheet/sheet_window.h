@@ -8,6 +8,8 @@
 
 #include "core/ports/run_context.h"
 #include "core/values/save_scope.h"
+#include "gui/ports/background_run.h"
+#include "gui/ports/window_thread_messages.h"
 #include "gui/sheet/sheet_actions.h"
 #include "gui/sheet/sheet_commands.h"
 #include "gui/sheet/sheet_editing.h"
@@ -126,7 +128,9 @@ class SheetWindow : public QWidget, public MenuSource {
   QPushButton* calculatorButton_;
   SheetCommands* commands_;  // a child of the grid
   SheetProgress progress_;
+  WindowThreadMessages messages_;
   RunContext context_;
+  BackgroundRun run_;  // the reads and writes of the sheet's files
   SaveScope scope_;
   QMenu* fileMenu_;
   QMenu* editMenu_;

@@ -39,7 +39,9 @@ IoWindow::IoWindow(ProgramState& state, Messages& messages, const DialogRegistry
       messages_(messages),
       dialogs_(dialogs),
       progress_(this, nullptr),
-      context_{state, messages, progress_},
+      windowMessages_(messages),
+      context_{state, windowMessages_, progress_},
+      run_(*this, progress_, context_),
       inputs_(new InputFileBoxes(state, messages, 0, "Input Filenames", this)),
       output_(new OutputFileBox(state, messages, "F&ilename")),
       fileBoxes_(inputs_, nullptr, output_) {
@@ -62,7 +64,8 @@ IoWindow::IoWindow(ProgramState& state, Messages& messages, const DialogRegistry
   progressBar_->setRange(0, 100);
   progressBar_->hide();
   layout->addWidget(progressBar_);
-  progress_ = QtProgress(this, progressBar_);
+  progress_.AttachBar(progressBar_);
+  run_.KeepEnabled({progressBar_});
   connect(okButton_, &QPushButton::clicked, this, &IoWindow::RunRequest);
   BuildMenus();
   ChoiceChanged();
@@ -329,7 +332,10 @@ bool IoWindow::CheckOutputs() {
 void IoWindow::ReadAndShowModel(int rows, int columns) {
   LabeledMatrix workspace;
   FoundSize found;
-  if (ReadWorkspace(context_, workspace, rows, columns, found)) {
+  const std::optional<bool> read =
+      run_([&] { return ReadWorkspace(context_, workspace, rows, columns, found); });
+  if (!read) return;
+  if (*read) {
     ShowModelDialog(workspace);
   } else if (found.differs) {
     sizes_->OfferFoundSize(messages_, found.rows, found.columns, columns);

@@ -11,7 +11,9 @@
 #include "core/models/model_request.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
+#include "gui/ports/background_run.h"
 #include "gui/ports/qt_progress.h"
+#include "gui/ports/window_thread_messages.h"
 #include "gui/results/results_table.h"
 #include "gui/shell/dialog_registry.h"
 #include "gui/widgets/dialog_file_boxes.h"
@@ -92,7 +94,9 @@ class IoWindow : public QWidget, public MenuSource {
   Messages& messages_;
   const DialogRegistry& dialogs_;
   QtProgress progress_;
+  WindowThreadMessages windowMessages_;
   RunContext context_;
+  BackgroundRun run_;  // the table's read
   ResultsTable* results_ = nullptr;
 
   QRadioButton* ioModel_;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "gui/ports/window_thread.h"
+
 namespace corvane {
 
 QLineEdit* DialogFileBoxes::Find(int box) const {
@@ -13,24 +15,33 @@ QLineEdit* DialogFileBoxes::Find(int box) const {
 }
 
 std::string DialogFileBoxes::Text(int box) const {
-  const QLineEdit* edit = Find(box);
-  return edit != nullptr ? edit->text().toStdString() : std::string();
+  return AskWindowThread([this, box] {
+    const QLineEdit* edit = Find(box);
+    return edit != nullptr ? edit->text().toStdString() : std::string();
+  });
 }
 
+// Changes wait as well: they are few, and a check goes on with the boxes as it left them.
 void DialogFileBoxes::SetText(int box, const std::string& text) {
-  if (QLineEdit* edit = Find(box)) {
-    edit->setText(QString::fromStdString(text));
-    edit->end(false);
-  }
+  AskWindowThread([this, box, &text] {
+    if (QLineEdit* edit = Find(box)) {
+      edit->setText(QString::fromStdString(text));
+      edit->end(false);
+    }
+  });
 }
 
 void DialogFileBoxes::Focus(int box) {
-  if (QLineEdit* edit = Find(box)) {
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-  }
+  AskWindowThread([this, box] {
+    if (QLineEdit* edit = Find(box)) {
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+    }
+  });
 }
 
-void DialogFileBoxes::Beep() { QApplication::beep(); }
+void DialogFileBoxes::Beep() {
+  AskWindowThread([] { QApplication::beep(); });
+}
 
 }  // namespace corvane
