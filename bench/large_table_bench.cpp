@@ -121,10 +121,9 @@ void FilesToFiles(benchmark::State& state) {
       table.setRowLabel(r, "Row " + std::to_string(r));
       table.setColumnLabel(r, "Column " + std::to_string(r));
     }
-    WriteMatrix(run.context, table);
+    WriteMatrix(run.context, table, input, {});
   }
   run.state.inputFileLists[0] = {{input}, 0};
-  run.state.currentInputList = 0;
   run.state.taskCode = task::kInvert;
   OneFileRequest request;
   request.taskCode = task::kInvert;
@@ -135,12 +134,15 @@ void FilesToFiles(benchmark::State& state) {
     std::filesystem::remove(folder / "inverse.txt");
     run.state.outputOptions = {false, true, false, false, (folder / "inverse.txt").string()};
     LabeledMatrix workspace;
-    whole += Seconds([&] { RunOneFile(run.context, request, workspace); });
-    if (run.state.errorFlag != 0) state.SkipWithError("the invert task failed");
+    OneFileOutcome outcome;
+    whole += Seconds([&] { outcome = RunOneFile(run.context, request, workspace); });
+    if (outcome.result != OneFileOutcome::Result::Written) {
+      state.SkipWithError("the invert task failed");
+    }
     workspace.Release();
 
     LabeledMatrix read(n, n);
-    reading += Seconds([&] { ReadMatrix(run.context, read); });
+    reading += Seconds([&] { ReadMatrix(run.context, run.state.inputFileLists[0], read); });
     Matrix inverse;
     inverting += Seconds([&] { Invert(n, read.view(), inverse, run.context); });
     LabeledMatrix result(n, n);
@@ -148,8 +150,9 @@ void FilesToFiles(benchmark::State& state) {
     inverse.Release();
     read.Release();
     std::filesystem::remove(folder / "alone.txt");
-    run.state.outputOptions = {false, true, false, false, (folder / "alone.txt").string()};
-    writing += Seconds([&] { WriteMatrix(run.context, result); });
+    const std::string alone = (folder / "alone.txt").string();
+    run.state.outputOptions = {false, true, false, false, alone};
+    writing += Seconds([&] { WriteMatrix(run.context, result, alone, {}); });
   }
   std::filesystem::remove_all(folder);
   const double count = static_cast<double>(state.iterations());

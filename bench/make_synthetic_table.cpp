@@ -30,13 +30,12 @@ int main(int argc, char** argv) {
   ProgramState state;
   state.accountLimit = kHighestAccountLimit;
   state.outputOptions.text = true;
-  state.outputOptions.name = stem + ".txt";
+  const std::string name = stem + ".txt";
   testing::RecordingMessages messages;
   testing::RecordingProgress progress;
   RunContext context{state, messages, progress};
-  std::remove(state.outputOptions.name.c_str());
-  WriteMatrix(context, table);
-  if (state.errorFlag != 0) {
+  std::remove(name.c_str());
+  if (!WriteMatrix(context, table, name, {}).ok()) {
     std::cerr << "make_synthetic_table: " << stem << ".txt was not written\n";
     return 1;
   }

@@ -47,8 +47,9 @@ struct Bench {
   }
 
   std::string Save(bool text) {
-    state.outputOptions = {false, text, !text, false, (folder / "DENSE.OUT").string()};
-    WriteMatrix(context, matrix);
+    const std::string name = (folder / "DENSE.OUT").string();
+    state.outputOptions = {false, text, !text, false, name};
+    WriteMatrix(context, matrix, name, {});
     return (folder / (text ? "DENSE.txt" : "DENSE.wk1")).string();
   }
 
@@ -100,7 +101,7 @@ struct Bench {
     state.inputFileLists[0] = {};
     state.inputFileLists[0].names[0] = name;
     state.inputFileLists[0].last = 0;
-    ReadMatrix(context, target);
+    ReadMatrix(context, state.inputFileLists[0], target);
     benchmark::DoNotOptimize(target.at(kOrder, kOrder));
   }
 };

@@ -48,9 +48,9 @@ struct Bench {
   }
 
   std::string SaveMatrix() {
-    state.inputFileLists[0] = {};  // the file an open read is no input of this write
-    state.outputOptions = {false, true, false, false, (folder / "DENSE.OUT").string()};
-    WriteMatrix(context, matrix);
+    const std::string name = (folder / "DENSE.OUT").string();
+    state.outputOptions = {false, true, false, false, name};
+    WriteMatrix(context, matrix, name, {});  // the file an open read is no input of this write
     return (folder / "DENSE.txt").string();
   }
 
@@ -71,7 +71,7 @@ void BM_ReadMatrixText(benchmark::State& s) {
   LabeledMatrix target(kOrder, kOrder);
   for (auto _ : s) {
     b.ChooseInput();
-    ReadMatrix(b.context, target);
+    ReadMatrix(b.context, b.state.inputFileLists[0], target);
     benchmark::DoNotOptimize(target.at(kOrder, kOrder));
   }
 }

@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CountingMessages messages;
   SilentProgress progress;
   RunContext context{state, messages, progress};
-  InputFileList& list = state.currentList();
+  InputFileList list;
   for (std::string_view file : SplitFiles(files)) {
     ++list.last;
     list.names[static_cast<size_t>(list.last)] =
@@ -124,10 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   LabeledMatrix workspace(rows, columns);
-  const FoundSize found = ReadMatrix(context, workspace);
+  const MatrixRead read = ReadMatrix(context, list, workspace);
+  const FoundSize& found = read.found;
   if (!HoldsOnlySoundCells(workspace)) __builtin_trap();
-  if (messages.shown > 1 || (messages.shown == 1) != (state.errorFlag == -1)) __builtin_trap();
-  if (state.errorFlag == 0 && (found.rows != rows || found.columns != columns)) __builtin_trap();
-  if (found.differs && state.errorFlag == 0) __builtin_trap();
+  if (messages.shown > 1 || (messages.shown == 1) != !read.ok()) __builtin_trap();
+  if (read.ok() && (found.rows != rows || found.columns != columns)) __builtin_trap();
+  if (found.differs && read.ok()) __builtin_trap();
   return 0;
 }

@@ -127,7 +127,7 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
     session.messages.Show({refusal->text, refusal->title, refusal->icon, MessageButtons::Ok});
     return 1;
   }
-  if (!CheckOutputFiles(context, boxes, output, ".wk1")) return 1;
+  if (!CheckOutputFiles(context, boxes, withMake ? kMakeList : useList, output, ".wk1")) return 1;
   LabeledMatrix use, make;
   if (!Read(context, useList, use, rows_, columns_)) return 1;
   if (withMake && !Read(context, kMakeList, make, *makeRows_, *makeColumns_)) return 1;
@@ -143,7 +143,8 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
       BalanceRequest::From(selection, totalsOnFile_, grossOutputRow_.value_or(rows_),
                            totalDemandColumn_.value_or(columns_), preserveDetails_);
   if (CheckBalanceIO(selection, request, context)) return 1;
-  return RunBalanceIO(context, use, withMake ? &make : nullptr, request) ? 0 : 1;
+  const InputFileList& lastRead = state.inputFileLists[withMake ? kMakeList : useList];
+  return RunBalanceIO(context, use, withMake ? &make : nullptr, request, lastRead) ? 0 : 1;
 }
 
 }  // namespace corvane::cli

@@ -77,8 +77,8 @@ const CommandEntry kCommands[] = {
 
 constexpr const char* kFooter =
     "Messages are printed as \"Title: text\" on standard error, the closing message on "
-    "standard output. Exit status: 0 after a solution, 1 after a refusal or failure, 2 for "
-    "a usage error.";
+    "standard output. Exit status: 0 after a solution, 1 after a refusal or failure (or "
+    "when Ctrl+C or SIGTERM cancelled the run: nothing is written), 2 for a usage error.";
 
 }  // namespace
 
@@ -114,6 +114,9 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
     SetNumericThreads(threads);
     chosen->second->SetAccountLimit(AccountLimitOf(cli));
     return chosen->second->Run(out, err);
+  } catch (const RunCancelled& cancelled) {
+    err << "corvane-cli: " << cancelled.what() << '\n';
+    return 1;
   } catch (const CLI::CallForHelp&) {
     const CLI::App* asked = &cli;
     for (const auto& [command, unused] : commands) {

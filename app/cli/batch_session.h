@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/cli/console_ports.h"
+#include "app/cli/interrupt_stop.h"
 #include "core/ports/progress.h"
 #include "core/ports/run_context.h"
 #include "core/values/program_state.h"
@@ -21,7 +22,7 @@ struct BatchSession {
 
   ProgramState state;
   ConsoleMessages messages;
-  SilentProgress progress;
+  SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
 };

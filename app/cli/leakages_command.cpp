@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/cli/console_ports.h"
+#include "app/cli/interrupt_stop.h"
 #include "core/models/model_request.h"
 #include "core/values/label_text.h"
 
@@ -55,7 +56,7 @@ int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState state;
   state.accountLimit = accountLimit_;
   ConsoleMessages messages(out, err, {ReplaceAnswer(replace_)});
-  SilentProgress progress;
+  SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
   state.tableLayout = tableLayout;

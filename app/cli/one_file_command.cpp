@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/cli/console_ports.h"
+#include "app/cli/interrupt_stop.h"
 #include "app/cli/option_kinds.h"
 #include "core/models/one_file_run.h"
 #include "core/models/one_file_task.h"
@@ -44,7 +45,7 @@ int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostr
       out, err,
       {ReplaceAnswer(options.replace),
        {Question::ZeroConstant, "--yes sets every element to zero.", options.yes}});
-  SilentProgress progress;
+  SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
   state.tableLayout = options.tableLayout;

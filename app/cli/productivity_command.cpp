@@ -96,7 +96,7 @@ int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
     context.Show(refusal->text, refusal->icon);
     return 1;
   }
-  if (!CheckOutputFiles(context, boxes, output, ".prn")) return 1;
+  if (!CheckOutputFiles(context, boxes, 2, output, ".prn")) return 1;
   LabeledMatrix years[2];
   for (const int list : {1, 2}) {
     FoundSize found;

@@ -29,7 +29,6 @@ class ConsoleRasMonitor final : public RasMonitor {
          << PercentText(s.rowDeviation) << "  Col " << s.column << ' '
          << PercentText(s.columnDeviation) << "   " << std::flush;
   }
-  bool StopRequested() const override { return false; }
 
  private:
   std::ostream& err_;

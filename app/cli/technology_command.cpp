@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/cli/console_ports.h"
+#include "app/cli/interrupt_stop.h"
 #include "core/models/use_matrix_description.h"
 #include "core/values/label_text.h"
 
@@ -59,7 +60,7 @@ int TechnologyCommand::Run(std::ostream& out, std::ostream& err) {
   state.accountLimit = accountLimit_;
   ConsoleMessages messages(out, err,
                            {ReplaceAnswer(replace_), IndustryAnswer(industryIfNotSquare_)});
-  SilentProgress progress;
+  SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
   state.tableLayout = tableLayout;

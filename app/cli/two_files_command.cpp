@@ -1,6 +1,7 @@
 #include "app/cli/two_files_command.h"
 
 #include "app/cli/console_ports.h"
+#include "app/cli/interrupt_stop.h"
 #include "app/cli/option_kinds.h"
 #include "core/models/two_matrix_run.h"
 #include "core/values/label_text.h"
@@ -12,7 +13,7 @@ int RunTwoFilesTool(int16_t taskCode, const MatrixToolOptions& options, std::ost
   ProgramState state;
   state.accountLimit = options.accountLimit;
   ConsoleMessages messages(out, err, {ReplaceAnswer(options.replace)});
-  SilentProgress progress;
+  SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};
   NamedFileBoxes boxes;
   state.tableLayout = options.tableLayout;

@@ -119,11 +119,12 @@ int main(int argc, char** argv) {
   const qint64 runMs = clock.elapsed();
   std::printf("%d accounts, multipliers run: %lld ms (%s)\n", n, static_cast<long long>(runMs),
               solved ? "finished" : "did not finish");
-  std::printf("10 ms timer while it worked: %zu ticks, lateness p50 %lld ms, p99 %lld ms, "
-              "max %lld ms\n",
-              ticks.ticks(), static_cast<long long>(ticks.Percentile(0.5)),
-              static_cast<long long>(ticks.Percentile(0.99)),
-              static_cast<long long>(ticks.Percentile(1.0)));
+  std::printf(
+      "10 ms timer while it worked: %zu ticks, lateness p50 %lld ms, p99 %lld ms, "
+      "max %lld ms\n",
+      ticks.ticks(), static_cast<long long>(ticks.Percentile(0.5)),
+      static_cast<long long>(ticks.Percentile(0.99)),
+      static_cast<long long>(ticks.Percentile(1.0)));
 
   // The second run is cancelled halfway through.
   qint64 cancelledAt = -1;
@@ -133,8 +134,11 @@ int main(int argc, char** argv) {
   clock.restart();
   const bool finished = run(multipliers).has_value();
   const qint64 endedAt = clock.elapsed();
-  if (finished || cancelledAt < 0) {
-    std::printf("Cancel came too late: the run finished first\n");
+  if (cancelledAt < 0) {
+    std::printf("The run ended before Cancel was pressed\n");
+  } else if (finished) {
+    std::printf("Cancel pressed at %lld ms, but the run went on to its end at %lld ms\n",
+                static_cast<long long>(cancelledAt), static_cast<long long>(endedAt));
   } else {
     std::printf("Cancel to the run's end: %lld ms\n",
                 static_cast<long long>(endedAt - cancelledAt));

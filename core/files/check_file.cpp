@@ -14,15 +14,18 @@
 namespace corvane {
 namespace {
 
-bool Fail(RunContext& context, FileBoxes& boxes, int box) {
-  context.state.errorFlag = -1;
-  FocusFileBox(context.state, boxes, box);
+bool Fail(FileBoxes& boxes, int list, int box) {
+  FocusFileBox(boxes, list, box);
   return false;
 }
 
-bool IsNoInput(RunContext& context, FileBoxes& boxes) {
-  return !RefuseRunInput(context, context.state.outputOptions.name) ||
-         Fail(context, boxes, FileBoxes::kOutputBox);
+const InputFileList& ListOf(const ProgramState& state, int list) {
+  return state.inputFileLists[static_cast<size_t>(list)];
+}
+
+bool IsNoInput(RunContext& context, FileBoxes& boxes, int list) {
+  return !RefuseRunInput(context, ListOf(context.state, list), context.state.outputOptions.name) ||
+         Fail(boxes, list, FileBoxes::kOutputBox);
 }
 
 bool MayReplaceOutput(RunContext& context, FileBoxes& boxes) {
@@ -35,11 +38,11 @@ bool MayReplaceOutput(RunContext& context, FileBoxes& boxes) {
   state.replaceAnswer = answer == MessageAnswer::Yes  ? ReplaceAnswer::Yes
                         : answer == MessageAnswer::No ? ReplaceAnswer::No
                                                       : ReplaceAnswer::Cancel;
-  return answer == MessageAnswer::Yes || Fail(context, boxes, FileBoxes::kOutputBox);
+  return answer == MessageAnswer::Yes || Fail(boxes, 0, FileBoxes::kOutputBox);
 }
 
-bool InputExists(RunContext& context, FileBoxes& boxes, int box) {
-  const std::string& name = context.state.currentList().names[static_cast<size_t>(box)];
+bool InputExists(RunContext& context, FileBoxes& boxes, int list, int box) {
+  const std::string& name = ListOf(context.state, list).names[static_cast<size_t>(box)];
   int fd = -1;
   const int code = OpenInputFile(name, fd);
   if (code == 0) {
@@ -52,23 +55,23 @@ bool InputExists(RunContext& context, FileBoxes& boxes, int box) {
   } else if (code == file_error::kNotRegularFile) {
     context.Show("File: " + shown + " is not a regular file.", MessageIcon::Warning);
   } else {
-    ReportFileError(context, boxes, code, box);
+    ReportFileError(context, boxes, code, list, box);
     return false;
   }
-  return Fail(context, boxes, box);
+  return Fail(boxes, list, box);
 }
 
 }  // namespace
 
-bool CheckFile(RunContext& context, FileBoxes& boxes, int box) {
+bool CheckFile(RunContext& context, FileBoxes& boxes, int list, int box) {
   ProgramState& state = context.state;
-  state.errorFlag = 0;
-  std::string& name = box == FileBoxes::kOutputBox
-                          ? state.outputOptions.name
-                          : state.currentList().names[static_cast<size_t>(box)];
-  if (!CheckFileName(context, boxes, name, box).ok()) return Fail(context, boxes, box);
-  if (box != FileBoxes::kOutputBox) return InputExists(context, boxes, box);
-  return IsNoInput(context, boxes) && MayReplaceOutput(context, boxes);
+  std::string& name =
+      box == FileBoxes::kOutputBox
+          ? state.outputOptions.name
+          : state.inputFileLists[static_cast<size_t>(list)].names[static_cast<size_t>(box)];
+  if (!CheckFileName(context, boxes, name, list, box).ok()) return Fail(boxes, list, box);
+  if (box != FileBoxes::kOutputBox) return InputExists(context, boxes, list, box);
+  return IsNoInput(context, boxes, list) && MayReplaceOutput(context, boxes);
 }
 
 }  // namespace corvane

@@ -63,7 +63,8 @@ std::string NameProblem(const std::string& name, const std::string& fileName, bo
 
 }  // namespace
 
-FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& name, int box) {
+FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& name, int list,
+                            int box) {
   FileNameCheck check;
   name = CompleteFileName(context.state, name);
   const std::string folder = FolderPart(name);
@@ -85,7 +86,7 @@ FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& 
   if (check.badPath) text += "The path " + folder + " is invalid." + kLineBreak;
   text += noName ? "Add a file name to the path." : problem;
   context.Show(text, MessageIcon::Warning);
-  FocusFileBox(context.state, boxes, box);
+  FocusFileBox(boxes, list, box);
   return check;
 }
 

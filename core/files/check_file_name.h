@@ -16,7 +16,9 @@ struct FileNameCheck {
 // Checks a file name for input or output: completes a relative name to a
 // full path in place, creates the missing folders, tries to create the file
 // when it does not exist yet and refuses program file extensions. A failure
-// is reported and box `box` (-1 the output box) gets the focus.
-FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& name, int box);
+// is reported and box `box` of input list `list` (-1 the output box) gets
+// the focus.
+FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& name, int list,
+                            int box);
 
 }  // namespace corvane

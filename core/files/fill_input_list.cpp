@@ -12,10 +12,9 @@ namespace {
 constexpr int kBoxesPerList = 4;
 
 bool Refuse(RunContext& context, FileBoxes& boxes, const std::string& text,
-            const std::string& title, int box) {
+            const std::string& title, int list, int box) {
   context.messages.Show({text, title, MessageIcon::Warning, MessageButtons::Ok});
-  FocusFileBox(context.state, boxes, box);
-  context.state.errorFlag = -1;
+  FocusFileBox(boxes, list, box);
   return false;
 }
 
@@ -33,9 +32,7 @@ int FirstMixedName(const InputFileList& list) {
 
 bool FillInputList(RunContext& context, FileBoxes& boxes, int list, const InputListTexts& texts) {
   ProgramState& state = context.state;
-  state.errorFlag = 0;
-  state.currentInputList = static_cast<int16_t>(list);
-  InputFileList& names = state.currentList();
+  InputFileList& names = state.inputFileLists[static_cast<size_t>(list)];
   for (int i = 0; i < kBoxesPerList; ++i) {
     names.names[static_cast<size_t>(i)] = TrimBlanks(boxes.Text(InputBoxOf(list, i)));
   }
@@ -45,13 +42,13 @@ bool FillInputList(RunContext& context, FileBoxes& boxes, int list, const InputL
   }
   if (names.last < 0) {
     boxes.Beep();
-    return Refuse(context, boxes, "Enter input-file name(s).", texts.title, 0);
+    return Refuse(context, boxes, "Enter input-file name(s).", texts.title, list, 0);
   }
   for (int i = 0; i <= names.last; ++i) {
-    if (!CheckFile(context, boxes, i)) return false;
+    if (!CheckFile(context, boxes, list, i)) return false;
   }
   const int mixed = FirstMixedName(names);
-  if (mixed >= 0) return Refuse(context, boxes, texts.mixedTypes, texts.title, mixed);
+  if (mixed >= 0) return Refuse(context, boxes, texts.mixedTypes, texts.title, list, mixed);
   return true;
 }
 

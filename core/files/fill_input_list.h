@@ -15,9 +15,9 @@ struct InputListTexts {
 
 // At a dialog's OK: takes input list `list` (boxes 0..3, or 4..7 for lists 2
 // and up) from the boxes, closes its gaps, shows it again, and checks that
-// there is a name, that every file exists and that all names end alike. The
-// list becomes the current one. Returns true when all checks passed; else the
-// failure is reported, its box focused and errorFlag is -1.
+// there is a name, that every file exists and that all names end alike.
+// Returns true when all checks passed; else the failure is reported and its
+// box focused.
 bool FillInputList(RunContext& context, FileBoxes& boxes, int list,
                    const InputListTexts& texts = {});
 

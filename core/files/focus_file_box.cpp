@@ -4,8 +4,8 @@ namespace corvane {
 
 int InputBoxOf(int list, int box) { return list >= 2 ? box + 4 : box; }
 
-void FocusFileBox(const ProgramState& state, FileBoxes& boxes, int box) {
-  boxes.Focus(box == FileBoxes::kOutputBox ? box : InputBoxOf(state.currentInputList, box));
+void FocusFileBox(FileBoxes& boxes, int list, int box) {
+  boxes.Focus(box == FileBoxes::kOutputBox ? box : InputBoxOf(list, box));
 }
 
 }  // namespace corvane

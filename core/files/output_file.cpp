@@ -10,6 +10,7 @@
 #include "core/files/file_error.h"
 #include "core/files/link_target.h"
 #include "core/files/process_umask.h"
+#include "core/ports/cancel_scope.h"
 
 namespace corvane {
 namespace {
@@ -52,7 +53,10 @@ int OutputFile::Open(const std::string& name) {
 void OutputFile::Write(std::string_view bytes) {
   if (fd_ < 0 || error_ != 0) return;
   buffer_.append(bytes);
-  if (buffer_.size() >= kBufferSize) Flush();
+  if (buffer_.size() < kBufferSize) return;
+  Flush();
+  // Every 64 KB a cancelled run stops; the file's owner drops the temporary.
+  StopIfRunCancelled();
 }
 
 void OutputFile::WriteLine(std::string_view line) {

@@ -13,7 +13,9 @@ namespace corvane {
 // through: the file the link points to is replaced and the link stays. A
 // replaced file keeps its permissions; a new one gets 0666 less the umask.
 // Errors are kept as file error codes; the first one sticks and later
-// writes do nothing.
+// writes do nothing. Under a CancelScope a write throws RunCancelled once
+// the run was cancelled (checked every 64 KB); the destructor then drops
+// the temporary file.
 class OutputFile {
  public:
   OutputFile() = default;

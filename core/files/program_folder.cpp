@@ -28,10 +28,4 @@ std::string CompleteFileName(const ProgramState& state, std::string_view name) {
   return JoinPath(ProgramFolder(state), name);
 }
 
-void StartInWorkingFolder(ProgramState& state) {
-  state.programFolder = WorkingFolder();
-  state.inputFolder = state.programFolder;
-  state.outputFolder = state.programFolder;
-}
-
 }  // namespace corvane

@@ -14,8 +14,4 @@ std::string ProgramFolder(const ProgramState& state);
 // relative name in the program's folder; a full path stays as it is.
 std::string CompleteFileName(const ProgramState& state, std::string_view name);
 
-// Remembers the working folder as the program's folder and as the first
-// folder of both file dialogs; called once at start-up.
-void StartInWorkingFolder(ProgramState& state);
-
 }  // namespace corvane

@@ -67,10 +67,9 @@ MessageAnswer AskToTryAgain(RunContext& context, int code, const std::string& dr
   return answer;
 }
 
-void MoveToOtherDrive(RunContext& context, DriveChange change) {
+void MoveToOtherDrive(RunContext& context, DriveChange change, std::string& name) {
   if (context.driveChooser == nullptr) return;
   context.driveChooser->ChooseNewDrive(change);
-  std::string& name = context.state.outputOptions.name;
   if (change.OutputName() != name) {
     name = change.OutputName();
     // The folders above the output need not exist on the new drive.
@@ -87,34 +86,31 @@ bool MayTryAgain(int code) {
 
 }  // namespace
 
-void RecoverOutputError(RunContext& context, const std::string& failedFile) {
-  RecoverOutputErrorWith(context, DrawZepNumber, failedFile);
+Recovery RecoverOutputError(RunContext& context, int code, std::string& outputName,
+                            const std::string& failedFile) {
+  return RecoverOutputErrorWith(context, code, outputName, DrawZepNumber, failedFile);
 }
 
-void RecoverOutputErrorWith(RunContext& context, const ZepNumberSource& zepNumber,
-                            const std::string& failedFile) {
-  ProgramState& state = context.state;
-  const int code = state.errorFlag;
+Recovery RecoverOutputErrorWith(RunContext& context, int code, std::string& name,
+                                const ZepNumberSource& zepNumber, const std::string& failedFile) {
   context.progress.SetBusy(false);
-  state.errorFlag = 0;
-  std::string& name = state.outputOptions.name;
-  name = CompleteFileName(state, name);
+  name = CompleteFileName(context.state, name);
   const std::string& failed = failedFile.empty() ? name : failedFile;
   if (!MayTryAgain(code)) {
     context.Show(FileErrorText(code) + kLineBreak + FileLine(failed), MessageIcon::Error);
-    return;
+    return Recovery::GiveUp;
   }
   const std::string failingDrive = DriveOf(name, KnownDrives());
   if (AskToTryAgain(context, code, " in drive " + failingDrive, failed) != MessageAnswer::Yes) {
-    return;
+    return Recovery::GiveUp;
   }
-  state.errorFlag = -1;
   const std::string rest = PathBelowDrive(name, failingDrive);
   if (code == file_error::kPermissionDenied) {
     name = FreeZepName(rest, zepNumber);
   } else if (code == file_error::kDiskFull) {
-    MoveToOtherDrive(context, DriveChange(rest, failingDrive, name, WritableDrives()));
+    MoveToOtherDrive(context, DriveChange(rest, failingDrive, name, WritableDrives()), name);
   }
+  return Recovery::WriteAgain;
 }
 
 }  // namespace corvane

@@ -13,15 +13,15 @@ std::string FileErrorMessage(int code, const std::string& name) {
   return FileErrorText(code) + " for " + quoted + ".";
 }
 
-void ReportFileError(RunContext& context, FileBoxes& boxes, int code, int box) {
-  ProgramState& state = context.state;
-  state.errorFlag = -1;
-  const std::string& name = box == FileBoxes::kOutputBox
-                                ? state.outputOptions.name
-                                : state.currentList().names[static_cast<size_t>(box)];
+void ReportFileError(RunContext& context, FileBoxes& boxes, int code, int list, int box) {
+  const ProgramState& state = context.state;
+  const std::string& name =
+      box == FileBoxes::kOutputBox
+          ? state.outputOptions.name
+          : state.inputFileLists[static_cast<size_t>(list)].names[static_cast<size_t>(box)];
   context.Show(FileErrorMessage(code, name), MessageIcon::Warning);
   // A drive that is not ready is no fault of the name in the box.
-  if (code != file_error::kDiskNotReady) FocusFileBox(state, boxes, box);
+  if (code != file_error::kDiskNotReady) FocusFileBox(boxes, list, box);
 }
 
 }  // namespace corvane

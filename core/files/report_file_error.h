@@ -11,8 +11,7 @@ namespace corvane {
 std::string FileErrorMessage(int code, const std::string& name);
 
 // Reports a file error met while checking the name of box `box` (-1 the
-// output name, else that name of the current input list) and marks the
-// failure in errorFlag.
-void ReportFileError(RunContext& context, FileBoxes& boxes, int code, int box);
+// output name, else that name of input list `list`) and focuses its box.
+void ReportFileError(RunContext& context, FileBoxes& boxes, int code, int list, int box);
 
 }  // namespace corvane

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/ports/report_failure.h"
+
 namespace corvane {
 namespace {
 
@@ -13,13 +15,13 @@ bool Identify(const std::string& name, struct stat& info) {
 
 }  // namespace
 
-std::string RunInputAt(const ProgramState& state, const std::string& name) {
+std::string RunInputAt(const InputFileList& inputs, const std::string& name) {
   struct stat output {};
   if (!Identify(name, output)) return {};
-  const InputFileList& list = state.currentList();
-  const size_t used = std::min(static_cast<size_t>(std::max(list.count(), 0)), list.names.size());
+  const size_t used =
+      std::min(static_cast<size_t>(std::max(inputs.count(), 0)), inputs.names.size());
   for (size_t i = 0; i < used; ++i) {
-    const std::string& input = list.names[i];
+    const std::string& input = inputs.names[i];
     struct stat info {};
     if (Identify(input, info) && info.st_dev == output.st_dev && info.st_ino == output.st_ino) {
       return input;
@@ -28,14 +30,14 @@ std::string RunInputAt(const ProgramState& state, const std::string& name) {
   return {};
 }
 
-bool RefuseRunInput(RunContext& context, const std::string& name) {
-  const std::string input = RunInputAt(context.state, name);
-  if (input.empty()) return false;
+std::optional<Failure> RefuseRunInput(RunContext& context, const InputFileList& inputs,
+                                      const std::string& name) {
+  const std::string input = RunInputAt(inputs, name);
+  if (input.empty()) return std::nullopt;
   const std::string what =
       input == name ? " is an input file of this run." : " is the input file " + input + ".";
-  context.Show("File " + name + what + kLineBreak + "Choose another output name.",
-               MessageIcon::Warning);
-  return true;
+  return ReportFailure(context, "File " + name + what + kLineBreak + "Choose another output name.",
+                       MessageIcon::Warning);
 }
 
 }  // namespace corvane

@@ -4,12 +4,12 @@
 
 namespace corvane {
 
-void SplitSelectedFiles(ProgramState& state, const std::vector<std::string>& chosen) {
-  for (InputFileList& list : state.inputFileLists) list = InputFileList{};
-  InputFileList& current = state.currentList();
-  const size_t taken = std::min(chosen.size(), current.names.size());
-  std::copy_n(chosen.begin(), taken, current.names.begin());
-  current.last = static_cast<int>(taken) - 1;
+void SplitSelectedFiles(ProgramState& state, int list, const std::vector<std::string>& chosen) {
+  for (InputFileList& emptied : state.inputFileLists) emptied = InputFileList{};
+  InputFileList& filled = state.inputFileLists[static_cast<size_t>(list)];
+  const size_t taken = std::min(chosen.size(), filled.names.size());
+  std::copy_n(chosen.begin(), taken, filled.names.begin());
+  filled.last = static_cast<int>(taken) - 1;
 }
 
 }  // namespace corvane

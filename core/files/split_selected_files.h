@@ -7,7 +7,7 @@
 namespace corvane {
 
 // After the open dialog: every input list is emptied and the first four of
-// the chosen full names become the current input list; more are dropped.
-void SplitSelectedFiles(ProgramState& state, const std::vector<std::string>& chosen);
+// the chosen full names become input list `list`; more are dropped.
+void SplitSelectedFiles(ProgramState& state, int list, const std::vector<std::string>& chosen);
 
 }  // namespace corvane

@@ -55,10 +55,6 @@ bool ByteReader::ReadBytes(size_t count, std::string_view& bytes) {
   return true;
 }
 
-void ByteReader::Skip(size_t count) {
-  position_ = bytes_.size() - position_ < count ? bytes_.size() : position_ + count;
-}
-
 int ReadWholeFile(const std::string& path, std::string& bytes) {
   int fd = -1;
   if (const int code = OpenInputFile(path, fd); code != 0) return code;

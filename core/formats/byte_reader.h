@@ -23,8 +23,6 @@ class ByteReader {
   bool ReadInt16(int16_t& value);  // little-endian
   bool ReadDouble(double& value);  // little-endian IEEE 754
   bool ReadBytes(size_t count, std::string_view& bytes);
-  // Moves ahead by count bytes, or to the end when fewer are left.
-  void Skip(size_t count);
 
  private:
   std::string_view bytes_;

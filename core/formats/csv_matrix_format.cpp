@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,8 @@ bool ParseFields(std::string_view text, char separator, FieldSink& sink, size_t 
                  const ReadProgress& progress) {
   csv_parser parser;
   if (csv_init(&parser, 0) != 0) return false;
+  // Freed however the parse ends: the progress report may stop a cancelled run.
+  const std::unique_ptr<csv_parser, decltype(&csv_free)> freed(&parser, csv_free);
   csv_set_delim(&parser, static_cast<unsigned char>(separator));
   if (NeedsBlankTest(text, separator)) csv_set_space_func(&parser, IsBlank);
   bool parsed = true;
@@ -94,9 +97,7 @@ bool ParseFields(std::string_view text, char separator, FieldSink& sink, size_t 
         csv_parse(&parser, chunk.data(), chunk.size(), OnField, OnRowEnd, &sink) == chunk.size();
     if (progress) progress(start + at + chunk.size());
   }
-  parsed = parsed && csv_fini(&parser, OnField, OnRowEnd, &sink) == 0;
-  csv_free(&parser);
-  return parsed;
+  return parsed && csv_fini(&parser, OnField, OnRowEnd, &sink) == 0;
 }
 
 }  // namespace

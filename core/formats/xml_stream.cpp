@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/ports/cancel_scope.h"
+
 namespace corvane {
 namespace {
 
@@ -53,6 +55,8 @@ XmlStream::~XmlStream() {
 
 bool XmlStream::Feed(std::string_view chunk) {
   if (expat_ == nullptr) return false;
+  // A cancelled run stops between chunks, never inside the parser's callbacks.
+  StopIfRunCancelled();
   while (!chunk.empty()) {
     const size_t piece = std::min(chunk.size(), static_cast<size_t>(INT_MAX / 2));
     if (XML_Parse(expat_, chunk.data(), static_cast<int>(piece), XML_FALSE) != XML_STATUS_OK) {

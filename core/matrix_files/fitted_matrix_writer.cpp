@@ -1,15 +1,15 @@
 #include "core/matrix_files/fitted_matrix_writer.h"
 
-#include "core/matrix_files/matrix_writer.h"
-
 namespace corvane {
 
-void WriteFittedMatrix(RunContext& context, const LabeledMatrix& matrix) {
+OrFailure<SavedMatrix> WriteFittedMatrix(RunContext& context, const LabeledMatrix& matrix,
+                                         const std::string& name, const InputFileList& inputs) {
   ProgramState& state = context.state;
   const NumberFormat remembered = state.numberFormat;
   state.numberFormat.FitTo(matrix.at(matrix.rows(), matrix.columns()));
-  WriteMatrix(context, matrix);
+  OrFailure<SavedMatrix> saved = WriteMatrix(context, matrix, name, inputs);
   state.numberFormat = remembered;
+  return saved;
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/files/file_error.h"
 #include "core/files/input_file_type.h"
@@ -16,6 +17,8 @@
 #include "core/formats/wide_refusal.h"
 #include "core/formats/wk1_format.h"
 #include "core/formats/xlsx_matrix_format.h"
+#include "core/ports/cancel_scope.h"
+#include "core/ports/report_failure.h"
 #include "core/values/label_text.h"
 
 namespace corvane {
@@ -41,35 +44,36 @@ FormatReadResult ReadOneFile(FileType type, std::string_view bytes, CellStore& c
 }
 
 // One message for a file that could not be read, whatever the cause.
-void ReportRefusal(RunContext& context, FileType type, const std::string& name,
-                   const FormatReadResult& result) {
+Failure ReportRefusal(RunContext& context, FileType type, const std::string& name,
+                      const FormatReadResult& result) {
   const std::string where = RefusalWhereabouts(name, result.place);
   const std::string shown = TrimTrailingBlanks(name);
   switch (result.status) {
     case FormatReadResult::Status::NotThisFormat:
       if (type == FileType::Xlsx) {
-        context.messages.Show({WideRefusalSentence(result) + where, "Corvane - File Error",
-                               MessageIcon::Warning, MessageButtons::Ok});
+        return ReportFailure(context.messages,
+                             {WideRefusalSentence(result) + where, "Corvane - File Error",
+                              MessageIcon::Warning, MessageButtons::Ok});
       } else if (type == FileType::Dif) {
-        context.messages.Show({"File: " + shown + " is not a valid DIF file." + where,
-                               "Corvane - File Error 1", MessageIcon::Warning, MessageButtons::Ok});
+        return ReportFailure(context.messages,
+                             {"File: " + shown + " is not a valid DIF file." + where,
+                              "Corvane - File Error 1", MessageIcon::Warning, MessageButtons::Ok});
       } else {
-        context.messages.Show({"File: " + shown + " is not a Lotus v. 1.0 or 2.2 file." + where,
-                               "Corvane - File Error", MessageIcon::Warning, MessageButtons::Ok});
+        return ReportFailure(context.messages,
+                             {"File: " + shown + " is not a Lotus v. 1.0 or 2.2 file." + where,
+                              "Corvane - File Error", MessageIcon::Warning, MessageButtons::Ok});
       }
-      return;
     case FormatReadResult::Status::NotFinite:
     case FormatReadResult::Status::NotANumber:
-      context.messages.Show({WideRefusalSentence(result) + where, "Corvane - Data Error",
-                             MessageIcon::Warning, MessageButtons::Ok});
-      return;
+      return ReportFailure(context.messages,
+                           {WideRefusalSentence(result) + where, "Corvane - Data Error",
+                            MessageIcon::Warning, MessageButtons::Ok});
     case FormatReadResult::Status::Refused:
-      context.messages.Show({WideRefusalSentence(result) + where, "Corvane - File Error",
-                             MessageIcon::Warning, MessageButtons::Ok});
-      return;
+      return ReportFailure(context.messages,
+                           {WideRefusalSentence(result) + where, "Corvane - File Error",
+                            MessageIcon::Warning, MessageButtons::Ok});
     default:
-      context.Show(FileErrorText(result.errorCode) + where, MessageIcon::Error);
-      return;
+      return ReportFailure(context, FileErrorText(result.errorCode) + where, MessageIcon::Error);
   }
 }
 
@@ -86,22 +90,41 @@ std::string SizeMessage(int foundRows, int foundColumns, const LabeledMatrix& ma
   return message;
 }
 
+// However a read ends (read, refused, cancelled), the bar goes and the
+// caption and the pointer come back.
+class ShownWhileReading {
+ public:
+  ShownWhileReading(Progress& progress, std::string caption)
+      : progress_(progress), caption_(std::move(caption)) {}
+  ~ShownWhileReading() { Finish(); }
+  void Finish() {
+    if (finished_) return;
+    finished_ = true;
+    progress_.HideBar();
+    progress_.SetCaption(caption_);
+    progress_.SetBusy(false);
+  }
+  ShownWhileReading(const ShownWhileReading&) = delete;
+  ShownWhileReading& operator=(const ShownWhileReading&) = delete;
+
+ private:
+  Progress& progress_;
+  std::string caption_;
+  bool finished_ = false;
+};
+
 }  // namespace
 
-FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
+MatrixRead ReadMatrix(RunContext& context, const InputFileList& list, LabeledMatrix& matrix) {
   Progress& progress = context.progress;
   const std::string caption = progress.Caption();
   progress.SetBusy(true);
-  const InputFileList& list = context.state.currentList();
 
   ReadProgressBar bar(progress, list);
   progress.ShowBar();
-
-  auto finish = [&] {
-    progress.HideBar();
-    progress.SetCaption(caption);
-    progress.SetBusy(false);
-  };
+  ShownWhileReading shown(progress, caption);
+  // The workbook reader asks between the chunks it parses.
+  const CancelScope watched(progress);
 
   int highestRow = 0;
   int offset = 0;
@@ -126,6 +149,7 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
           [&](size_t position) {
             file.ReleaseBefore(position);
             bar.Report(bytesBefore + position);
+            StopIfCancelled(progress);
           },
           context.state.tableLayout);
       labelsCut = labelsCut || result.labelsCut;
@@ -133,10 +157,8 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
       offset += cells.highestColumn();
     }
     if (result.status != FormatReadResult::Status::Ok) {
-      finish();
-      ReportRefusal(context, type, name, result);
-      context.state.errorFlag = -1;
-      return {};
+      shown.Finish();
+      return {{}, ReportRefusal(context, type, name, result)};
     }
     bytesBefore += file.bytes().size();
   }
@@ -148,13 +170,9 @@ FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix) {
 
   const std::string message = SizeMessage(highestRow, offset, matrix);
   progress.HideBar();
-  if (!message.empty()) {
-    context.state.errorFlag = -1;
-    context.Show(message, MessageIcon::Warning);
-  }
-  progress.SetCaption(caption);
-  progress.SetBusy(false);
-  return {highestRow, offset, !message.empty()};
+  std::optional<Failure> failure;
+  if (!message.empty()) failure = ReportFailure(context, message, MessageIcon::Warning);
+  return {{highestRow, offset, !message.empty()}, failure};
 }
 
 bool CheckFoundSize(Messages& messages, int rows, int columns, int minRows, int minColumns,

@@ -1,5 +1,9 @@
 #pragma once
+#include <optional>
+
 #include "core/ports/run_context.h"
+#include "core/values/failure.h"
+#include "core/values/input_file_list.h"
 #include "core/values/labeled_matrix.h"
 
 namespace corvane {
@@ -12,18 +16,26 @@ struct FoundSize {
   bool differs = false;
 };
 
-// Reads the files of the current input list side by side into the
-// workspace, which the caller has allocated for the stated size. The type
+// What ReadMatrix made of a list of files.
+struct MatrixRead {
+  // The size read: also when it differs from the stated one, zeros after a
+  // file that could not be read.
+  FoundSize found;
+  std::optional<Failure> failure;  // the refusal reported, when the files were not taken
+
+  bool ok() const { return !failure; }
+};
+
+// Reads `files` side by side into the workspace, which the caller has
+// allocated for the stated size. The type
 // of every file comes from the end of its name (.txt, .dif, .wk1, .csv,
 // .tsv or .xlsx); CSV, TSV and XLSX files are read by the state's table
 // layout, and a label they hold that is longer than the workspace keeps
-// is cut, which a note says once. A failure
-// is reported once, leaves errorFlag -1 and returns the size found whenever
-// the reading itself went through (zeros after a file that could not be
-// read). A refused file is named, with the line or cell where reading
-// stopped, on the line under the message; a number that is not finite
-// refuses the file, so the workspace never holds one.
-FoundSize ReadMatrix(RunContext& context, LabeledMatrix& matrix);
+// is cut, which a note says once. A failure is reported once and returned
+// with the size found. A refused file is named, with the line or cell where
+// reading stopped, on the line under the message; a number that is not
+// finite refuses the file, so the workspace never holds one.
+MatrixRead ReadMatrix(RunContext& context, const InputFileList& files, LabeledMatrix& matrix);
 
 // Whether a found size lies within a window's size limits; reports it when not.
 bool CheckFoundSize(Messages& messages, int rows, int columns, int minRows, int minColumns,

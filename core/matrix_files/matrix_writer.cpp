@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "core/files/file_error.h"
 #include "core/files/output_set.h"
 #include "core/files/recover_output_error.h"
 #include "core/files/run_input.h"
@@ -13,6 +15,8 @@
 #include "core/formats/text_matrix_format.h"
 #include "core/formats/wk1_format.h"
 #include "core/formats/xlsx_matrix_writer.h"
+#include "core/ports/cancel_scope.h"
+#include "core/ports/report_failure.h"
 #include "core/values/label_text.h"
 #include "core/values/shortest_number.h"
 #include "core/values/thousands_text.h"
@@ -66,18 +70,27 @@ std::string CellText(const LabeledMatrix& matrix, int first, int row, int column
   return ShortestNumber(matrix.at(row, first + column - 1));
 }
 
+// Where a run's files go: the name they are named after (a recovery may move
+// it), the run's inputs that they never replace, and how the later files of
+// a set are named.
+struct Destination {
+  std::string name;
+  const InputFileList& inputs;
+  SetNaming naming;
+};
+
 class SetWriter {
  public:
-  SetWriter(RunContext& context, const LabeledMatrix& matrix, SetNaming naming, OutputSet& set,
-            std::string& list)
-      : context_(context), matrix_(matrix), naming_(naming), set_(set), list_(list) {}
+  SetWriter(RunContext& context, const LabeledMatrix& matrix, const Destination& destination,
+            OutputSet& set, std::string& list)
+      : context_(context), matrix_(matrix), destination_(destination), set_(set), list_(list) {}
 
   // Writes the files of one kind into the run's set; stops at the first
-  // file error, which the set keeps. False when a file would replace one of
-  // the run's inputs (reported).
-  bool Write(const KindOfSet& kind) {
+  // file error, which the set keeps. The refusal when a file would replace
+  // one of the run's inputs (reported).
+  std::optional<Failure> Write(const KindOfSet& kind) {
     const std::string extension = kind.extension;
-    const std::string stem = StripExtension(context_.state.outputOptions.name);
+    const std::string stem = StripExtension(destination_.name);
     const int columns = matrix_.columns();
     const int step = ColumnsAfterFirst(kind, columns, context_.state.taskCode == -3);
     context_.progress.ShowBar();
@@ -88,19 +101,19 @@ class SetWriter {
         break;
       }
       const int last = std::min(first + step, columns);
-      const std::string name = NumberedFileName(stem, k, extension, naming_);
+      const std::string name = NumberedFileName(stem, k, extension, destination_.naming);
       list_ += name + '\r';
       if (k <= kSheetInputBoxes) context_.state.sheetInputNames[static_cast<size_t>(k - 1)] = name;
-      if (RefuseRunInput(context_, name)) {
+      if (auto refusal = RefuseRunInput(context_, destination_.inputs, name)) {
         context_.progress.HideBar();
-        return false;
+        return refusal;
       }
       WriteFile(kind.kind, name, first, last);
       if (set_.error() != 0 || last >= columns) break;
       first = last + 1;
     }
     context_.progress.HideBar();
-    return true;
+    return std::nullopt;
   }
 
  private:
@@ -145,7 +158,7 @@ class SetWriter {
 
   RunContext& context_;
   const LabeledMatrix& matrix_;
-  const SetNaming naming_;
+  const Destination& destination_;
   OutputSet& set_;
   std::string& list_;
 };
@@ -155,41 +168,44 @@ class SetWriter {
 // every earlier output as it was. Every file error goes to the recovery
 // until all are written or the user gives up; each attempt writes the whole
 // run again and starts a new list. A file that would replace one of the
-// run's inputs ends the run with nothing written.
-bool WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix, SetNaming naming,
-                          std::string& list) {
-  OutputOptions& options = context.state.outputOptions;
+// run's inputs ends the run with nothing written. Returns the failure that
+// ended the run, if any.
+std::optional<Failure> WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix,
+                                            Destination& destination, std::string& list) {
+  const OutputOptions& options = context.state.outputOptions;
   for (;;) {
     list.clear();
     context.state.sheetInputNames = {};
     OutputSet set;
     for (const KindOfSet& kind : kKinds) {
       if (!(options.*kind.chosen) || set.error() != 0) continue;
-      if (!SetWriter(context, matrix, naming, set, list).Write(kind)) return false;
+      if (auto refusal = SetWriter(context, matrix, destination, set, list).Write(kind)) {
+        return refusal;
+      }
     }
     const int error = set.Commit();
-    if (error == 0) return true;
+    if (error == 0) return std::nullopt;
     // The recovery works on the name of the failing kind's first file; the
     // retry names the whole run after what it makes of it (another folder, a
     // generated name), so a run never mixes old and new names.
-    options.name = StripExtension(options.name) + FailedExtension(set.failedName());
-    context.state.errorFlag = static_cast<int16_t>(error);
-    RecoverOutputError(context, set.failedName());
-    if (context.state.errorFlag != -1) return false;
-    context.state.errorFlag = 0;
+    std::string& name = destination.name;
+    name = StripExtension(name) + FailedExtension(set.failedName());
+    if (RecoverOutputError(context, error, name, set.failedName()) == Recovery::GiveUp) {
+      return Failure{FileErrorText(error)};
+    }
   }
 }
 
 // A matrix with more rows than a worksheet holds is refused before any file
 // is written; the formats without that bound are named instead.
-bool FitsWorksheets(RunContext& context, const LabeledMatrix& matrix) {
-  if (!context.state.outputOptions.print || matrix.rows() < kWk1MostRows) return true;
-  context.messages.Show({"A WK1 worksheet holds at most " + ThousandsText(kWk1MostRows) +
-                             " rows, the label row included; this matrix has " +
-                             ThousandsText(matrix.rows()) +
-                             " rows.\rSave it as a text, CSV or XLSX file.",
-                         "Corvane - Worksheets", MessageIcon::Warning, MessageButtons::Ok});
-  return false;
+std::optional<Failure> RefuseTallWorksheets(RunContext& context, const LabeledMatrix& matrix) {
+  if (!context.state.outputOptions.print || matrix.rows() < kWk1MostRows) return std::nullopt;
+  return ReportFailure(
+      context.messages,
+      {"A WK1 worksheet holds at most " + ThousandsText(kWk1MostRows) +
+           " rows, the label row included; this matrix has " + ThousandsText(matrix.rows()) +
+           " rows.\rSave it as a text, CSV or XLSX file.",
+       "Corvane - Worksheets", MessageIcon::Warning, MessageButtons::Ok});
 }
 
 }  // namespace
@@ -204,29 +220,25 @@ std::string NumberedFileName(const std::string& stem, int k, const std::string& 
   return LeftCharacters(stem, CharacterCount(stem) - 1) + digit + extension;
 }
 
-void WriteMatrix(RunContext& context, const LabeledMatrix& matrix, SetNaming naming) {
+OrFailure<SavedMatrix> WriteMatrix(RunContext& context, const LabeledMatrix& matrix,
+                                   const std::string& name, const InputFileList& inputs,
+                                   SetNaming naming) {
+  const CancelScope watched(context.progress);
   ProgramState& state = context.state;
-  if (!FitsWorksheets(context, matrix)) {
-    state.errorFlag = -1;
-    return;
-  }
+  if (auto refusal = RefuseTallWorksheets(context, matrix)) return *refusal;
   state.sheetInputNames = {};
   const std::string caption = context.progress.Caption();
-  const std::string baseName = state.outputOptions.name;
+  Destination destination{name, inputs, naming};
   std::string list;
-  const bool written = WriteAllWithRecovery(context, matrix, naming, list);
+  const std::optional<Failure> failure = WriteAllWithRecovery(context, matrix, destination, list);
   context.progress.SetCaption(caption);
-  state.outputOptions.name = baseName;
-  if (!written) {
-    state.errorFlag = -1;
-    return;
-  }
+  if (failure) return *failure;
   state.sheetSize = {static_cast<int16_t>(matrix.rows()), static_cast<int16_t>(matrix.columns())};
   context.messages.Show({"Corvane has arrived at a solution.\rThe solution is in matrix A(" +
                              std::to_string(matrix.rows()) + "," +
                              std::to_string(matrix.columns()) + ") filed as:\r" + list,
                          "Corvane - Solution", MessageIcon::Information, MessageButtons::Ok});
-  state.errorFlag = 0;
+  return SavedMatrix{list};
 }
 
 }  // namespace corvane

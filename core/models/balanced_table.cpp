@@ -474,7 +474,7 @@ std::optional<BalanceFocus> CheckBalanceIO(const AccountSelection& selection,
 }
 
 bool RunBalanceIO(RunContext& context, const LabeledMatrix& use, const LabeledMatrix* make,
-                  const BalanceRequest& request) {
+                  const BalanceRequest& request, const InputFileList& inputs) {
   std::optional<LabeledMatrix> table;
   {
     RunScope scope(context.progress);
@@ -482,10 +482,8 @@ bool RunBalanceIO(RunContext& context, const LabeledMatrix& use, const LabeledMa
   }
   bool written = table && ResultsAreFinite(context, *table);
   if (written) {
-    WriteFittedMatrix(context, *table);
-    written = context.state.errorFlag == 0;
+    written = WriteFittedMatrix(context, *table, context.state.outputOptions.name, inputs).ok();
   }
-  context.state.errorFlag = 0;
   return written;
 }
 

@@ -62,9 +62,10 @@ std::optional<BalanceFocus> CheckBalanceIO(const AccountSelection& selection,
 // use table and the `make` table (industries by commodities, totals in its
 // last row and column), and saves it as the output options say with one
 // decimal in a field that fits its grand total; the number format is as
-// before afterwards. True when the table was written; a refusal or failure
-// was reported and nothing was written.
+// before afterwards; it never replaces one of `inputs`, the files the run
+// read last. True when the table was written; a refusal or failure was
+// reported and nothing was written.
 bool RunBalanceIO(RunContext& context, const LabeledMatrix& use, const LabeledMatrix* make,
-                  const BalanceRequest& request);
+                  const BalanceRequest& request, const InputFileList& inputs);
 
 }  // namespace corvane

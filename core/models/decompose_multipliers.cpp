@@ -88,12 +88,9 @@ class Decomposition {
   // (M1.wk1, M1_2.wk1, ...), as a replaced last character would turn M1's
   // second file into M2. False when the user gave up on a file error.
   bool Save(const char* name, const Matrix& matrix) {
-    OutputOptions& output = context_.state.outputOptions;
-    const std::string runName = output.name;
-    output.name = folder_ + name;
-    const bool saved = SaveMultipliers(context_, matrix, labels_, SetNaming::AppendNumber);
-    output.name = runName;
-    return saved;
+    return SaveMultipliers(context_, matrix, labels_,
+                           {folder_ + name, context_.state.inputFileLists[0]},
+                           SetNaming::AppendNumber);
   }
 
   RunContext& context_;
@@ -114,7 +111,10 @@ void DecomposeMultipliers(RunContext& context, ConstMatrixView l,
 
 bool SaveSamMultipliers(RunContext& context, LabeledMatrix& multipliers, ConstMatrixView l,
                         const std::vector<std::string>& labels, const SamRequest& request) {
-  if (!SaveMultipliers(context, multipliers, labels)) return false;
+  if (!SaveMultipliers(context, multipliers, labels,
+                       {context.state.outputOptions.name, context.state.inputFileLists[0]})) {
+    return false;
+  }
   if (request.SubsystemCount() > 1) DecomposeMultipliers(context, l, labels, request);
   return true;
 }

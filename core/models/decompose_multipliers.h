@@ -16,8 +16,8 @@ namespace corvane {
 // 2..N). `l` is the model's N x N matrix I - A with unit rows and columns
 // for exogenous accounts; it is only read. The six matrices are saved with
 // the account `labels` as M1, M2, M3, A1, A2, A3 in the folder of the
-// output name, as the output options say; the output name is left as it
-// was. Want of memory and a failed inversion end it with their messages.
+// output name, as the output options say. Want of memory and a failed inversion end it with their
+// messages.
 void DecomposeMultipliers(RunContext& context, ConstMatrixView l,
                           const std::vector<std::string>& labels, const SamRequest& request);
 

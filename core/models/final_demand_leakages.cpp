@@ -39,8 +39,9 @@ class LeakageRun {
       if (!Compute()) return false;
     }
     if (!ResultsAreFinite(context_, y_)) return false;
-    WriteMatrix(context_, y_);
-    return context_.state.errorFlag == 0;
+    return WriteMatrix(context_, y_, context_.state.outputOptions.name,
+                       context_.state.inputFileLists[0])
+        .ok();
   }
 
  private:
@@ -347,9 +348,7 @@ RecordedRevenues RevenuesOnFile(const LabeledMatrix& workspace, const LeakageLoc
 bool RunFinalDemandLeakages(RunContext& context, const LabeledMatrix& workspace,
                             const LeakageRequest& request) {
   LeakageRun run(context, workspace, request);
-  const bool written = run.Run();
-  context.state.errorFlag = 0;
-  return written;
+  return run.Run();
 }
 
 }  // namespace corvane

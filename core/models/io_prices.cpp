@@ -94,7 +94,9 @@ class PriceModel {
       a_.z.Release();  // the cost lines are read again only by the reports
       progress.SetCaption("Solving for multipliers ...");
       if (!Solve(n_, n_, a_.multipliers.view(), a_.b, context_)) return {};
-      return {SaveMultipliers(context_, a_.multipliers, resultLabels_), {}};
+      const ResultTarget target{context_.state.outputOptions.name,
+                                context_.state.inputFileLists[0]};
+      return {SaveMultipliers(context_, a_.multipliers, resultLabels_, target), {}};
     }
     progress.SetCaption("Solving for product prices ...");
     UnitPrimaryCosts();
@@ -239,7 +241,7 @@ class PriceModel {
     std::vector<ReportTable> tables = {prices};
     if (deflated_) tables.push_back(deflators);
     const std::optional<std::string> last = FileReports(
-        context_, tables,
+        context_, context_.state.inputFileLists[0], tables,
         [&](ReportFile& text) {
           text.Line(title);
           text.Line("GROSS OUTPUT PRICES:");

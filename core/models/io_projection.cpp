@@ -69,7 +69,9 @@ class Projection {
                                          : "Solving for gross output ...");
     if (multipliersOnly_) {
       if (!Solve(n_, n_, a_.multipliers.view(), a_.b, context_)) return {};
-      return {SaveMultipliers(context_, a_.multipliers, resultLabels_), {}};
+      const ResultTarget target{context_.state.outputOptions.name,
+                                context_.state.inputFileLists[0]};
+      return {SaveMultipliers(context_, a_.multipliers, resultLabels_, target), {}};
     }
     if (!Solve(n_, m_columns_, a_.f, a_.b, context_)) return {};
     progress.SetCaption("Computing coefficients ...");
@@ -149,7 +151,7 @@ class Projection {
     std::vector<ReportTable> tables = {outputs};
     for (int i = 1; i <= primaries; ++i) tables.push_back(InputTable(i, outputs));
     const std::optional<std::string> last = FileReports(
-        context_, tables,
+        context_, context_.state.inputFileLists[0], tables,
         [&](ReportFile& text) {
           text.Line(title);
           text.Line("GROSS OUTPUT PROJECTIONS:");

@@ -5,6 +5,7 @@
 
 #include "core/models/model_run.h"
 #include "core/models/result_matrix.h"
+#include "core/models/two_matrix_request.h"
 #include "core/numeric/coefficients.h"
 #include "core/numeric/lu_decomposition.h"
 #include "core/numeric/matrix_product.h"
@@ -158,14 +159,15 @@ MixedTechnologyResult RunMixedTechnology(RunContext& context, int16_t taskCode,
             ? TraditionalMixedTechnology(context, r, v1.view(), v2.view(), result.view())
             : AlternativeMixedTechnology(context, r, c, v1.view(), v2.view(), result.view());
     if (!solved) {
-      context.state.errorFlag = 0;
       return MixedTechnologyResult::Failed;
     }
     if (*totalsOnFile) WriteTotals(traditional, r, c, result.view());
   }
   CopyLabels(v1, result);
-  return SaveResultMatrix(context, result) ? MixedTechnologyResult::Written
-                                           : MixedTechnologyResult::Failed;
+  const ResultTarget target{context.state.outputOptions.name,
+                            context.state.inputFileLists[kMatrixBList]};
+  return SaveResultMatrix(context, result, target) ? MixedTechnologyResult::Written
+                                                   : MixedTechnologyResult::Failed;
 }
 
 }  // namespace corvane

@@ -18,7 +18,7 @@ enum class MixedTechnologyResult { Written, Cancelled, Failed };
 // as read (both of one size): asks whether the files end in a totals row and
 // column unless `totalsOnFile` says so, computes on the rest and writes the
 // result with V1's labels, with new totals when the files had them.
-// Failures are reported; errorFlag is 0 afterwards.
+// Failures are reported where they are found.
 MixedTechnologyResult RunMixedTechnology(RunContext& context, int16_t taskCode,
                                          const LabeledMatrix& v1, const LabeledMatrix& v2,
                                          std::optional<bool> totalsOnFile);

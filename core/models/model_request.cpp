@@ -42,7 +42,7 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
   return std::nullopt;
 }
 
-bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& typedName,
+bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, int list, const std::string& typedName,
                       const char* printExtension) {
   OutputOptions& output = context.state.outputOptions;
   // The matrix-only types first, so that the name left behind is the one a
@@ -54,7 +54,7 @@ bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& 
                                           {output.text, ".txt"}}) {
     if (!chosen) continue;
     output.name = StripExtension(typedName) + extension;
-    if (!CheckFile(context, boxes, FileBoxes::kOutputBox)) return false;
+    if (!CheckFile(context, boxes, list, FileBoxes::kOutputBox)) return false;
   }
   return true;
 }
@@ -62,7 +62,7 @@ bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& 
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
   // Multipliers-only runs save a matrix: the print choice writes WK1 files.
   const char* printExtension = context.state.multipliersOnly ? ".wk1" : ".prn";
-  if (!CheckOutputFiles(context, boxes, typedName, printExtension)) return false;
+  if (!CheckOutputFiles(context, boxes, 0, typedName, printExtension)) return false;
   context.state.reportPath = context.state.outputOptions.name;
   return true;
 }
@@ -78,7 +78,6 @@ bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int 
     workspace.Release();
   }
   if (tooLarge || !workspace.IsAllocated()) {
-    context.state.errorFlag = -1;
     context.messages.Show({kMemoryMessage, memoryTitle, MessageIcon::Error, MessageButtons::Ok});
     return false;
   }
@@ -87,13 +86,12 @@ bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int 
 }
 
 bool ReadInputList(RunContext& context, int list, LabeledMatrix& matrix, FoundSize& found) {
-  context.state.currentInputList = static_cast<int16_t>(list);
-  found = ReadMatrix(context, matrix);
-  return context.state.errorFlag == 0;
+  const MatrixRead read = ReadMatrix(context, context.state.inputFileLists[list], matrix);
+  found = read.found;
+  return read.ok();
 }
 
 void RefuseRequest(RunContext& context, const std::string& text) {
-  context.state.errorFlag = -1;
   context.Show(text, MessageIcon::Warning);
 }
 
@@ -110,7 +108,9 @@ std::optional<ToolFileField> CheckToolFiles(RunContext& context, FileBoxes& boxe
     return refusal->field == RequestField::OutputType ? ToolFileField::OutputType
                                                       : ToolFileField::OutputName;
   }
-  if (!CheckOutputFiles(context, boxes, typedOutput, ".wk1")) return ToolFileField::FileBox;
+  if (!CheckOutputFiles(context, boxes, lists.back(), typedOutput, ".wk1")) {
+    return ToolFileField::FileBox;
+  }
   return std::nullopt;
 }
 

@@ -33,26 +33,26 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
 // Each chosen output under the typed name, the DIF, XLSX and CSV choices
 // first, then the print choice with `printExtension` and the text choice
 // with ".txt", must be a valid name that may be written (an existing file only after the user
-// agreed, never an input file). The output name is left at the last name
-// checked.
-bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, const std::string& typedName,
+// agreed, never a file of input list `list`, the last list the run reads). The output name is
+// left at the last name checked.
+bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, int list, const std::string& typedName,
                       const char* printExtension);
 
-// CheckOutputFiles for the reports (".prn", then ".txt"; a multipliers-only
-// run checks its ".wk1" file in place of the ".prn"); the report that a
-// results window will show becomes ReportPath.
+// CheckOutputFiles for the reports of a run on input list 0 (".prn", then
+// ".txt"; a multipliers-only run checks its ".wk1" file in place of the
+// ".prn"); the report that a results window will show becomes ReportPath.
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName);
 
 // Allocates the workspace for the stated size and reads input list `list`
 // into it (the main window's list 0 unless told). False after a reported
-// failure (errorFlag -1); `found` then holds the size the reader found, when
+// failure; `found` then holds the size the reader found, when
 // it found one. Want of memory is shown under `memoryTitle`.
 bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
                    FoundSize& found, int list = 0,
                    const std::string& memoryTitle = "Corvane - Size Error");
 
 // A refusal of a dialog's OK: shown with the warning icon and the dialog's
-// title; errorFlag becomes -1.
+// title.
 void RefuseRequest(RunContext& context, const std::string& text);
 
 // Where the focus goes after the file checks of a tool dialog refused.
@@ -69,7 +69,7 @@ std::optional<ToolFileField> CheckToolFiles(RunContext& context, FileBoxes& boxe
                                             const std::string& typedOutput);
 
 // Reads input list `list` into `matrix`, which the caller allocated for the
-// stated size. False after a reported failure (errorFlag -1); `found` then
+// stated size. False after a reported failure; `found` then
 // holds the size the reader found, when it found one.
 bool ReadInputList(RunContext& context, int list, LabeledMatrix& matrix, FoundSize& found);
 

@@ -6,7 +6,8 @@
 
 namespace corvane {
 
-RunScope::RunScope(Progress& progress) : progress_(progress), caption_(progress.Caption()) {
+RunScope::RunScope(Progress& progress)
+    : progress_(progress), caption_(progress.Caption()), cancel_(progress) {
   progress_.SetBusy(true);
 }
 
@@ -22,7 +23,6 @@ void ReportNoMemory(RunContext& context, MessageIcon icon) {
 bool FitsMemory(RunContext& context, uint64_t bytes, const std::string& title) {
   const uint64_t obtainable = ObtainableMemory(context.state);
   if (bytes <= obtainable) return true;
-  context.state.errorFlag = -1;
   context.messages.Show({TooLargeForMemoryText(context.state.accountLimit, obtainable),
                          title.empty() ? context.state.errorTitle : title, MessageIcon::Error,
                          MessageButtons::Ok});
@@ -35,16 +35,14 @@ void ShowSolution(RunContext& context, const std::string& title, const std::stri
        MessageIcon::Information, MessageButtons::Ok});
 }
 
-std::optional<std::string> FileReports(RunContext& context, const std::vector<ReportTable>& tables,
+std::optional<std::string> FileReports(RunContext& context, const InputFileList& inputs,
+                                       const std::vector<ReportTable>& tables,
                                        const ResultReport::Writer& writeText,
                                        const ResultReport::Writer& writePrint,
                                        std::string& filedIn) {
   if (!ResultsAreFinite(context, tables)) return std::nullopt;
-  ResultReport report(context);
-  if (!report.Write(writeText, writePrint)) {
-    context.state.errorFlag = 0;
-    return std::nullopt;
-  }
+  ResultReport report(context, inputs);
+  if (!report.Write(writeText, writePrint)) return std::nullopt;
   filedIn = report.FileList();
   return report.LastName();
 }

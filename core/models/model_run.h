@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ports/cancel_scope.h"
 #include "core/ports/run_context.h"
 #include "core/report/report_table.h"
 #include "core/report/result_report.h"
@@ -12,7 +13,8 @@ namespace corvane {
 
 // What every model's run shares around its own steps.
 
-// Restores the dialog's caption and the pointer however the run ends.
+// Restores the dialog's caption and the pointer however the run ends, and
+// lets a cancel stop the run's numerical work between its blocks.
 class RunScope {
  public:
   explicit RunScope(Progress& progress);
@@ -23,6 +25,7 @@ class RunScope {
  private:
   Progress& progress_;
   std::string caption_;
+  CancelScope cancel_;
 };
 
 // Want of memory before a computing phase, with the dialog's title.
@@ -43,8 +46,9 @@ void ShowSolution(RunContext& context, const std::string& title, const std::stri
 // text and print reports are written (ResultReport) and `filedIn` gets
 // their names for the closing message. Returns the name of the last report,
 // or nothing when a value was not finite or the user gave up after a file
-// error (errorFlag is 0 again: the failure was reported).
-std::optional<std::string> FileReports(RunContext& context, const std::vector<ReportTable>& tables,
+// error (the failure was reported). No report replaces one of `inputs`.
+std::optional<std::string> FileReports(RunContext& context, const InputFileList& inputs,
+                                       const std::vector<ReportTable>& tables,
                                        const ResultReport::Writer& writeText,
                                        const ResultReport::Writer& writePrint,
                                        std::string& filedIn);
@@ -52,7 +56,7 @@ std::optional<std::string> FileReports(RunContext& context, const std::vector<Re
 // Runs a model's steps (model.Run(), whose outcome says whether it solved)
 // with the busy pointer; the caption and the pointer are back before the
 // closing message, which follows when the run filed reports
-// (model.filedIn()). errorFlag is 0 afterwards: failures were reported.
+// (model.filedIn()). Failures were reported where they were found.
 template <typename Model>
 auto RunModel(RunContext& context, Model& model, const std::string& solutionTitle) {
   decltype(model.Run()) outcome;
@@ -63,7 +67,6 @@ auto RunModel(RunContext& context, Model& model, const std::string& solutionTitl
   if (outcome.solved && !model.filedIn().empty()) {
     ShowSolution(context, solutionTitle, model.filedIn());
   }
-  context.state.errorFlag = 0;
   return outcome;
 }
 

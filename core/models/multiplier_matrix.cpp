@@ -10,18 +10,20 @@
 namespace corvane {
 
 bool SaveMultipliers(RunContext& context, LabeledMatrix& multipliers,
-                     const std::vector<std::string>& labels, SetNaming naming) {
+                     const std::vector<std::string>& labels, const ResultTarget& target,
+                     SetNaming naming) {
   const int n = static_cast<int>(labels.size());
   RequireReach(multipliers.view(), n, n);
   for (int i = 1; i <= n; ++i) {
     multipliers.setRowLabel(i, labels[static_cast<size_t>(i - 1)]);
     multipliers.setColumnLabel(i, labels[static_cast<size_t>(i - 1)]);
   }
-  return SaveResultMatrix(context, multipliers, naming);
+  return SaveResultMatrix(context, multipliers, target, naming);
 }
 
 bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
-                     const std::vector<std::string>& labels, SetNaming naming) {
+                     const std::vector<std::string>& labels, const ResultTarget& target,
+                     SetNaming naming) {
   const int n = static_cast<int>(labels.size());
   RequireReach(multipliers, n, n);
   LabeledMatrix saved;
@@ -32,7 +34,7 @@ bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
     return false;
   }
   for (int i = 1; i <= n; ++i) std::copy_n(&multipliers.at(i, 1), n, &saved.at(i, 1));
-  return SaveMultipliers(context, saved, labels, naming);
+  return SaveMultipliers(context, saved, labels, target, naming);
 }
 
 }  // namespace corvane

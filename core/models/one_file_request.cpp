@@ -17,7 +17,6 @@ using Field = OneFileField;
 
 std::optional<Field> Refuse(RunContext& context, const std::string& text, Field field,
                             MessageIcon icon = MessageIcon::Warning) {
-  context.state.errorFlag = -1;
   context.Show(text, icon);
   return field;
 }
@@ -73,7 +72,6 @@ std::optional<Field> ConfirmZeroConstant(RunContext& context, const OneFileReque
                              "ReScale - Value Confirm", MessageIcon::Question,
                              MessageButtons::YesNoCancel, Question::ZeroConstant});
   if (answer == MessageAnswer::Yes) return std::nullopt;
-  context.state.errorFlag = -1;
   return answer == MessageAnswer::No ? Field::Constant : Field::None;
 }
 
@@ -91,7 +89,7 @@ std::optional<Field> CheckOutputs(RunContext& context, FileBoxes& boxes,
     }
   }
   if (typedOutput.empty()) return Refuse(context, "Enter an output-file name.", Field::OutputName);
-  if (!CheckOutputFiles(context, boxes, typedOutput, ".wk1")) return Field::None;
+  if (!CheckOutputFiles(context, boxes, 0, typedOutput, ".wk1")) return Field::None;
   return std::nullopt;
 }
 
@@ -106,7 +104,6 @@ int OneFileRequest::ReadColumns() const {
 std::optional<OneFileField> CheckOneFileRequest(RunContext& context, FileBoxes& boxes,
                                                 const OneFileRequest& request,
                                                 const std::string& typedOutput) {
-  context.state.errorFlag = 0;
   context.state.replaceAnswer = ReplaceAnswer::None;
   context.state.refillLists = true;
   if (auto refused = CheckSize(context, request)) return refused;

@@ -80,13 +80,10 @@ OneFileOutcome RunOneFile(RunContext& context, const OneFileRequest& request,
     RunScope scope(context.progress);
     saved = RunTask(context, request, workspace, result);
   }
-  if (saved == nullptr || !ResultsAreFinite(context, *saved)) {
-    state.errorFlag = 0;
-    return outcome;
-  }
-  WriteMatrix(context, *saved);
-  outcome.result = state.errorFlag == 0 ? Result::Written : Result::NotWritten;
-  state.errorFlag = 0;
+  if (saved == nullptr || !ResultsAreFinite(context, *saved)) return outcome;
+  const bool written =
+      WriteMatrix(context, *saved, state.outputOptions.name, state.inputFileLists[0]).ok();
+  outcome.result = written ? Result::Written : Result::NotWritten;
   return outcome;
 }
 

@@ -63,8 +63,11 @@ class Conversion {
     }
     if (!ResultsAreFinite(context_, w_)) return outcome_;
     outcome_.result = Result::NotWritten;
-    WriteMatrix(context_, w_);
-    if (context_.state.errorFlag == 0) outcome_.result = Result::Written;
+    if (WriteMatrix(context_, w_, context_.state.outputOptions.name,
+                    context_.state.inputFileLists[kUseList])
+            .ok()) {
+      outcome_.result = Result::Written;
+    }
     return outcome_;
   }
 
@@ -245,7 +248,6 @@ class Conversion {
 std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileBoxes& boxes,
                                                       const TechnologyRequest& request,
                                                       const std::string& typedOutput) {
-  context.state.errorFlag = 0;
   struct Least {
     int size;
     int least;
@@ -309,7 +311,6 @@ TechnologyOutcome ConvertAndSave(RunContext& context, const TechnologyRequest& r
                                  const ListBlocks& description) {
   Conversion conversion(context, request, make, use, description);
   const TechnologyOutcome outcome = conversion.Run();
-  context.state.errorFlag = 0;
   return outcome;
 }
 

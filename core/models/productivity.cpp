@@ -104,6 +104,9 @@ class Estimate {
     return WriteReports();
   }
 
+  // The second year's files: the last the run read, which no output replaces.
+  const InputFileList& SecondYearFiles() const { return context_.state.inputFileLists[2]; }
+
   // The averaged price-weighted Leontief matrix with the final demand
   // weights in a last column "Beta", saved under the details name.
   void SaveDetails() {
@@ -123,9 +126,8 @@ class Estimate {
       details.at(j, n + 1) = quantities_->beta[static_cast<size_t>(j)];
     }
     details.setColumnLabel(n + 1, "Beta");
-    OutputOptions& output = context_.state.outputOptions;
-    output.name = DetailsName(output.name, q_.year0, q_.year1);
-    SaveResultMatrix(context_, details);
+    const std::string name = DetailsName(context_.state.outputOptions.name, q_.year0, q_.year1);
+    SaveResultMatrix(context_, details, {name, SecondYearFiles()});
   }
 
  private:
@@ -159,7 +161,7 @@ class Estimate {
       inputs.push_back(name);
     }
     const std::optional<std::string> last = FileReports(
-        context_, {measures, factors, prices},
+        context_, SecondYearFiles(), {measures, factors, prices},
         [&](ReportFile& text) {
           text.Line(first);
           WriteTextTable(text, measures);
@@ -224,6 +226,8 @@ ProductivityOutcome EstimateProductivity(RunContext& context, const LabeledMatri
   if (year0.rows() != year1.rows() || year0.columns() != year1.columns()) {
     throw std::invalid_argument("the tables of both years must have the same size");
   }
+  // The reports leave the output name without its extension; the dialog
+  // shows it as it was typed.
   const std::string outputName = context.state.outputOptions.name;
   Estimate estimate(context, year0, year1, request);
   const ProductivityOutcome outcome = RunModel(context, estimate, kSolutionTitle);

@@ -116,7 +116,8 @@ class Iterations {
   Iterations(const Iterations&) = delete;
   Iterations& operator=(const Iterations&) = delete;
 
-  // Runs until an iteration converged, a stop was asked for, or the limit.
+  // Runs until an iteration converged or the limit; a cancel between
+  // iterations ends the run.
   Result Run(BiproportionalScaling& scaling, int limit) {
     while (count_ < limit) {
       const ScalingStep step = scaling.Step();
@@ -124,7 +125,7 @@ class Iterations {
       monitor_.ShowIteration(
           {count_, step.row.index, step.row.deviation, step.column.index, step.column.deviation});
       context_.progress.LetEventsRun();
-      if (monitor_.StopRequested()) return Result::Stopped;
+      StopIfCancelled(context_.progress);
       if (step.converged) return Result::Written;
     }
     return Result::NotConverged;
@@ -142,7 +143,6 @@ class Iterations {
 
 std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, RasRequest& request,
                                         const std::string& typedOutput) {
-  context.state.errorFlag = 0;
   if (request.rows <= 1) return Refuse(context, "Not enough rows", RasField::Rows);
   if (request.columns <= 1) return Refuse(context, "Not enough columns", RasField::Columns);
   request.maxIterations = std::max(request.maxIterations, kLeastIterations);
@@ -204,7 +204,6 @@ RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, Labeled
     Iterations iterations(context, monitor);
     outcome.result = iterations.Run(scaling, request.maxIterations);
     outcome.iterations = iterations.count();
-    if (outcome.result == Result::Stopped) return outcome;
     if (outcome.result == Result::NotConverged) {
       Fail(context, "Did not converge in " + std::to_string(outcome.iterations) + " iterations.");
       return outcome;
@@ -217,9 +216,11 @@ RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, Labeled
     outcome.result = Result::Refused;
     return outcome;
   }
-  WriteFittedMatrix(context, old);
-  if (context.state.errorFlag != 0) outcome.result = Result::NotWritten;
-  context.state.errorFlag = 0;
+  if (!WriteFittedMatrix(context, old, context.state.outputOptions.name,
+                         context.state.inputFileLists[kRasControlList])
+           .ok()) {
+    outcome.result = Result::NotWritten;
+  }
   return outcome;
 }
 

@@ -44,18 +44,17 @@ struct RasIterationShown {
   double columnDeviation = 0;
 };
 
-// Where the iterations are shown, and whether the user asked them to stop
-// (asked at the pending-events point of the progress port).
+// Where the iterations are shown. A stop asked for between them is the
+// progress port's cancel: the run ends by RunCancelled with nothing written.
 class RasMonitor {
  public:
   virtual ~RasMonitor() = default;
   virtual void ShowIterations(bool shown) = 0;
   virtual void ShowIteration(const RasIterationShown& shown) = 0;
-  virtual bool StopRequested() const = 0;
 };
 
 struct RasOutcome {
-  enum class Result { Written, TooLarge, ReadFailed, Refused, Stopped, NotConverged, NotWritten };
+  enum class Result { Written, TooLarge, ReadFailed, Refused, NotConverged, NotWritten };
   Result result = Result::Refused;
   // After a read that went through with another size: the size found.
   FoundSize found;

@@ -4,14 +4,10 @@
 
 namespace corvane {
 
-bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix, SetNaming naming) {
-  bool written = false;
-  if (ResultsAreFinite(context, matrix)) {
-    WriteMatrix(context, matrix, naming);
-    written = context.state.errorFlag == 0;
-  }
-  context.state.errorFlag = 0;
-  return written;
+bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix, const ResultTarget& target,
+                      SetNaming naming) {
+  return ResultsAreFinite(context, matrix) &&
+         WriteMatrix(context, matrix, target.name, target.inputs, naming).ok();
 }
 
 }  // namespace corvane

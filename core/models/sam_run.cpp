@@ -87,7 +87,7 @@ SamOutcome SamRun::WriteReports(const std::vector<std::string>& accounts) {
   const ReportTable table{[this](int i, int j) { return x_.at(i, j); }, lines, resultLabels_};
   const std::vector<std::string> inputs = ListedNames(context_.state.inputFileLists[0]);
   const std::optional<std::string> last = FileReports(
-      context_, {table},
+      context_, context_.state.inputFileLists[0], {table},
       [&](ReportFile& text) {
         text.Line(texts_.title);
         text.Line(texts_.heading);

@@ -24,7 +24,6 @@ const TwoMatrixTask kTasks[] = {
 
 std::optional<TwoMatrixField> Refuse(RunContext& context, const std::string& text,
                                      TwoMatrixField field) {
-  context.state.errorFlag = -1;
   context.Show(text, MessageIcon::Warning);
   return field;
 }
@@ -76,7 +75,6 @@ int16_t MixedTechnologyTask(MatrixSize size) {
 std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, FileBoxes& boxes,
                                                     TwoMatrixRequest& request,
                                                     const std::string& typedOutput) {
-  context.state.errorFlag = 0;
   if (SharesOneSize(request.taskCode)) request.b = request.a;
   // The variant follows the size stated at this OK, whatever ran before.
   if (request.taskCode == task::kMixedTechnology) {
@@ -95,7 +93,7 @@ std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, FileBox
   // Productivity change writes print reports, not WK1 matrices: the file
   // that would be replaced is the .prn one.
   const char* printExtension = request.taskCode == task::kProductivityChange ? ".prn" : ".wk1";
-  if (!CheckOutputFiles(context, boxes, typedOutput, printExtension)) {
+  if (!CheckOutputFiles(context, boxes, kMatrixBList, typedOutput, printExtension)) {
     return TwoMatrixField::FileBox;
   }
   if (request.taskCode == task::kBalanceMakeAndUse) {

@@ -28,7 +28,10 @@ TwoMatrixOutcome Refuse(RunContext& context, const std::string& text,
 }
 
 TwoMatrixOutcome Save(RunContext& context, const LabeledMatrix& result) {
-  return {SaveResultMatrix(context, result) ? Result::Written : Result::NotWritten, 0, {}, {}};
+  const ResultTarget target{context.state.outputOptions.name,
+                            context.state.inputFileLists[kMatrixBList]};
+  return {
+      SaveResultMatrix(context, result, target) ? Result::Written : Result::NotWritten, 0, {}, {}};
 }
 
 bool WithinLimit(int limit, MatrixSize size) { return size.rows <= limit && size.columns <= limit; }
@@ -155,9 +158,9 @@ TwoMatrixOutcome RunTwoMatrixTask(RunContext& context, const TwoMatrixRequest& r
   }
   ProgramState& state = context.state;
   for (const int list : {kMatrixAList, kMatrixBList}) {
-    state.currentInputList = static_cast<int16_t>(list);
-    const FoundSize found = ReadMatrix(context, list == kMatrixAList ? a : b);
-    if (state.errorFlag != 0) return {Result::ReadFailed, list, found, {}};
+    const MatrixRead read =
+        ReadMatrix(context, state.inputFileLists[list], list == kMatrixAList ? a : b);
+    if (!read.ok()) return {Result::ReadFailed, list, read.found, {}};
     if (list == kMatrixAList) context.progress.SetCaption("Linear Algebra");
   }
   if (request.taskCode == task::kBalanceMakeAndUse ||

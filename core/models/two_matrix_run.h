@@ -27,7 +27,7 @@ using MatrixPairHandOff = std::function<void(LabeledMatrix& a, LabeledMatrix& b)
 // The OK run of a checked request: allocates A and B at their stated sizes,
 // reads them from input lists 1 and 2, and runs the task on them, or hands
 // them on (`handOff`, which the tasks that only collect need). Failures are
-// reported; errorFlag is 0 after a task ran.
+// reported where they were found.
 TwoMatrixOutcome RunTwoMatrixTask(RunContext& context, const TwoMatrixRequest& request,
                                   const MatrixPairHandOff& handOff = {});
 

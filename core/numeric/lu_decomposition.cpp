@@ -23,7 +23,6 @@ constexpr int kInverseBlock = 64;
 
 void ReportFailure(RunContext& context, const std::string& text, MessageIcon icon) {
   context.Show(text, icon);
-  context.state.errorFlag = -1;
 }
 
 // Applies the row interchanges of the factorisation, in step order, to
@@ -116,7 +115,6 @@ bool Solve(int n, int m, MatrixView b, ConstMatrixView a, RunContext& context) {
     context.messages.Show({"Error in the Solve function." + std::string(1, kLineBreak) +
                                "Fewer coefficient rows than equations.",
                            kProgramTitle, MessageIcon::None, MessageButtons::Ok});
-    context.state.errorFlag = -1;
     return false;
   }
   if (n < 1 || m < 1) return true;

@@ -47,13 +47,4 @@ void ScaleAll(int r, int c, double s, MatrixView m) {
   }
 }
 
-void RoundScaled(MatrixView m, double s, int d) {
-  const double power = std::pow(10.0, d);
-  const double factor = power * s;
-  for (int r = 1; r <= m.rows(); ++r) {
-    double* row = m.row(r);
-    for (int c = 1; c <= m.columns(); ++c) row[c] = std::floor(factor * row[c] + 0.5) / power;
-  }
-}
-
 }  // namespace corvane

@@ -22,8 +22,4 @@ void ScaleRowsByLargest(int r, int c, MatrixView m);
 // M[i][j] = s M[i][j] for rows 1..r and columns 1..c.
 void ScaleAll(int r, int c, double s, MatrixView m);
 
-// Scales every data cell by s and rounds it half up to d decimals:
-// floor((10^d s) M[r][c] + 0.5) / 10^d.
-void RoundScaled(MatrixView m, double s, int d);
-
 }  // namespace corvane

@@ -1,10 +1,7 @@
 #include "core/numeric/matrix_sums.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
-
-#include "core/numeric/vector_reach.h"
 
 namespace corvane {
 
@@ -30,19 +27,6 @@ void RowSums(int r1, int r2, int c1, int c2, int t, MatrixView m) {
     for (int c = c1; c <= c2; ++c) sum += m.at(r, c);
     m.at(r, t) = sum;
   }
-}
-
-void RowVectorProduct(int a, int b, int c, std::span<const double> y, MatrixView m) {
-  const int terms = std::min(a, b);
-  RequireReach(m, terms, c);
-  RequireVectorReach(y, terms);
-  std::vector<double> sums(static_cast<size_t>(std::max(c, 0)), 0.0);
-  for (int j = 1; j <= terms; ++j) {
-    const double* row = &m.at(j, 1);
-    const double weight = y[static_cast<size_t>(j)];
-    for (size_t i = 0; i < sums.size(); ++i) sums[i] += weight * row[i];
-  }
-  std::copy(sums.begin(), sums.end(), &m.at(0, 1));
 }
 
 }  // namespace corvane

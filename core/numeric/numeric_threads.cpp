@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/numeric/worker_pool.h"
+#include "core/ports/cancel_scope.h"
 
 namespace corvane {
 namespace {
@@ -74,7 +75,20 @@ void UseOneBlasThread() {
 void ForEachBlock(int count, double flops, const std::function<void(int)>& work) {
   UseOneBlasThread();
   const int threads = flops < kThreadedFlops ? 1 : NumericThreads();
-  Pool().Run(threads, count, work);
+  const Progress* run = WatchedRun();
+  if (run == nullptr) {
+    Pool().Run(threads, count, work);
+    return;
+  }
+  StopIfCancelled(*run);
+  // A block must not throw: work nested inside one is not watched, and the
+  // blocks left after a cancel are skipped instead.
+  WatchedRun() = nullptr;
+  Pool().Run(threads, count, [&](int block) {
+    if (!run->Cancelled()) work(block);
+  });
+  WatchedRun() = run;
+  StopIfCancelled(*run);
 }
 
 }  // namespace corvane

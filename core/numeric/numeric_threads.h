@@ -34,7 +34,8 @@ void UseOneBlasThread();
 // the blocks together. Below the size where threads pay, or with one
 // thread, the calling thread runs them in order; above it they are shared
 // among NumericThreads() threads, the caller's among them. work must not
-// throw.
+// throw. Under a CancelScope the blocks left once the run is cancelled are
+// skipped and RunCancelled is thrown on the calling thread.
 void ForEachBlock(int count, double flops, const std::function<void(int)>& work);
 
 }  // namespace corvane

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <utility>
 
 namespace corvane {
 namespace {
@@ -35,10 +34,6 @@ double LeadingNumber(std::string_view text) {
 }
 
 }  // namespace
-
-double Larger(double a, double b) { return a > b ? a : b; }
-
-void Swap(double& a, double& b) { std::swap(a, b); }
 
 int16_t ClampLow(int16_t a, int16_t b) { return a > b ? a : b; }
 

@@ -5,12 +5,6 @@
 
 namespace corvane {
 
-// The larger of two numbers.
-double Larger(double a, double b);
-
-// Interchanges two numbers.
-void Swap(double& a, double& b);
-
 // The larger / the smaller of two sizes: keeps a typed size within a scroll
 // bar's minimum and maximum, or a percentage at most 100.
 int16_t ClampLow(int16_t a, int16_t b);

@@ -38,9 +38,11 @@ inline void StopIfCancelled(const Progress& progress) {
   if (progress.Cancelled()) throw RunCancelled();
 }
 
-// For runs that have no window to report to.
+// For runs that have no window to report to; `cancelled`, when given, says
+// whether the user asked the run to stop (an interrupt of a batch run).
 class SilentProgress final : public Progress {
  public:
+  explicit SilentProgress(bool (*cancelled)() = nullptr) : cancelled_(cancelled) {}
   std::string Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   void ShowBar() override {}
@@ -48,9 +50,11 @@ class SilentProgress final : public Progress {
   void HideBar() override {}
   void SetBusy(bool) override {}
   void LetEventsRun() override {}
+  bool Cancelled() const override { return cancelled_ != nullptr && cancelled_(); }
 
  private:
   std::string caption_;
+  bool (*cancelled_)();
 };
 
 }  // namespace corvane

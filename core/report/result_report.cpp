@@ -2,47 +2,42 @@
 
 #include <utility>
 
-#include "core/files/recover_output_error.h"
 #include "core/files/run_input.h"
 #include "core/files/strip_extension.h"
+#include "core/ports/cancel_scope.h"
 #include "core/report/closing_lines.h"
 
 namespace corvane {
 namespace {
 
-constexpr int16_t kWriteAgain = -1;
 // WriteOnce's answer when a report would replace an input (error codes are positive).
 constexpr int kInputRefused = -1;
 
 }  // namespace
 
-ResultReport::ResultReport(RunContext& context)
-    : ResultReport(context, [](RunContext& run) { RecoverOutputError(run); }) {}
+ResultReport::ResultReport(RunContext& context, const InputFileList& inputs)
+    : ResultReport(context, inputs, [](RunContext& run, int code, std::string& name) {
+        return RecoverOutputError(run, code, name);
+      }) {}
 
-ResultReport::ResultReport(RunContext& context, Recovery recovery)
-    : context_(context), recovery_(std::move(recovery)) {}
+ResultReport::ResultReport(RunContext& context, const InputFileList& inputs,
+                           ErrorRecovery recovery)
+    : context_(context), inputs_(inputs), recovery_(std::move(recovery)) {}
 
 bool ResultReport::Write(const Writer& writeText, const Writer& writePrint) {
+  const CancelScope watched(context_.progress);
   for (;;) {
     const int error = WriteOnce(writeText, writePrint);
-    if (error == kInputRefused) {
-      context_.state.errorFlag = -1;
-      return false;
-    }
+    if (error == kInputRefused) return false;
     if (error == 0) {
-      context_.state.errorFlag = 0;
       // A recovery may have moved the reports to another name.
       const std::string& shown = textName_.empty() ? printName_ : textName_;
       if (!shown.empty()) context_.state.reportPath = shown;
       return true;
     }
-    context_.state.errorFlag = static_cast<int16_t>(error);
-    recovery_(context_);
-    if (context_.state.errorFlag != kWriteAgain) {
-      context_.state.errorFlag = -1;
+    if (recovery_(context_, error, context_.state.outputOptions.name) == Recovery::GiveUp) {
       return false;
     }
-    context_.state.errorFlag = 0;
   }
 }
 
@@ -53,8 +48,8 @@ int ResultReport::WriteOnce(const Writer& writeText, const Writer& writePrint) {
   OutputOptions& options = context_.state.outputOptions;
   options.name = StripExtension(options.name);
   const std::string base = options.name;
-  if ((options.text && RefuseRunInput(context_, base + ".txt")) ||
-      (options.print && RefuseRunInput(context_, base + ".prn"))) {
+  if ((options.text && RefuseRunInput(context_, inputs_, base + ".txt")) ||
+      (options.print && RefuseRunInput(context_, inputs_, base + ".prn"))) {
     return kInputRefused;
   }
   OutputSet set;

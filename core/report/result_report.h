@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "core/files/recover_output_error.h"
 #include "core/ports/run_context.h"
 #include "core/report/report_file.h"
 
@@ -21,16 +22,18 @@ namespace corvane {
 class ResultReport {
  public:
   using Writer = std::function<void(ReportFile&)>;
-  // Called with the error code in errorFlag; leaves -1 to write again.
-  using Recovery = std::function<void(RunContext&)>;
+  // Called with the error code and the name of the failing file, which it
+  // may change to the name to write again under.
+  using ErrorRecovery = std::function<Recovery(RunContext&, int code, std::string& name)>;
 
-  explicit ResultReport(RunContext& context);
-  ResultReport(RunContext& context, Recovery recovery);
+  // `inputs`: the files the run read, which no report may replace.
+  ResultReport(RunContext& context, const InputFileList& inputs);
+  ResultReport(RunContext& context, const InputFileList& inputs, ErrorRecovery recovery);
 
   // True when every chosen report was written (ReportPath then names the
   // text report, else the print report); false when the user gave up after
   // a file error, or when a report would replace one of the run's input
-  // files (errorFlag is then -1: the failure was reported).
+  // files (the failure was reported).
   bool Write(const Writer& writeText, const Writer& writePrint);
 
   // The names of the reports written, for the closing message: the text
@@ -46,7 +49,8 @@ class ResultReport {
   void WriteFile(OutputSet& set, const std::string& name, const Writer& writer);
 
   RunContext& context_;
-  Recovery recovery_;
+  const InputFileList& inputs_;
+  ErrorRecovery recovery_;
   std::string stamp_;
   std::string textName_;
   std::string printName_;

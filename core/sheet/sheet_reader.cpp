@@ -44,7 +44,6 @@ SheetRead ReadIntoGrid(RunContext& context, SheetCells& cells) {
   ProgramState& state = context.state;
   Progress& progress = context.progress;
   progress.SetBusy(true);
-  state.errorFlag = 0;
   // Numbers are shown as the files hold them until a format is chosen again.
   state.numberFormat.pattern.clear();
   state.numberFormat.width = 12;
@@ -60,7 +59,6 @@ SheetRead ReadIntoGrid(RunContext& context, SheetCells& cells) {
 
   SheetRead read{ok, reader.highestRow(), reader.offset()};
   if (!ok) {
-    state.errorFlag = -1;
     read.rows = reader.failureSized() ? reader.failureRows() : filler.grownRows();
     read.columns = reader.failureSized() ? reader.failureColumns() : filler.grownColumns();
   }

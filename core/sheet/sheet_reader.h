@@ -15,8 +15,8 @@ struct SheetRead {
 
 // `ReadIntoGrid`: reads the files of input list 0 side by side into the cells (the caller has
 // already run Erase with its prompt); rows/columns: the matrix size reached. Sets the output
-// types and name, the sheet size and the number format as the files say; errorFlag -1 on
-// failure.
+// types and name, the sheet size and the number format as the files say; a failure is reported
+// and `ok` is false.
 SheetRead ReadIntoGrid(RunContext& context, SheetCells& cells);
 
 }  // namespace corvane

@@ -16,6 +16,7 @@
 #include "core/formats/wk1_record_writer.h"
 #include "core/formats/xlsx_workbook_writer.h"
 #include "core/matrix_files/matrix_writer.h"
+#include "core/ports/cancel_scope.h"
 #include "core/values/general_number.h"
 #include "core/values/label_text.h"
 #include "core/values/shortest_number.h"
@@ -215,6 +216,7 @@ using SectionBody = std::function<void(OutputSet& set, const std::string& stem)>
 // error goes to the recovery, which may move the output to another name.
 // The output name is left with the type's extension.
 bool WriteSection(RunContext& context, const std::string& extension, const SectionBody& body) {
+  const CancelScope watched(context.progress);
   OutputOptions& options = context.state.outputOptions;
   for (;;) {
     context.progress.SetBusy(true);
@@ -225,10 +227,9 @@ bool WriteSection(RunContext& context, const std::string& extension, const Secti
     context.progress.HideBar();
     options.name = StripExtension(options.name) + extension;
     if (error == 0) return true;
-    context.state.errorFlag = static_cast<int16_t>(error);
-    RecoverOutputError(context, set.failedName());
-    if (context.state.errorFlag != -1) return false;
-    context.state.errorFlag = 0;
+    if (RecoverOutputError(context, error, options.name, set.failedName()) == Recovery::GiveUp) {
+      return false;
+    }
   }
 }
 
@@ -269,7 +270,6 @@ SheetWrite WriteFromGrid(RunContext& context, const SheetCells& cells, const Sav
   }
   SheetWrite written{ok, options.name};
   state.outputOptions.name = StripExtension(options.name);
-  state.errorFlag = ok ? 0 : -1;
   progress.SetBusy(false);
   return written;
 }

@@ -17,7 +17,7 @@ struct SheetWrite {
 // widths). The flags are outputOptions.text, .dif, .print (the worksheets), .csv and .xlsx. Each
 // type's files are written beside their targets and replace them only when whole; after a file
 // error the recovery may write that type again under another name. The output name is left without
-// its extension; errorFlag is 0 after success and -1 when the user gave up.
+// its extension; `ok` is false when the user gave up after a reported failure.
 SheetWrite WriteFromGrid(RunContext& context, const SheetCells& cells, const SaveScope& scope,
                          int digitWidth);
 

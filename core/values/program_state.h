@@ -43,7 +43,6 @@ enum class ReplaceAnswer { None, Yes, No, Cancel };
 // The state that every window and model shares, one instance for the life
 // of the program, owned by the application and passed by reference.
 struct ProgramState {
-  int16_t errorFlag = 0;  // 0 success, -1 reported failure, or an error code in transit
   int16_t taskCode = 0;
   OutputOptions outputOptions;
   NumberFormat numberFormat;
@@ -58,7 +57,6 @@ struct ProgramState {
   bool refillLists = true;
   bool dialogCancelled = false;
   std::array<InputFileList, 3> inputFileLists;
-  int16_t currentInputList = 0;
   std::string reportPath;
   SheetSize sheetSize;
   // The label rows and columns, and the sheet, of CSV, TSV and XLSX input files.
@@ -72,11 +70,6 @@ struct ProgramState {
   std::string programFolder;
   // Set once the start-up (or a spreadsheet opened before it) has initialised the state.
   bool initialised = false;
-
-  InputFileList& currentList() { return inputFileLists[static_cast<size_t>(currentInputList)]; }
-  const InputFileList& currentList() const {
-    return inputFileLists[static_cast<size_t>(currentInputList)];
-  }
 };
 
 }  // namespace corvane

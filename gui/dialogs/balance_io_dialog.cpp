@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "core/models/two_matrix_request.h"
 #include "gui/widgets/named_control.h"
 
 namespace corvane {
@@ -109,7 +110,10 @@ void BalanceIODialog::Ok() {
     Focus(*focus);
     return;
   }
-  run_([&] { RunBalanceIO(context_, *workspace_, make_, request); });
+  // The make table is the second of the two files dialog's matrices.
+  const int lastRead = make_ != nullptr ? kMatrixBList : 0;
+  const InputFileList& inputs = state_.inputFileLists[static_cast<size_t>(lastRead)];
+  run_([&] { RunBalanceIO(context_, *workspace_, make_, request, inputs); });
   state_.numberFormat = activatedFormat_;
 }
 

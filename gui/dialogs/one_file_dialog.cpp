@@ -157,7 +157,6 @@ void OneFileDialog::Open() {
 }
 
 void OneFileDialog::Activate() {
-  state_.currentInputList = 0;
   sizes_->SetLimit(state_.accountLimit);
   for (QWidget* row :
        {static_cast<QWidget*>(sizes_->rowsLabel()), static_cast<QWidget*>(sizes_->rows().text()),

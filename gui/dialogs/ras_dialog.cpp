@@ -174,7 +174,6 @@ void RasDialog::reject() {
 
 void RasDialog::Ok() {
   Activate();
-  state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
   outputFrame_->ChooseOutputs(state_.outputOptions);
   RasRequest request{sizes_->rows().value(), sizes_->columns().value(), number_->value(),

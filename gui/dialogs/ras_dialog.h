@@ -62,7 +62,6 @@ class RasDialog : public QDialog, public ToolDialog, private RasMonitor {
 
   void ShowIterations(bool shown) override;
   void ShowIteration(const RasIterationShown& shown) override;
-  bool StopRequested() const override { return progress_.Cancelled(); }
 
   ProgramState& state_;
   Messages& messages_;

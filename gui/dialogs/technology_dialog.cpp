@@ -150,7 +150,6 @@ TechnologyRequest TechnologyDialog::Request() const {
 
 void TechnologyDialog::Ok() {
   Activate();
-  state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
   outputFrame_->ChooseOutputs(state_.outputOptions);
   const TechnologyRequest request = Request();

@@ -205,14 +205,12 @@ void TwoFilesDialog::CaretsToEnd() {
 
 void TwoFilesDialog::reject() {
   if (run_.Cancel()) return;
-  state_.currentInputList = 0;
   progress_.SetBusy(false);
   state_.refillLists = true;
   QDialog::reject();
 }
 
 void TwoFilesDialog::Ok() {
-  state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
   state_.refillLists = true;
   state_.taskCode = taskCode_;
@@ -245,10 +243,7 @@ void TwoFilesDialog::Run(const TwoMatrixRequest& request) {
   }
   const std::optional<TwoMatrixOutcome> done =
       run_([&] { return RunTwoMatrixTask(context_, request, handOff); });
-  if (!done) {
-    state_.errorFlag = 0;
-    return;
-  }
+  if (!done) return;
   const TwoMatrixOutcome& outcome = *done;
   using Result = TwoMatrixOutcome::Result;
   if (outcome.result == Result::TooLarge) {
@@ -264,7 +259,6 @@ void TwoFilesDialog::Run(const TwoMatrixRequest& request) {
   } else if (outcome.focus) {
     Focus(*outcome.focus);
   }
-  state_.errorFlag = 0;
 }
 
 void TwoFilesDialog::Focus(TwoMatrixField field) {

@@ -54,7 +54,6 @@ void FileInDialog::Activate() {
   }
   sizes_->SetLimit(state_.accountLimit);
   ShowSize(state_.sheetSize.rows, state_.sheetSize.columns);
-  state_.currentInputList = 0;
   state_.dialogCancelled = false;
   inputs_->browseButton()->setFocus(Qt::OtherFocusReason);
 }
@@ -65,7 +64,6 @@ void FileInDialog::ShowSize(int rows, int columns) {
 }
 
 void FileInDialog::Confirm() {
-  state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
   const int rows = sizes_->rows().value();
   const int columns = sizes_->columns().value();

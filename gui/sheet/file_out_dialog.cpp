@@ -47,7 +47,6 @@ FileOutDialog::FileOutDialog(ProgramState& state, Messages& messages, QWidget* p
 }
 
 void FileOutDialog::Activate() {
-  state_.currentInputList = 0;
   const OutputOptions& options = state_.outputOptions;
   text_->setChecked(options.text);
   dif_->setChecked(options.dif);
@@ -70,11 +69,10 @@ int FileOutDialog::FilterIndex() const {
 bool FileOutDialog::CheckType(const char* extension) {
   OutputOptions& options = state_.outputOptions;
   options.name = StripExtension(options.name) + extension;
-  return CheckFile(context_, fileBoxes_, FileBoxes::kOutputBox);
+  return CheckFile(context_, fileBoxes_, 0, FileBoxes::kOutputBox);
 }
 
 void FileOutDialog::Confirm() {
-  state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
   const auto refuse = [this](const char* text, QWidget* focus) {
     context_.messages.Show({text, "File Error", MessageIcon::Warning, MessageButtons::Ok});

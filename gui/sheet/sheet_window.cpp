@@ -349,7 +349,6 @@ bool SheetWindow::WriteSheet() {
       run_([&] { return WriteFromGrid(context_, grid_->cells(), scope_, digitWidth); });
   if (written && !written->title.empty()) setWindowTitle(QString::fromStdString(written->title));
   const bool ok = written && written->ok;
-  state_.errorFlag = ok ? 0 : -1;
   if (ok) sheet_.changed = false;
   return ok;
 }
@@ -376,7 +375,6 @@ bool SheetWindow::SaveAs() {
   if (!sheet_.fileName.empty()) state_.outputOptions.name = sheet_.fileName;
   bool saved = false;
   if (!services_.fileOut.Ask()) {
-    state_.errorFlag = -1;
     state_.dialogCancelled = false;
   } else {
     sheet_.fileName = state_.outputOptions.name;
@@ -425,14 +423,12 @@ void SheetWindow::EraseSheet() {
 void SheetWindow::Open() {
   state_.dialogCancelled = false;
   if (!services_.fileIn.Ask()) return;
-  state_.errorFlag = 0;
   // Only the box: the current cell keeps its text should the erase be stopped.
   editing_->ClearEditBox();
   // A sheet with edits or a file of its own is cleared first, with the
   // chance to save it; stopping there leaves the sheet as it was.
   if ((sheet_.changed || !sheet_.untitled) && !Erase()) return;
   ReadFiles();
-  state_.errorFlag = 0;
   SelectFirstCell();
 }
 

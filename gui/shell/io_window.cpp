@@ -220,7 +220,6 @@ void IoWindow::SetAlgebraCaptions() {
 void IoWindow::ShowContentsEntry(bool helpFound) { contents_->setVisible(helpFound); }
 
 void IoWindow::Activate() {
-  state_.currentInputList = 0;
   sizes_->SetLimit(state_.accountLimit);
   if (QWidget* frame = parentWidget(); frame && frame->isMinimized()) frame->showNormal();
   setWindowTitle(kCaption);
@@ -274,7 +273,6 @@ void IoWindow::EstimateSize() {
 
 bool IoWindow::ShowError(const std::string& text, const std::string& title, MessageIcon icon,
                          QWidget* focus) {
-  state_.errorFlag = -1;
   messages_.Show({text, title, icon, MessageButtons::Ok});
   focus->setFocus();
   if (auto* edit = qobject_cast<QLineEdit*>(focus)) edit->selectAll();
@@ -301,7 +299,6 @@ bool IoWindow::Refuse(const RequestRefusal& refusal) {
 }
 
 void IoWindow::RunRequest() {
-  state_.errorFlag = 0;
   state_.replaceAnswer = ReplaceAnswer::None;
   ChoiceChanged();
   state_.leakagesOn = leakagesYes_->isChecked();

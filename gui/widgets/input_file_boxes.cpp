@@ -65,10 +65,9 @@ void InputFileBoxes::DropNumber(int tag, int target) {
 }
 
 void InputFileBoxes::Browse() {
-  state_.currentInputList = static_cast<int16_t>(list_);
   std::vector<std::string> chosen;
   if (!BrowseInputFiles(window(), state_, messages_, filterIndex_(), chosen)) return;
-  SplitSelectedFiles(state_, chosen);
+  SplitSelectedFiles(state_, list_, chosen);
   ShowList();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ class RecordingProgress final : public Progress {
     ++eventTurns;
     if (onEventTurn) onEventTurn();
   }
+  // The user cancels after the run asked this many times (never when negative).
+  bool Cancelled() const override {
+    const int asked = checks.fetch_add(1);
+    return cancelAfterChecks >= 0 && asked >= cancelAfterChecks;
+  }
 
   std::string caption = "Corvane";
   std::vector<std::string> captions;
@@ -32,6 +38,8 @@ class RecordingProgress final : public Progress {
   int eventTurns = 0;
   // What the user does while pending events run (a click on Cancel).
   std::function<void()> onEventTurn;
+  int cancelAfterChecks = -1;
+  mutable std::atomic<int> checks{0};
 };
 
 }  // namespace corvane::testing

@@ -40,10 +40,9 @@ std::string TaggedMatrixFile(const MatrixRows& rows, const std::string& tag) {
 
 LabeledMatrix ReadBackMatrix(TestContext& t, const std::string& path, int rows, int columns) {
   t.state.inputFileLists[0] = {{path}, 0};
-  t.state.currentInputList = 0;
   LabeledMatrix result(rows, columns);
-  ReadMatrix(t.context, result);
-  EXPECT_EQ(t.state.errorFlag, 0) << (t.messages.shown.empty() ? "" : t.messages.shown.back().text);
+  const MatrixRead read = ReadMatrix(t.context, t.state.inputFileLists[0], result);
+  EXPECT_TRUE(read.ok()) << (read.ok() ? "" : read.failure->message);
   return result;
 }
 

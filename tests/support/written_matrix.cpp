@@ -11,8 +11,7 @@ LabeledMatrix ReadWrittenMatrix(const std::string& path, int rows, int columns) 
   TestContext reader;
   reader.state.inputFileLists[0] = {{path}, 0};
   LabeledMatrix result(rows, columns);
-  ReadMatrix(reader.context, result);
-  EXPECT_EQ(reader.state.errorFlag, 0) << path;
+  EXPECT_TRUE(ReadMatrix(reader.context, reader.state.inputFileLists[0], result).ok()) << path;
   return result;
 }
 

@@ -23,7 +23,7 @@ class CheckFileNameTest : public ::testing::Test {
   CheckFileNameTest() { test.state.programFolder = folder.path().string(); }
 
   FileNameCheck Check(std::string& name, int box = 0) {
-    return CheckFileName(test.context, boxes, name, box);
+    return CheckFileName(test.context, boxes, name, 0, box);
   }
 
   TempFolder folder;

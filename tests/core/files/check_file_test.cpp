@@ -30,9 +30,8 @@ class CheckFileTest : public ::testing::Test {
 
 TEST_F(CheckFileTest, ANewOutputNeedsNoQuestion) {
   test.state.outputOptions.name = "result.txt";
-  EXPECT_TRUE(CheckFile(test.context, boxes, FileBoxes::kOutputBox));
+  EXPECT_TRUE(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox));
   EXPECT_EQ(test.state.outputOptions.name, folder.File("result.txt"));
-  EXPECT_EQ(test.state.errorFlag, 0);
   EXPECT_TRUE(test.messages.shown.empty());
 }
 
@@ -51,7 +50,7 @@ TEST_F(CheckFileTest, AnExistingOutputIsReplacedOnlyAfterYes) {
     boxes.focused.clear();
     test.messages.Answer(c.answer);
     test.state.outputOptions.name = path;
-    EXPECT_EQ(CheckFile(test.context, boxes, FileBoxes::kOutputBox), c.passes);
+    EXPECT_EQ(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox), c.passes);
     ASSERT_EQ(test.messages.shown.size(), 1u);
     const Message& asked = test.messages.shown[0];
     EXPECT_EQ(asked.text, "File " + path + " exists.\rReplace existing file?");
@@ -59,27 +58,23 @@ TEST_F(CheckFileTest, AnExistingOutputIsReplacedOnlyAfterYes) {
     EXPECT_EQ(asked.icon, MessageIcon::Question);
     EXPECT_EQ(asked.buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(test.state.replaceAnswer, c.kept);
-    EXPECT_EQ(test.state.errorFlag, c.passes ? 0 : -1);
     EXPECT_EQ(boxes.focused, c.passes ? std::vector<int>{} : std::vector<int>{-1});
   }
 }
 
 TEST_F(CheckFileTest, AMissingInputIsReportedAfterItsFoldersWereCreated) {
-  test.state.currentInputList = 0;
   test.state.inputFileLists[0].names[1] = folder.File("new/sub/x.txt");
-  EXPECT_FALSE(CheckFile(test.context, boxes, 1));
+  EXPECT_FALSE(CheckFile(test.context, boxes, 0, 1));
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "new" / "sub"));
   EXPECT_EQ(test.messages.Texts(),
             std::vector<std::string>{"File: " + folder.File("new/sub/x.txt") + " does not exist."});
   EXPECT_EQ(test.messages.shown[0].icon, MessageIcon::Warning);
   EXPECT_EQ(boxes.focused, std::vector<int>{1});
-  EXPECT_EQ(test.state.errorFlag, -1);
 }
 
 TEST_F(CheckFileTest, InputsOfTheSecondListFocusTheSecondRowOfBoxes) {
-  test.state.currentInputList = 2;
   test.state.inputFileLists[2].names[0] = "missing.txt";
-  EXPECT_FALSE(CheckFile(test.context, boxes, 0));
+  EXPECT_FALSE(CheckFile(test.context, boxes, 2, 0));
   EXPECT_EQ(boxes.focused, std::vector<int>{4});
 }
 
@@ -89,16 +84,15 @@ TEST_F(CheckFileTest, AMissingInputInAFolderWithoutWritePermissionIsMissing) {
   LockedFolder locked;
   if (!locked.locked()) GTEST_SKIP() << "no folder can be made unwritable here";
   const std::string name = locked.path() + "/In.txt";
-  test.state.currentInputList = 0;
   test.state.inputFileLists[0].names[0] = name;
-  EXPECT_FALSE(CheckFile(test.context, boxes, 0));
+  EXPECT_FALSE(CheckFile(test.context, boxes, 0, 0));
   EXPECT_EQ(test.messages.Texts(), std::vector<std::string>{"File: " + name + " does not exist."});
 }
 
 TEST_F(CheckFileTest, AnExistingInputPasses) {
   WriteFileBytes(folder.File("a.txt"), "1");
   test.state.inputFileLists[0].names[0] = "a.txt";
-  EXPECT_TRUE(CheckFile(test.context, boxes, 0));
+  EXPECT_TRUE(CheckFile(test.context, boxes, 0, 0));
   EXPECT_EQ(test.state.inputFileLists[0].names[0], folder.File("a.txt"));
 }
 
@@ -111,12 +105,11 @@ TEST_F(CheckFileTest, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
     test.messages.shown.clear();
     boxes.focused.clear();
     test.state.inputFileLists[0].names[2] = name;
-    EXPECT_FALSE(CheckFile(test.context, boxes, 2));
+    EXPECT_FALSE(CheckFile(test.context, boxes, 0, 2));
     EXPECT_EQ(test.messages.Texts(),
               std::vector<std::string>{"File: " + name + " is not a regular file."});
     EXPECT_EQ(test.messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(boxes.focused, std::vector<int>{2});
-    EXPECT_EQ(test.state.errorFlag, -1);
   }
 }
 
@@ -163,11 +156,10 @@ TEST_F(CheckFileTest, BadOutputsAreRefusedWithWhatIsWrong) {
     boxes.focused.clear();
     test.messages.Answer(MessageAnswer::Yes);  // as --replace: a bad output is refused all the same
     test.state.outputOptions.name = c.output;
-    EXPECT_FALSE(CheckFile(test.context, boxes, FileBoxes::kOutputBox)) << c.output;
+    EXPECT_FALSE(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox)) << c.output;
     EXPECT_EQ(test.messages.Texts(), c.messages) << c.output;
     EXPECT_EQ(test.messages.shown.back().icon, MessageIcon::Warning) << c.output;
     EXPECT_EQ(boxes.focused.back(), FileBoxes::kOutputBox) << c.output;
-    EXPECT_EQ(test.state.errorFlag, -1) << c.output;
   }
   EXPECT_EQ(ReadFileBytes(input), "the table");
   EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
@@ -180,14 +172,13 @@ TEST_F(CheckFileTest, NamesTheRunDoesNotReadDoNotGuardTheOutput) {
   const std::string stale = folder.File("stale.txt");
   WriteFileBytes(stale, "old");
   WriteFileBytes(folder.File("a.txt"), "1");
-  test.state.currentInputList = 0;
   test.state.inputFileLists[0].names = {folder.File("a.txt"), stale, "", ""};
   test.state.inputFileLists[0].last = 0;
   test.state.inputFileLists[1].names[0] = stale;
   test.state.inputFileLists[1].last = 0;
   test.messages.Answer(MessageAnswer::Yes);
   test.state.outputOptions.name = stale;
-  EXPECT_TRUE(CheckFile(test.context, boxes, FileBoxes::kOutputBox));
+  EXPECT_TRUE(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox));
   EXPECT_EQ(test.messages.Texts(),
             std::vector<std::string>{"File " + stale + " exists.\rReplace existing file?"});
 }
@@ -197,7 +188,7 @@ TEST_F(CheckFileTest, ALinkToANewFileInAnExistingFolderIsAGoodOutput) {
   fs::create_directory(folder.path() / "real");
   fs::create_symlink(folder.File("real/new.txt"), folder.path() / "out.txt");
   test.state.outputOptions.name = folder.File("out.txt");
-  EXPECT_TRUE(CheckFile(test.context, boxes, FileBoxes::kOutputBox));
+  EXPECT_TRUE(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox));
   EXPECT_TRUE(test.messages.shown.empty());
   EXPECT_FALSE(fs::exists(folder.path() / "real/new.txt")) << "the trial file is removed";
 }
@@ -207,7 +198,7 @@ TEST_F(CheckFileTest, AnOutputInAFolderWithoutWritePermissionIsDenied) {
   if (!locked.locked()) GTEST_SKIP() << "no folder can be made unwritable here";
   const std::string name = locked.path() + "/Out.txt";
   test.state.outputOptions.name = name;
-  EXPECT_FALSE(CheckFile(test.context, boxes, FileBoxes::kOutputBox));
+  EXPECT_FALSE(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox));
   EXPECT_EQ(test.messages.Texts(),
             std::vector<std::string>{"Access to file \r\"" + name + "\"\r denied."});
 }

@@ -35,7 +35,6 @@ TEST_F(FillInputListTest, NamesAreTrimmedCompactedAndCompletedWhileTheBoxesShowT
   EXPECT_EQ(list.names[1], folder.File("b.TXT"));
   EXPECT_EQ(boxes.texts,
             (std::map<int, std::string>{{0, "a.txt"}, {1, "b.TXT"}, {2, ""}, {3, ""}}));
-  EXPECT_EQ(test.state.errorFlag, 0);
   EXPECT_TRUE(test.messages.shown.empty());
 }
 
@@ -48,7 +47,6 @@ TEST_F(FillInputListTest, AnEmptyListBeepsAndAsksForNames) {
   EXPECT_EQ(test.messages.shown[0].title, "Corvane - File Error");
   EXPECT_EQ(test.messages.shown[0].icon, MessageIcon::Warning);
   EXPECT_EQ(boxes.focused, std::vector<int>{0});
-  EXPECT_EQ(test.state.errorFlag, -1);
 }
 
 TEST_F(FillInputListTest, TheFirstMissingFileStopsTheChecks) {
@@ -81,7 +79,6 @@ TEST_F(FillInputListTest, OtherDialogsBringTheirOwnWording) {
 TEST_F(FillInputListTest, TheSecondListOfADialogUsesBoxesFourToSeven) {
   boxes.texts = {{0, "a.txt"}, {5, "a.txt"}, {7, "c.wk1"}};
   EXPECT_FALSE(FillInputList(test.context, boxes, 2));
-  EXPECT_EQ(test.state.currentInputList, 2);
   EXPECT_EQ(test.state.inputFileLists[2].last, 1);
   EXPECT_EQ(boxes.texts.at(4), "a.txt");
   EXPECT_EQ(boxes.texts.at(5), "c.wk1");

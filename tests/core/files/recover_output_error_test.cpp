@@ -74,10 +74,10 @@ class RecoverOutputErrorTest : public ::testing::Test {
     };
   }
 
-  void Recover(int code, std::deque<int> numbers = {42}) {
-    test.state.errorFlag = static_cast<int16_t>(code);
+  Recovery Recover(int code, std::deque<int> numbers = {42}) {
     test.progress.busy = true;
-    RecoverOutputErrorWith(test.context, Numbers(std::move(numbers)));
+    return RecoverOutputErrorWith(test.context, code, test.state.outputOptions.name,
+                                  Numbers(std::move(numbers)));
   }
 
   TempFolder home_;
@@ -108,13 +108,13 @@ TEST_F(RecoverOutputErrorTest, EachCodeAsksItsQuestionOrJustReports) {
   for (const auto& c : cases) {
     test.messages.shown.clear();
     test.messages.Answer(MessageAnswer::No);
-    Recover(c.code);
+    const Recovery recovery = Recover(c.code);
     ASSERT_EQ(test.messages.shown.size(), 1u) << c.code;
     EXPECT_EQ(test.messages.shown[0].text, c.text);
     EXPECT_EQ(test.messages.shown[0].icon, c.icon);
     EXPECT_EQ(test.messages.shown[0].buttons, c.buttons);
     EXPECT_EQ(test.messages.shown[0].title, test.state.errorTitle);
-    EXPECT_EQ(test.state.errorFlag, 0) << "No, or an error without a remedy, gives up";
+    EXPECT_EQ(recovery, Recovery::GiveUp) << "No, or an error without a remedy, gives up";
     EXPECT_EQ(test.state.outputOptions.name, Home("data/out.txt"));
     EXPECT_FALSE(test.progress.busy);
   }
@@ -123,8 +123,7 @@ TEST_F(RecoverOutputErrorTest, EachCodeAsksItsQuestionOrJustReports) {
 
 TEST_F(RecoverOutputErrorTest, PermissionDeniedMovesTheOutputToAGeneratedNameAtHome) {
   test.state.outputOptions.name = Home("data/result.wk1");
-  Recover(70, {42});
-  EXPECT_EQ(test.state.errorFlag, -1);
+  EXPECT_EQ(Recover(70, {42}), Recovery::WriteAgain);
   EXPECT_EQ(test.state.replaceAnswer, ReplaceAnswer::Yes);
   EXPECT_EQ(test.state.outputOptions.name, Home("ZEP00042.wk1"));
 }
@@ -139,8 +138,7 @@ TEST_F(RecoverOutputErrorTest, AGeneratedNameNeverReplacesAnEarlierOne) {
 TEST_F(RecoverOutputErrorTest, GeneratedNumbersStayInRange) {
   for (int i = 0; i < 200; ++i) {
     test.state.outputOptions.name = Home("data/out.txt");
-    test.state.errorFlag = 70;
-    RecoverOutputError(test.context);
+    RecoverOutputError(test.context, 70, test.state.outputOptions.name);
     const std::string name = fs::path(test.state.outputOptions.name).filename().string();
     ASSERT_EQ(name.size(), 12u) << name;
     const int number = std::stoi(name.substr(3, 5));
@@ -150,16 +148,14 @@ TEST_F(RecoverOutputErrorTest, GeneratedNumbersStayInRange) {
 }
 
 TEST_F(RecoverOutputErrorTest, ADriveNotReadyIsTriedAgainUnderTheSameName) {
-  Recover(71);
-  EXPECT_EQ(test.state.errorFlag, -1);
+  EXPECT_EQ(Recover(71), Recovery::WriteAgain);
   EXPECT_EQ(test.state.outputOptions.name, Home("data/out.txt"));
 }
 
 TEST_F(RecoverOutputErrorTest, AFullDiskOffersOtherDrivesAndKeepsThePathBelowTheDrive) {
   TempFolder other;
   chooser.picks = {home_.path().string(), other.path().string()};
-  Recover(61);
-  EXPECT_EQ(test.state.errorFlag, -1);
+  EXPECT_EQ(Recover(61), Recovery::WriteAgain);
   EXPECT_EQ(chooser.prompts,
             std::vector<std::string>{"Select a new destination drive\rfor file data/out.txt"});
   ASSERT_EQ(chooser.notes.size(), 2u);
@@ -172,13 +168,11 @@ TEST_F(RecoverOutputErrorTest, AFullDiskOffersOtherDrivesAndKeepsThePathBelowThe
 
 TEST_F(RecoverOutputErrorTest, AFullDiskWithoutAnotherDriveTriesTheSamePlaceAgain) {
   chooser.picks = {home_.path().string()};
-  Recover(61);
-  EXPECT_EQ(test.state.errorFlag, -1);
+  EXPECT_EQ(Recover(61), Recovery::WriteAgain);
   EXPECT_EQ(test.state.outputOptions.name, Home("data/out.txt"));
 
   test.context.driveChooser = nullptr;  // a batch run has no dialog
-  Recover(61);
-  EXPECT_EQ(test.state.errorFlag, -1);
+  EXPECT_EQ(Recover(61), Recovery::WriteAgain);
   EXPECT_EQ(test.state.outputOptions.name, Home("data/out.txt"));
 }
 
@@ -193,9 +187,9 @@ bool WriteWithRecovery(TestContext& test, const std::string& bytes) {
       code = file.Commit();
     }
     if (code == 0) return true;
-    test.state.errorFlag = static_cast<int16_t>(code);
-    RecoverOutputError(test.context);
-    if (test.state.errorFlag != -1) return false;
+    if (RecoverOutputError(test.context, code, test.state.outputOptions.name) == Recovery::GiveUp) {
+      return false;
+    }
   }
 }
 
@@ -217,7 +211,7 @@ TEST_F(RecoverOutputErrorTest, ReportsRefusedByTheFileSystemAreWrittenAgainUnder
   test.state.outputOptions.name = folder.path() + "/model.txt";
   test.state.outputOptions.text = true;
   test.state.outputOptions.print = true;
-  ResultReport report(test.context);
+  ResultReport report(test.context, test.state.inputFileLists[0]);
   ASSERT_TRUE(report.Write([](ReportFile& file) { file.Line("text report"); },
                            [](ReportFile& file) { file.Line("print report"); }));
   const fs::path text = report.FileList().substr(0, report.FileList().find('\r'));
@@ -251,7 +245,6 @@ TEST_F(RecoverOutputErrorTest, GivingUpAfterAFullDiskLeavesNoFile) {
   test.state.outputOptions.name = Home("out.txt");
   EXPECT_FALSE(WriteWithRecovery(test, std::string(5000, 'x')));
   limit.Lift();
-  EXPECT_EQ(test.state.errorFlag, 0);
   EXPECT_TRUE(fs::is_empty(home_.path()));
 }
 

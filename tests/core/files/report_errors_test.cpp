@@ -29,13 +29,12 @@ TEST(ReportFileError, EachCodeHasItsMessageAndFocus) {
     RecordingFileBoxes boxes;
     test.state.outputOptions.name = "/out/r.txt";
     test.state.inputFileLists[0].names = {"/in/a.txt", "/in/b.txt", "", ""};
-    ReportFileError(test.context, boxes, c.code, c.box);
+    ReportFileError(test.context, boxes, c.code, 0, c.box);
     ASSERT_EQ(test.messages.shown.size(), 1u) << c.code;
     EXPECT_EQ(test.messages.shown[0].text, c.text);
     EXPECT_EQ(test.messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(test.messages.shown[0].title, "Corvane Error");
     EXPECT_EQ(boxes.focused, c.focused) << c.code;
-    EXPECT_EQ(test.state.errorFlag, -1);
   }
 }
 
@@ -70,19 +69,18 @@ TEST(ReportDialogError, TextsByKindAndNothingForACancel) {
   }
 }
 
-TEST(SplitSelectedFiles, TheFirstFourNamesFillTheCurrentListAndTheOthersAreEmptied) {
+TEST(SplitSelectedFiles, TheFirstFourNamesFillTheChosenListAndTheOthersAreEmptied) {
   ProgramState state;
   state.inputFileLists[0].names = {"/old/a.txt", "", "", ""};
   state.inputFileLists[0].last = 0;
-  state.currentInputList = 2;
-  SplitSelectedFiles(state, {"/d/1.wk1", "/d/2.wk1", "/d/3.wk1", "/d/4.wk1", "/d/5.wk1"});
+  SplitSelectedFiles(state, 2, {"/d/1.wk1", "/d/2.wk1", "/d/3.wk1", "/d/4.wk1", "/d/5.wk1"});
   EXPECT_EQ(state.inputFileLists[0].last, -1);
   EXPECT_EQ(state.inputFileLists[0].names[0], "");
   EXPECT_EQ(state.inputFileLists[2].names,
             (std::array<std::string, 4>{"/d/1.wk1", "/d/2.wk1", "/d/3.wk1", "/d/4.wk1"}));
   EXPECT_EQ(state.inputFileLists[2].last, 3);
 
-  SplitSelectedFiles(state, {"/d/only.txt"});
+  SplitSelectedFiles(state, 2, {"/d/only.txt"});
   EXPECT_EQ(state.inputFileLists[2].names, (std::array<std::string, 4>{"/d/only.txt", "", "", ""}));
   EXPECT_EQ(state.inputFileLists[2].last, 0);
 }

@@ -22,8 +22,7 @@ TEST(FittedMatrixWriter, FitsOneDecimalToTheGrandTotalForTheWriteOnly) {
   LabeledMatrix table(2, 2);
   table.at(1, 1) = 2.25;
   table.at(2, 2) = -320.5;
-  WriteFittedMatrix(t.context, table);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(WriteFittedMatrix(t.context, table, t.state.outputOptions.name, {}).ok());
   const std::string bytes = testing::ReadFileBytes(folder.File("FIT.wk1"));
   const std::string number("\x0E\x00\x0D\x00", 4);
   EXPECT_NE(bytes.find(number + '\x01'), std::string::npos);  // F1

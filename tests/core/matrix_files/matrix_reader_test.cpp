@@ -21,14 +21,16 @@ class MatrixReaderTest : public ::testing::Test {
  protected:
   MatrixReaderTest() { t.state.errorTitle = "Corvane Error"; }
 
-  // Names the files of input list 0 and reads them for the stated size.
+  // Names the files of input list 0 and reads them for the stated size;
+  // what the reader made of them is kept in `read`.
   FoundSize Read(const std::vector<std::string>& names, int rows, int columns) {
     InputFileList& list = t.state.inputFileLists[0];
     list = {};
     for (size_t i = 0; i < names.size(); ++i) list.names[i] = names[i];
     list.last = static_cast<int>(names.size()) - 1;
     matrix.Allocate(rows, columns);
-    return ReadMatrix(t.context, matrix);
+    read = ReadMatrix(t.context, list, matrix);
+    return read.found;
   }
 
   static std::string Fixture(const std::string& name) {
@@ -46,6 +48,7 @@ class MatrixReaderTest : public ::testing::Test {
   TempFolder folder;
   TestContext t;
   LabeledMatrix matrix;
+  MatrixRead read;
 };
 
 TEST_F(MatrixReaderTest, ReadsTextFilesSideBySide) {
@@ -55,7 +58,7 @@ TEST_F(MatrixReaderTest, ReadsTextFilesSideBySide) {
            "1,1,10\r\n2,2,20\r\n");
   const std::string right = File("right.txt", " 0 , 0 ,Corner\r\n 0 , 1 ,Exports\r\n1,1,5.5\r\n");
   const FoundSize found = Read({left, right}, 2, 3);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(read.ok());
   EXPECT_EQ(found.rows, 2);
   EXPECT_EQ(found.columns, 3);
   EXPECT_EQ(matrix.at(1, 1), 10);
@@ -72,7 +75,7 @@ TEST_F(MatrixReaderTest, ReportsTheSizeFound) {
   std::string bytes;
   for (int r = 1; r <= 22; ++r) bytes += std::to_string(r) + ",25,1\r\n";
   const FoundSize found = Read({File("BIG.TXT", bytes)}, 20, 25);
-  EXPECT_EQ(t.state.errorFlag, -1);
+  EXPECT_FALSE(read.ok());
   EXPECT_EQ(found.rows, 22);
   EXPECT_EQ(found.columns, 25);
   EXPECT_TRUE(found.differs);
@@ -81,6 +84,7 @@ TEST_F(MatrixReaderTest, ReportsTheSizeFound) {
             "Data are inconsistent with the indicated number of rows.\r Found 22 rows.\r");
   EXPECT_EQ(t.messages.shown[0].title, "Corvane Error");
   EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(read.failure->message, t.messages.shown[0].text) << "the failure names its message";
 }
 
 TEST_F(MatrixReaderTest, ValuesBeyondTheStatedSizeAreCountedNotStored) {
@@ -150,14 +154,14 @@ TEST_F(MatrixReaderTest, ARefusedFileIsReportedOnceWithItsPlace) {
   for (const Case& c : cases) {
     t.messages.shown.clear();
     t.progress.captions.clear();
-    t.state.errorFlag = 0;
     const std::string name = File(c.name, c.bytes);
     const FoundSize found = Read({name, next}, 19, 23);
-    EXPECT_EQ(t.state.errorFlag, -1) << c.name;
+    EXPECT_FALSE(read.ok()) << c.name;
     EXPECT_EQ(found.rows, 0) << c.name;
     EXPECT_EQ(found.columns, 0) << c.name;
     EXPECT_FALSE(found.differs) << c.name;
     ASSERT_EQ(t.messages.shown.size(), 1u) << c.name;
+    EXPECT_EQ(read.failure->message, t.messages.shown[0].text) << c.name;
     std::string text = c.text;
     if (const size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, name);
     EXPECT_EQ(t.messages.shown[0].text, text + "\rFile: " + name + ", " + c.place + ".");
@@ -184,9 +188,8 @@ TEST_F(MatrixReaderTest, RefusesAPipeAtOnce) {
   std::filesystem::create_directory(inside);
   for (const std::string& name : {pipe, inside}) {
     t.messages.shown.clear();
-    t.state.errorFlag = 0;
     const FoundSize found = Read({name}, 2, 2);
-    EXPECT_EQ(t.state.errorFlag, -1);
+    EXPECT_FALSE(read.ok());
     EXPECT_FALSE(found.differs);
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text, "Not a regular file\rFile: " + name + ".");
@@ -202,7 +205,7 @@ TEST_F(MatrixReaderTest, ShowsItsProgressAndRestoresTheWindow) {
   }
   const std::string name = File("P.TXT", bytes);
   Read({name}, 50, 20);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(read.ok());
   EXPECT_EQ(t.progress.captions.front(), "Reading " + name + "...");
   EXPECT_EQ(t.progress.caption, "IO Model");
   EXPECT_FALSE(t.progress.busy);
@@ -226,7 +229,7 @@ TEST_F(MatrixReaderTest, DecodesEachLabelOnItsOwn) {
       "e\"\n0,2\nV\n-1,0\nEOD\n";
   for (const auto& [name, bytes] : {std::pair{"L.TXT", text}, {"L.DIF", dif}}) {
     const FoundSize found = Read({File(name, bytes)}, 2, 1);
-    EXPECT_EQ(t.state.errorFlag, 0) << name;
+    EXPECT_TRUE(read.ok()) << name;
     EXPECT_EQ(found.rows, 2);
     EXPECT_EQ(matrix.rowLabel(1), "Café            ") << name;
     EXPECT_EQ(matrix.rowLabel(2), "Straße          ") << name;
@@ -262,7 +265,7 @@ TEST_F(MatrixReaderTest, SpreadsheetFilesReadLikeTheTextTable) {
     const std::string shown = c.files[0];
     t.messages.shown.clear();
     const FoundSize found = Read(c.files, c.rows, c.columns);
-    EXPECT_EQ(t.state.errorFlag, 0) << shown;
+    EXPECT_TRUE(read.ok()) << shown;
     EXPECT_TRUE(t.messages.shown.empty()) << shown;
     EXPECT_EQ(found.rows, c.rows) << shown;
     EXPECT_EQ(found.columns, c.columns) << shown;
@@ -284,7 +287,7 @@ TEST_F(MatrixReaderTest, SpreadsheetFilesReadLikeTheTextTable) {
 // row and column become their labels.
 TEST_F(MatrixReaderTest, NumbersInTheLabelRowAndColumnBecomeLabels) {
   const FoundSize found = Read({Fixture("codes.lo.dif")}, 5, 4);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(read.ok());
   EXPECT_EQ(found.columns, 4);
   const std::string columns[] = {"101", "102", "Households", "Exports"};
   const std::string rows[] = {"101", "102", "2011", "Profit", "Taxes"};
@@ -298,7 +301,7 @@ TEST_F(MatrixReaderTest, NumbersInTheLabelRowAndColumnBecomeLabels) {
 // columns, joined into one label; two final demand columns, a value added row.
 TEST_F(MatrixReaderTest, JoinsTheHeaderRowsAndLabelColumnsOfAWideTable) {
   const FoundSize found = Read({Fixture("mrio-two-headers.csv")}, 7, 8);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(read.ok());
   EXPECT_TRUE(t.messages.shown.empty());
   EXPECT_EQ(found.rows, 7);
   EXPECT_EQ(found.columns, 8);
@@ -320,7 +323,7 @@ TEST_F(MatrixReaderTest, WideTablesSideBySideFollowTheStatesLayout) {
   const std::string right = File("right.csv", ",,Exports\r\n,,901\r\nR1,Farm,3\r\nR1,Mill,4\r\n");
   t.state.tableLayout.labelRows = 2;
   const FoundSize found = Read({left, right}, 2, 2);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(read.ok());
   EXPECT_EQ(found.columns, 2);
   EXPECT_EQ(matrix.columnLabel(1), FixedLabel("Farm/101"));
   EXPECT_EQ(matrix.columnLabel(2), FixedLabel("Exports/901"));
@@ -333,7 +336,7 @@ TEST_F(MatrixReaderTest, NotesOnceThatLabelsWereCut) {
       File("a.csv", ",Agriculture and fishing\r\nManufacturing industries,1\r\n");
   const std::string right = File("b.csv", ",Financial services\r\n,2\r\n");
   Read({left, right}, 1, 2);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(read.ok());
   EXPECT_EQ(t.messages.notes,
             std::vector<std::string>{"Labels longer than 16 characters were cut to 16."});
   EXPECT_EQ(matrix.rowLabel(1), "Manufacturing in");
@@ -363,10 +366,9 @@ TEST_F(MatrixReaderTest, RefusesAWideTableWithOneMessage) {
   };
   for (const auto& c : cases) {
     t.messages.shown.clear();
-    t.state.errorFlag = 0;
     const std::string name = File(c.name, c.bytes);
     const FoundSize found = Read({name}, 2, 2);
-    EXPECT_EQ(t.state.errorFlag, -1) << c.name;
+    EXPECT_FALSE(read.ok()) << c.name;
     EXPECT_EQ(found.rows, 0) << c.name;
     ASSERT_EQ(t.messages.shown.size(), 1u) << c.name;
     std::string text = c.text;
@@ -386,7 +388,7 @@ TEST_F(MatrixReaderTest, ReadsTheSheetTheLayoutNames) {
                 {"Table", testing::SheetXml("<row r=\"2\"><c r=\"B2\"><v>9</v></c></row>")}}));
   t.state.tableLayout.sheet = "Table";
   Read({name}, 1, 1);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(read.ok());
   EXPECT_EQ(matrix.at(1, 1), 9);
   t.state.tableLayout.sheet = "Other";
   Read({name}, 1, 1);

@@ -39,7 +39,17 @@ class MatrixWriterTest : public ::testing::Test {
   void Save(const LabeledMatrix& m, bool text, bool wk1) {
     t.state.outputOptions = {false, text, wk1, false, folder.File("RESULT.OUT")};
     t.state.numberFormat.Set("F2", 12);
-    WriteMatrix(t.context, m);
+    Write(m);
+  }
+
+  // Writes under the output options' name, never over the files of input
+  // list 0; keeps whether it was written, and the failure's message.
+  void Write(const LabeledMatrix& m) {
+    const OrFailure<SavedMatrix> saved =
+        WriteMatrix(t.context, m, t.state.outputOptions.name, t.state.inputFileLists[0]);
+    written = saved.ok();
+    fileList = saved.ok() ? saved.value().fileList : "";
+    failure = saved.ok() ? "" : saved.failure().message;
   }
 
   // Reads the named files back side by side for the stated size.
@@ -49,7 +59,7 @@ class MatrixWriterTest : public ::testing::Test {
     for (size_t i = 0; i < names.size(); ++i) list.names[i] = folder.File(names[i]);
     list.last = static_cast<int>(names.size()) - 1;
     LabeledMatrix m(rows, columns);
-    ReadMatrix(t.context, m);
+    ReadMatrix(t.context, list, m);
     return m;
   }
 
@@ -66,19 +76,23 @@ class MatrixWriterTest : public ::testing::Test {
 
   TempFolder folder;
   TestContext t;
+  bool written = false;
+  std::string fileList;  // the files written, as the closing message lists them
+  std::string failure;   // the message of the failure returned
 };
 
 TEST_F(MatrixWriterTest, WideMatrixSplitsOverThreeWorksheetsAndReadsBack) {
   const unsigned seed = std::random_device{}();
   const LabeledMatrix m = SampleMatrix(3, 600, seed);
   Save(m, false, true);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(written);
   ASSERT_EQ(t.messages.shown.size(), 1u);
   const std::string list = folder.File("RESULT.wk1") + "\r" + folder.File("RESUL2.wk1") + "\r" +
                            folder.File("RESUL3.wk1") + "\r";
   EXPECT_EQ(
       t.messages.shown[0].text,
       "Corvane has arrived at a solution.\rThe solution is in matrix A(3,600) filed as:\r" + list);
+  EXPECT_EQ(fileList, list);
   EXPECT_EQ(t.messages.shown[0].title, "Corvane - Solution");
   EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Information);
   EXPECT_EQ(t.state.sheetSize.rows, 3);
@@ -88,10 +102,10 @@ TEST_F(MatrixWriterTest, WideMatrixSplitsOverThreeWorksheetsAndReadsBack) {
 
   const LabeledMatrix third =
       ReadBack({"RESUL3.wk1"}, 3, 92);  // columns numbered from 1 in every file
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(written);
   EXPECT_EQ(third.columnLabel(1), m.columnLabel(509));
   ExpectSame(m, ReadBack({"RESULT.wk1", "RESUL2.wk1", "RESUL3.wk1"}, 3, 600), seed);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(written);
 }
 
 TEST_F(MatrixWriterTest, TextFileHoldsAllColumnsAndReadsBack) {
@@ -110,9 +124,9 @@ TEST_F(MatrixWriterTest, SmallFilesSplitInTwo) {
                                folder.File("RESULT.wk1") + "\r" + folder.File("RESUL2.wk1") + "\r";
   EXPECT_NE(t.messages.shown.at(0).text.find(expected), std::string::npos);
   EXPECT_EQ(ReadBack({"RESULT.txt"}, 2, 7).columnLabel(7), "Column number 7 ");
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(written);
   EXPECT_EQ(ReadBack({"RESUL2.wk1"}, 2, 3).columnLabel(1), "Column number 8 ");
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(written);
 
   t.messages.shown.clear();
   Save(SampleMatrix(2, 4, 1), true, false);
@@ -127,8 +141,8 @@ TEST_F(MatrixWriterTest, EveryTypeAtOnceInItsOrderAndCsvXlsxAndDifInOneFile) {
   t.state.outputOptions = {false, true, true, true, folder.File("RESULT.OUT")};
   t.state.outputOptions.csv = true;
   t.state.outputOptions.xlsx = true;
-  WriteMatrix(t.context, m);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  Write(m);
+  EXPECT_TRUE(written);
   std::string list;
   for (const char* name : {"RESULT.txt", "RESULT.wk1", "RESUL2.wk1", "RESUL3.wk1", "RESULT.csv",
                            "RESULT.xlsx", "RESULT.dif"}) {
@@ -151,7 +165,7 @@ TEST_F(MatrixWriterTest, SmallFilesSplitCsvFilesAndWorkbooksInTwo) {
   t.state.outputOptions = {false, false, false, false, folder.File("RESULT.OUT")};
   t.state.outputOptions.csv = true;
   t.state.outputOptions.xlsx = true;
-  WriteMatrix(t.context, SampleMatrix(2, 10, 1));
+  Write(SampleMatrix(2, 10, 1));
   const std::string expected = folder.File("RESULT.csv") + "\r" + folder.File("RESUL2.csv") + "\r" +
                                folder.File("RESULT.xlsx") + "\r" + folder.File("RESUL2.xlsx") +
                                "\r";
@@ -168,13 +182,13 @@ TEST_F(MatrixWriterTest, StopsAfterNineWorksheets) {
   EXPECT_EQ(t.messages.shown[0].title, "Corvane - Worksheets");
   EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
   EXPECT_NE(t.messages.shown[1].text.find(folder.File("RESUL9.wk1")), std::string::npos);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(written);
 }
 
 TEST_F(MatrixWriterTest, GivingUpAfterAFileErrorClaimsNothing) {
   t.state.outputOptions = {false, true, false, false, folder.File("missing/RESULT.txt")};
-  WriteMatrix(t.context, SampleMatrix(2, 2, 3));
-  EXPECT_EQ(t.state.errorFlag, -1);
+  Write(SampleMatrix(2, 2, 3));
+  EXPECT_FALSE(written);
   for (const Message& m : t.messages.shown) {
     EXPECT_EQ(m.text.find("arrived at a solution"), std::string::npos);
   }
@@ -188,8 +202,8 @@ TEST_F(MatrixWriterTest, ARefusedFolderIsRescuedUnderAGeneratedNameForTheWholeSe
   t.state.outputOptions = {false, true, true, false, locked.path() + "/RESULT"};
   t.state.numberFormat.Set("F2", 12);
   const LabeledMatrix m = SampleMatrix(2, 300, 5);
-  WriteMatrix(t.context, m);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  Write(m);
+  EXPECT_TRUE(written);
   // One question for the text file; the worksheets then follow it to the new name.
   ASSERT_EQ(t.messages.shown.size(), 2u);
   EXPECT_EQ(t.messages.shown[0].text.substr(0, 17), "Permission denied");
@@ -220,7 +234,7 @@ TEST_F(MatrixWriterTest, AFullDiskMidwayLeavesEveryOldOutputAsItWas) {
     return std::filesystem::file_size(folder.File(name));
   };
   Save(m, false, true);
-  ASSERT_EQ(t.state.errorFlag, 0);
+  ASSERT_TRUE(written);
   const auto first = sizeOf("RESULT.wk1");
   const auto second = sizeOf("RESUL2.wk1");
   ASSERT_GT(second, first + 100);
@@ -230,9 +244,9 @@ TEST_F(MatrixWriterTest, AFullDiskMidwayLeavesEveryOldOutputAsItWas) {
   {
     testing::FileSizeLimit limit((first + second) / 2);
     t.state.outputOptions = {false, false, true, false, folder.File("RESULT.OUT")};
-    WriteMatrix(t.context, m);
+    Write(m);
   }
-  EXPECT_EQ(t.state.errorFlag, -1);
+  EXPECT_FALSE(written);
   for (const std::string& name : names) {
     EXPECT_EQ(testing::ReadFileBytes(folder.File(name)), "old " + name) << name;
   }
@@ -250,10 +264,11 @@ TEST_F(MatrixWriterTest, AWorksheetThatIsAnInputEndsTheRunWithNothingWritten) {
   t.state.inputFileLists[0].names = {folder.File("RESUL2.wk1"), "", "", ""};
   t.state.inputFileLists[0].last = 0;
   Save(SampleMatrix(2, 300, 7), false, true);
-  EXPECT_EQ(t.state.errorFlag, -1);
+  EXPECT_FALSE(written);
   EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{
                                     "File " + folder.File("RESUL2.wk1") +
                                     " is an input file of this run.\rChoose another output name."});
+  EXPECT_EQ(failure, t.messages.Texts()[0]);
   for (const std::string& name : names) {
     EXPECT_EQ(testing::ReadFileBytes(folder.File(name)), "old " + name) << name;
   }
@@ -267,18 +282,19 @@ TEST_F(MatrixWriterTest, AWorksheetTakesAtMost8191MatrixRows) {
   LabeledMatrix tallest(8191, 1);
   tallest.at(8191, 1) = 5;
   Save(tallest, false, true);
-  EXPECT_EQ(t.state.errorFlag, 0);
+  EXPECT_TRUE(written);
   EXPECT_EQ(ReadBack({"RESULT.wk1"}, 8191, 1).at(8191, 1), 5);
 
   t.messages.shown.clear();
   LabeledMatrix tooTall(8192, 1);
   t.state.outputOptions = {false, true, true, false, folder.File("TALL.OUT")};
-  WriteMatrix(t.context, tooTall);
-  EXPECT_EQ(t.state.errorFlag, -1);
+  Write(tooTall);
+  EXPECT_FALSE(written);
   ASSERT_EQ(t.messages.shown.size(), 1u);
   EXPECT_EQ(t.messages.shown[0].text,
             "A WK1 worksheet holds at most 8,192 rows, the label row included; this matrix has "
             "8,192 rows.\rSave it as a text, CSV or XLSX file.");
+  EXPECT_EQ(failure, t.messages.shown[0].text);
   EXPECT_EQ(t.messages.shown[0].title, "Corvane - Worksheets");
   EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
   EXPECT_FALSE(std::filesystem::exists(folder.File("TALL.wk1")));

@@ -49,13 +49,12 @@ class BalancedTableTest : public ::testing::Test {
   // Runs and reads the written table back (its size is what the writer reports).
   LabeledMatrix Balance(const LabeledMatrix& use, const BalanceRequest& q,
                         const LabeledMatrix* make = nullptr) {
-    EXPECT_TRUE(RunBalanceIO(t.context, use, make, q))
+    EXPECT_TRUE(RunBalanceIO(t.context, use, make, q, t.state.inputFileLists[0]))
         << ::testing::PrintToString(t.messages.Texts());
     TestContext reading;
     reading.state.inputFileLists[0] = {{folder.File("BAL.txt")}, 0};
     LabeledMatrix result(t.state.sheetSize.rows, t.state.sheetSize.columns);
-    ReadMatrix(reading.context, result);
-    EXPECT_EQ(reading.state.errorFlag, 0);
+    EXPECT_TRUE(ReadMatrix(reading.context, reading.state.inputFileLists[0], result).ok());
     return result;
   }
 
@@ -240,7 +239,9 @@ TEST_F(BalancedTableTest, TheLargestTableHas1024RowsAndColumnsBeforeBalancing) {
     q.commodities.resize(static_cast<size_t>(commodities));
     for (int r = 1; r <= commodities; ++r) q.commodities[size_t(r - 1)] = r;
     t.messages.shown.clear();
-    EXPECT_EQ(RunBalanceIO(t.context, use, nullptr, q), commodities == 1021) << commodities;
+    EXPECT_EQ(RunBalanceIO(t.context, use, nullptr, q, t.state.inputFileLists[0]),
+              commodities == 1021)
+        << commodities;
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].text,
               commodities == 1021 ? "Corvane has arrived at a solution.\rThe solution is in "
@@ -280,13 +281,13 @@ TEST_F(BalancedTableTest, RunFailuresAreReportedAndWriteNothing) {
   };
   for (const Case& c : cases) {
     t.messages.shown.clear();
-    EXPECT_FALSE(RunBalanceIO(t.context, c.use, c.make, c.request)) << c.message;
+    EXPECT_FALSE(RunBalanceIO(t.context, c.use, c.make, c.request, t.state.inputFileLists[0]))
+        << c.message;
     ASSERT_EQ(t.messages.shown.size(), 1u) << c.message;
     EXPECT_EQ(t.messages.shown[0].text, c.message);
     EXPECT_EQ(t.messages.shown[0].title, kOneMatrixBalanceTitle);
     EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
     EXPECT_FALSE(Written()) << c.message;
-    EXPECT_EQ(t.state.errorFlag, 0);
   }
 }
 

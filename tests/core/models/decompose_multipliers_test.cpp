@@ -40,8 +40,7 @@ class DecomposeMultipliersTest : public ::testing::Test {
     TestContext reader;
     reader.state.inputFileLists[0].names[0] = folder.File("run/" + name + ".txt");
     reader.state.inputFileLists[0].last = 0;
-    ReadMatrix(reader.context, saved);
-    EXPECT_EQ(reader.state.errorFlag, 0) << name;
+    EXPECT_TRUE(ReadMatrix(reader.context, reader.state.inputFileLists[0], saved).ok()) << name;
     EXPECT_EQ(saved.rowLabel(4), "RestOfWorld     ") << name;
     Matrix m(4, 4);
     for (int r = 1; r <= 4; ++r) {

@@ -194,7 +194,6 @@ TEST_F(FinalDemandLeakagesTest, RefusesAndWritesNothing) {
     EXPECT_EQ(context.messages.shown[0].text, c.message);
     EXPECT_EQ(context.messages.shown[0].title, c.title);
     EXPECT_EQ(context.messages.shown[0].icon, c.icon);
-    EXPECT_EQ(context.state.errorFlag, 0);
     EXPECT_FALSE(Written()) << c.what;
   }
 }

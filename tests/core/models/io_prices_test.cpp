@@ -250,7 +250,7 @@ TEST_F(IOPricesTest, MultipliersOnlySavesTheTransposedInverse) {
   EXPECT_EQ(t.progress.captions[4], "Solving for multipliers ...");
   t.state.inputFileLists[0].names[0] = folder.File("MULT.txt");
   LabeledMatrix multipliers(2, 2);
-  ReadMatrix(t.context, multipliers);
+  ReadMatrix(t.context, t.state.inputFileLists[0], multipliers);
   // (I - A') = [[.9, -.3], [-.2, .6]], determinant .48.
   EXPECT_NEAR(multipliers.at(1, 1), .6 / .48, 1e-14);
   EXPECT_NEAR(multipliers.at(1, 2), .3 / .48, 1e-14);
@@ -266,7 +266,7 @@ TEST_F(IOPricesTest, MultipliersOnlyFoldsTheUnpricedInputsToo) {
   ASSERT_TRUE(Run(PriceRequest()));
   t.state.inputFileLists[0].names[0] = folder.File("MULT.txt");
   LabeledMatrix multipliers(2, 2);
-  ReadMatrix(t.context, multipliers);
+  ReadMatrix(t.context, t.state.inputFileLists[0], multipliers);
   // A = [[.3, .2], [.3, .6]]: (I - A') = [[.7, -.3], [-.2, .4]], determinant .22.
   EXPECT_NEAR(multipliers.at(1, 1), .4 / .22, 1e-14);
   EXPECT_NEAR(multipliers.at(2, 2), .7 / .22, 1e-14);

@@ -67,7 +67,6 @@ TEST_F(IOProjectionTest, SolvesTheTwoSectorExample) {
                 folder.File("PROJ.txt") + "\r" + folder.File("PROJ.prn"));
   EXPECT_EQ(t.messages.shown[0].title, "IO Projection Model - Solution");
   EXPECT_EQ(outcome.lastReport, folder.File("PROJ.prn"));
-  EXPECT_EQ(t.state.errorFlag, 0);
   EXPECT_EQ(t.progress.captions.back(), "Corvane");  // the caption is restored
 }
 
@@ -127,7 +126,6 @@ TEST_F(IOProjectionTest, ResultsThatAreNotFiniteAreNeverFiled) {
     EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(TextReport(), "old text");
     EXPECT_FALSE(std::filesystem::exists(folder.File("PROJ.prn")));
-    EXPECT_EQ(t.state.errorFlag, 0);
   }
 }
 
@@ -152,7 +150,7 @@ TEST_F(IOProjectionTest, MultipliersOnlySavesTheLeontiefInverse) {
   EXPECT_EQ(t.messages.shown[0].title, "Corvane - Solution");
   t.state.inputFileLists[0].names[0] = folder.File("INV.txt");
   LabeledMatrix inverse(2, 2);
-  ReadMatrix(t.context, inverse);
+  ReadMatrix(t.context, t.state.inputFileLists[0], inverse);
   // (I - A) = [[.9, -.2], [-.3, .6]], determinant .48.
   EXPECT_NEAR(inverse.at(1, 1), .6 / .48, 1e-14);
   EXPECT_NEAR(inverse.at(1, 2), .2 / .48, 1e-14);

@@ -177,7 +177,6 @@ TEST_F(MixedTechnologyTest, AMatrixThatCannotBeInvertedIsReportedAndNothingIsWri
     EXPECT_EQ(Run(c.v1, c.v2, false), MixedTechnologyResult::Failed);
     EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{"Singular matrix"});
     EXPECT_EQ(t.messages.shown[0].title, kTitle);
-    EXPECT_EQ(t.state.errorFlag, 0);
     EXPECT_FALSE(Written());
   }
 }

@@ -39,7 +39,6 @@ class ReadWorkspaceTest : public ::testing::Test {
 TEST_F(ReadWorkspaceTest, AtTheDefaultLimitATallerTableIsTooLargeAsAlways) {
   EXPECT_FALSE(Read(kRows));
   EXPECT_FALSE(workspace.IsAllocated());
-  EXPECT_EQ(t.state.errorFlag, -1);
   ASSERT_EQ(t.messages.shown.size(), 1u);
   EXPECT_EQ(t.messages.shown[0].text, "The problem is too large for the available memory.");
   EXPECT_EQ(t.messages.shown[0].title, kSizeErrorTitle);
@@ -67,7 +66,6 @@ TEST_F(ReadWorkspaceTest, ATableBeyondTheMemoryIsRefusedBeforeAnythingIsAllocate
   EXPECT_FALSE(Read(kRows));
   EXPECT_FALSE(workspace.IsAllocated());
   EXPECT_FALSE(found.differs);
-  EXPECT_EQ(t.state.errorFlag, -1);
   ASSERT_EQ(t.messages.shown.size(), 1u);
   EXPECT_EQ(t.messages.shown[0].text,
             "The problem is too large for the available memory.\r\rThe largest input matrix can "

@@ -78,8 +78,8 @@ class OneFileRunTest : public ::testing::Test {
     reading.state.inputFileLists[0].names[0] = folder.File(name);
     reading.state.inputFileLists[0].last = 0;
     LabeledMatrix saved(rows, columns);
-    ReadMatrix(reading.context, saved);
-    EXPECT_EQ(reading.state.errorFlag, 0) << ::testing::PrintToString(reading.messages.Texts());
+    EXPECT_TRUE(ReadMatrix(reading.context, reading.state.inputFileLists[0], saved).ok())
+        << ::testing::PrintToString(reading.messages.Texts());
     return saved;
   }
 
@@ -227,7 +227,6 @@ TEST_F(OneFileRunTest, RefusedRequestsSayWhyAndNameTheControlToFocus) {
     c.change(request, *this);
     EXPECT_EQ(CheckOneFileRequest(t.context, boxes, request, folder.File("OUT")), c.focus);
     ExpectOnlyMessage(c.message, c.icon);
-    EXPECT_EQ(t.state.errorFlag, -1);
   }
   t.messages.shown.clear();
   boxes.texts.clear();
@@ -404,8 +403,7 @@ TEST_F(OneFileRunTest, SmallFilesSplitTheColumnsBetweenTwoFiles) {
   TestContext reading;
   reading.state.inputFileLists[0] = {{folder.File("OUT.txt"), second}, 1};
   LabeledMatrix whole(2, 10);
-  ReadMatrix(reading.context, whole);
-  EXPECT_EQ(reading.state.errorFlag, 0);
+  EXPECT_TRUE(ReadMatrix(reading.context, reading.state.inputFileLists[0], whole).ok());
   EXPECT_EQ(whole.columnLabel(8), Label("C8"));
   EXPECT_EQ(whole.at(1, 10), 1.5);
 }

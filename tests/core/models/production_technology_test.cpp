@@ -266,7 +266,6 @@ TEST_F(ProductionTechnologyTest, RefusesWhatItCannotConvert) {
     ASSERT_EQ(context.messages.shown.size(), 1u) << c.what;
     EXPECT_EQ(context.messages.shown[0].text, c.message);
     EXPECT_EQ(context.messages.shown[0].title, c.title);
-    EXPECT_EQ(context.state.errorFlag, 0);
     EXPECT_FALSE(Written()) << c.what;
   }
 }

@@ -40,16 +40,14 @@ LabeledMatrix Table(const std::vector<std::vector<double>>& data,
   return table;
 }
 
-// Remembers what the dialog would show, and stops when told to.
+// Remembers what the dialog would show.
 class RecordingMonitor final : public RasMonitor {
  public:
   void ShowIterations(bool shown) override { frames.push_back(shown); }
   void ShowIteration(const RasIterationShown& shown) override { iterations.push_back(shown); }
-  bool StopRequested() const override { return stop; }
 
   std::vector<bool> frames;
   std::vector<RasIterationShown> iterations;
-  bool stop = false;
 };
 
 class RasAdjustmentTest : public ::testing::Test {
@@ -188,12 +186,9 @@ TEST_F(RasAdjustmentTest, CancelAtThePendingEventsPointStopsWithoutOutput) {
   const LabeledMatrix old = Table({{1, 100, 1}, {100, 1, 1}, {1, 1, 100}});
   const LabeledMatrix controls =
       Table({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {300, 10, 10}, {10, 10, 300});
-  t.progress.onEventTurn = [this] {
-    if (t.progress.eventTurns == 3) monitor.stop = true;
-  };
-  const RasOutcome outcome = Adjust(old, controls, 1000, 1e-7);
-  EXPECT_EQ(outcome.result, Result::Stopped);
-  EXPECT_EQ(outcome.iterations, 3);
+  // The user cancels during the third iteration; the run asks after each one.
+  t.progress.cancelAfterChecks = 2;
+  EXPECT_THROW(Adjust(old, controls, 1000, 1e-7), RunCancelled);
   EXPECT_EQ(monitor.iterations.back().iteration, 3);
   EXPECT_EQ(monitor.frames, (std::vector<bool>{true, false}));
   EXPECT_TRUE(t.messages.shown.empty());
@@ -362,7 +357,6 @@ TEST_F(RasAdjustmentTest, ChecksTheRequestInOrder) {
       ASSERT_EQ(check.messages.shown.size(), 1u) << c.what;
       EXPECT_EQ(check.messages.shown[0].text, c.message) << c.what;
       EXPECT_EQ(check.messages.shown[0].title, kTitle) << c.what;
-      EXPECT_EQ(check.state.errorFlag, -1) << c.what;
     }
     // The limit is raised to 10 once the size has passed.
     EXPECT_EQ(request.maxIterations, c.request.rows > 1 && c.request.columns > 1 ? 10 : 5)

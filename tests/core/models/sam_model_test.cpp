@@ -27,8 +27,7 @@ class SamModelTest : public testing::SamRunFixture {
     TestContext reader;
     reader.state.inputFileLists[0].names[0] = folder.File(name);
     reader.state.inputFileLists[0].last = 0;
-    ReadMatrix(reader.context, saved);
-    EXPECT_EQ(reader.state.errorFlag, 0) << name;
+    EXPECT_TRUE(ReadMatrix(reader.context, reader.state.inputFileLists[0], saved).ok()) << name;
     return saved;
   }
 };

@@ -214,7 +214,6 @@ TEST_F(TwoMatrixRunTest, AResultThatIsNotFiniteIsNotWritten) {
   EXPECT_EQ(outcome.result, Result::NotWritten);
   EXPECT_FALSE(Written());
   EXPECT_EQ(t.messages.shown.size(), 1u);
-  EXPECT_EQ(t.state.errorFlag, 0);
 }
 
 class TwoMatrixRequestTest : public TwoMatrixRunTest {

@@ -206,7 +206,6 @@ TEST(Solve, RefusesRightHandSidesWithFewerRowsThanEquations) {
   EXPECT_EQ(shown.title, "Corvane");
   EXPECT_EQ(shown.icon, MessageIcon::None);
   EXPECT_EQ(shown.buttons, MessageButtons::Ok);
-  EXPECT_EQ(t.state.errorFlag, -1);
   EXPECT_EQ(b.at(1, 1), 1);
   EXPECT_EQ(b.at(2, 1), 2);
 }
@@ -257,7 +256,6 @@ TEST(Invert, ReportsASingularMatrixWithTheDialogTitle) {
   EXPECT_EQ(t.messages.shown[0].text, "Singular matrix");
   EXPECT_EQ(t.messages.shown[0].title, "Price Model Error");
   EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
-  EXPECT_EQ(t.state.errorFlag, -1);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -296,7 +294,7 @@ int InvertWithoutMemory() {
       t.messages.shown[0].title == "SAM Model Error" &&
       t.messages.shown[0].icon == MessageIcon::Error;
   const bool untouched = a.at(1, 1) == 2 && a.at(1, 0) == 0.5 && a.at(n, n) == 2;
-  return !inverted && reported && untouched && !t.progress.busy && t.state.errorFlag == -1 ? 0 : 1;
+  return !inverted && reported && untouched && !t.progress.busy ? 0 : 1;
 }
 
 TEST(InvertDeathTest, ReportsWantOfMemoryAndLeavesTheMatrixAlone) {

@@ -50,25 +50,5 @@ TEST(ScaleAll, MultipliesTheBlockOnly) {
   }
 }
 
-TEST(RoundScaled, RoundsHalfUpAfterScaling) {
-  struct Case {
-    double value;
-    double scale;
-    int decimals;
-    double expected;
-  };
-  const std::vector<Case> cases = {
-      {2.344, 1, 2, 2.34}, {2.346, 1, 2, 2.35}, {-2.346, 1, 2, -2.35}, {0.1234, 100, 0, 12},
-      {-0.5, 1, 0, 0},     {2.5, 1, 0, 3},      {1234, 1, -2, 1200},
-  };
-  for (const Case& c : cases) {
-    Matrix m = MatrixOf({{c.value}});
-    m.at(0, 1) = 7.77;  // scratch slots are no data
-    RoundScaled(m, c.scale, c.decimals);
-    EXPECT_DOUBLE_EQ(m.at(1, 1), c.expected) << c.value << " by " << c.scale;
-    EXPECT_EQ(m.at(0, 1), 7.77);
-  }
-}
-
 }  // namespace
 }  // namespace corvane

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "tests/core/numeric/numeric_fixtures.h"
 
 namespace corvane {
@@ -48,23 +46,10 @@ TEST(RowSums, SumsIntoColumnZeroAndTheColumnAfterTheLast) {
   EXPECT_EQ(m.at(2, 4), 11);
 }
 
-TEST(RowVectorProduct, WeightsTheRowsIntoRowZero) {
-  Matrix m = MatrixOf({{1, 2}, {3, 4}, {5, 6}});
-  const std::vector<double> y = {0, 1, 10, 100};
-  RowVectorProduct(3, 3, 2, y, m);
-  EXPECT_EQ(m.at(0, 1), 531);
-  EXPECT_EQ(m.at(0, 2), 642);
-  RowVectorProduct(3, 2, 2, y, m);  // a shorter vector weights fewer rows
-  EXPECT_EQ(m.at(0, 1), 31);
-  EXPECT_EQ(m.at(0, 2), 42);
-}
-
 TEST(MatrixSums, RefuseRangesBeyondTheMatrix) {
   Matrix m(2, 2);
   EXPECT_THROW(ColumnSums(1, 4, 1, 2, 0, m), std::out_of_range);
   EXPECT_THROW(RowSums(1, 2, 1, 2, 4, m), std::out_of_range);
-  const std::vector<double> shortVector = {0, 1};
-  EXPECT_THROW(RowVectorProduct(2, 2, 2, shortVector, m), std::out_of_range);
   EXPECT_THROW(ColumnSums(-1, 2, 1, 2, 0, m), std::out_of_range);
   EXPECT_THROW(RowSums(1, 2, -3, 2, 0, m), std::out_of_range);
   EXPECT_THROW(ColumnSums(1, 1, 1, 1, 0, Matrix()), std::out_of_range);  // no storage at all

@@ -8,14 +8,7 @@
 namespace corvane {
 namespace {
 
-TEST(ScalarHelpers, LargerSwapAndClamps) {
-  EXPECT_EQ(Larger(2, -3), 2);
-  EXPECT_EQ(Larger(-3, 2), 2);
-  double a = 1;
-  double b = 2;
-  Swap(a, b);
-  EXPECT_EQ(a, 2);
-  EXPECT_EQ(b, 1);
+TEST(ScalarHelpers, Clamps) {
   EXPECT_EQ(ClampLow(0, 1), 1);
   EXPECT_EQ(ClampLow(5, 1), 5);
   EXPECT_EQ(ClampHigh(1500, 1024), 1024);

@@ -64,7 +64,7 @@ class ResultReportTest : public ::testing::Test {
 };
 
 TEST_F(ResultReportTest, WritesBothReportsUnderTheBaseName) {
-  ResultReport report(t.context);
+  ResultReport report(t.context, t.state.inputFileLists[0]);
   ASSERT_TRUE(WriteModelReports(report));
   testing::ExpectGolden(Written("run.txt"), "model_report.txt");
   testing::ExpectGolden(Written("run.prn"), "model_report.prn");
@@ -72,7 +72,6 @@ TEST_F(ResultReportTest, WritesBothReportsUnderTheBaseName) {
   EXPECT_EQ(report.FileList(), "run.txt\rrun.prn");
   EXPECT_EQ(report.LastName(), "run.prn");
   EXPECT_EQ(t.state.reportPath, "run.txt");
-  EXPECT_EQ(t.state.errorFlag, 0);
   EXPECT_TRUE(t.messages.shown.empty());
 }
 
@@ -95,7 +94,7 @@ TEST_F(ResultReportTest, WritesOnlyTheChosenReports) {
     t.state.outputOptions.name = "run.txt";
     t.state.outputOptions.text = c.text;
     t.state.outputOptions.print = c.print;
-    ResultReport report(t.context);
+    ResultReport report(t.context, t.state.inputFileLists[0]);
     ASSERT_TRUE(WriteModelReports(report));
     EXPECT_EQ(fs::exists("run.txt"), c.txtExists);
     EXPECT_EQ(fs::exists("run.prn"), c.prnExists);
@@ -108,32 +107,30 @@ TEST_F(ResultReportTest, WritesOnlyTheChosenReports) {
 TEST_F(ResultReportTest, AFileErrorGoesToTheRecoveryWithTheFailingName) {
   t.state.outputOptions.name = "missing/run.txt";
   std::vector<std::pair<int, std::string>> seen;
-  ResultReport report(t.context, [&](RunContext& context) {
-    seen.emplace_back(context.state.errorFlag, context.state.outputOptions.name);
-    context.state.errorFlag = 0;  // give up
+  ResultReport report(t.context, t.state.inputFileLists[0], [&](RunContext&, int code, std::string& name) {
+    seen.emplace_back(code, name);
+    return Recovery::GiveUp;
   });
   EXPECT_FALSE(WriteModelReports(report));
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NE(seen[0].first, 0);
   EXPECT_EQ(seen[0].second, "missing/run.txt");
   EXPECT_EQ(printWritings, 0) << "the print report is not started after a failed text report";
-  EXPECT_EQ(t.state.errorFlag, -1);
   EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 TEST_F(ResultReportTest, TheProgramsRecoveryReportsTheError) {
   t.state.outputOptions.name = "missing/run";
-  ResultReport report(t.context);
+  ResultReport report(t.context, t.state.inputFileLists[0]);
   EXPECT_FALSE(WriteModelReports(report));
   ASSERT_EQ(t.messages.shown.size(), 1u);
-  EXPECT_EQ(t.state.errorFlag, -1);
 }
 
 TEST_F(ResultReportTest, AFullDiskInThePrintReportLeavesBothOldReportsAsTheyWere) {
   testing::WriteFileBytes("run.txt", "old text report");
   testing::WriteFileBytes("run.prn", "old print report");
   t.messages.Answer(MessageAnswer::No);
-  ResultReport report(t.context);
+  ResultReport report(t.context, t.state.inputFileLists[0]);
   {
     testing::FileSizeLimit limit(1000);
     EXPECT_FALSE(report.Write([](ReportFile& text) { text.Line("a short new text report"); },
@@ -147,7 +144,6 @@ TEST_F(ResultReportTest, AFullDiskInThePrintReportLeavesBothOldReportsAsTheyWere
   const std::string& text = t.messages.shown[0].text;
   EXPECT_TRUE(text.starts_with("Disk full in drive ")) << text;
   EXPECT_TRUE(text.ends_with("/run.prn\rTry Again?")) << "names the file that failed: " << text;
-  EXPECT_EQ(t.state.errorFlag, -1);
 }
 
 TEST_F(ResultReportTest, AReportThatWouldReplaceAnInputIsNeverWritten) {
@@ -155,7 +151,7 @@ TEST_F(ResultReportTest, AReportThatWouldReplaceAnInputIsNeverWritten) {
   t.state.inputFileLists[0].names = {"table.prn", "", "", ""};
   t.state.inputFileLists[0].last = 0;
   t.state.outputOptions.name = "table.txt";
-  ResultReport report(t.context);
+  ResultReport report(t.context, t.state.inputFileLists[0]);
   EXPECT_FALSE(WriteModelReports(report));
   EXPECT_EQ(t.messages.Texts(),
             std::vector<std::string>{
@@ -163,7 +159,6 @@ TEST_F(ResultReportTest, AReportThatWouldReplaceAnInputIsNeverWritten) {
   EXPECT_EQ(Written("table.prn"), "the table");
   EXPECT_FALSE(fs::exists("table.txt"));
   EXPECT_EQ(textWritings, 0);
-  EXPECT_EQ(t.state.errorFlag, -1);
 }
 
 // The golden report as it reads when written under another name of three letters.
@@ -177,10 +172,10 @@ std::string Renamed(const std::string& goldenName, const std::string& stem) {
 TEST_F(ResultReportTest, ARetryWritesBothReportsAgainFromTheStart) {
   fs::create_directory("run.prn");  // the print report cannot replace a folder
   std::vector<std::string> failing;
-  ResultReport report(t.context, [&](RunContext& context) {
-    failing.push_back(context.state.outputOptions.name);
-    context.state.outputOptions.name = "new.prn";
-    context.state.errorFlag = -1;  // write again
+  ResultReport report(t.context, t.state.inputFileLists[0], [&](RunContext&, int, std::string& name) {
+    failing.push_back(name);
+    name = "new.prn";
+    return Recovery::WriteAgain;
   });
   ASSERT_TRUE(WriteModelReports(report));
   EXPECT_EQ(failing, std::vector<std::string>{"run.prn"});
@@ -191,7 +186,6 @@ TEST_F(ResultReportTest, ARetryWritesBothReportsAgainFromTheStart) {
   EXPECT_EQ(report.FileList(), "new.txt\rnew.prn");
   EXPECT_EQ(t.state.reportPath, "new.txt");
   EXPECT_EQ(t.state.outputOptions.name, "new");
-  EXPECT_EQ(t.state.errorFlag, 0);
 }
 
 }  // namespace

@@ -72,7 +72,6 @@ TEST(SheetReader, ReadsTheTwoLinesOfATextFileAsTheyStand) {
   EXPECT_EQ(s.t.state.sheetSize.columns, 1);
   EXPECT_EQ(s.t.state.numberFormat.pattern, "");
   EXPECT_EQ(s.t.state.numberFormat.width, 12);
-  EXPECT_EQ(s.t.state.errorFlag, 0);
   EXPECT_TRUE(s.t.messages.shown.empty());
 }
 
@@ -148,7 +147,6 @@ TEST(SheetReader, RefusesADifFileWithoutItsDataTopic) {
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.rows, 9);
   EXPECT_EQ(read.columns, 7);
-  EXPECT_EQ(s.t.state.errorFlag, -1);
   ASSERT_EQ(s.t.messages.shown.size(), 1u);
   const Message& shown = s.t.messages.shown[0];
   EXPECT_EQ(shown.text, "File: " + s.folder.File("bad.dif") + " is not a valid DIF file.");
@@ -181,7 +179,6 @@ TEST(SheetReader, ReportsReadErrorsWithTheNumberOfTheFilesKind) {
     const std::string path = c.bytes.empty() ? s.folder.File(c.name) : s.File(c.name, c.bytes);
     const SheetRead read = s.Read({path});
     EXPECT_FALSE(read.ok) << c.name;
-    EXPECT_EQ(s.t.state.errorFlag, -1) << c.name;
     ASSERT_EQ(s.t.messages.shown.size(), 1u) << c.name;
     EXPECT_EQ(s.t.messages.shown[0].text, FileErrorText(c.code)) << c.name;
     EXPECT_EQ(s.t.messages.shown[0].title, c.title) << c.name;
@@ -238,7 +235,6 @@ TEST(SheetReader, RefusesWorksheetsOfOtherVersionsAndWorksheetsCutShort) {
     SheetReading s;
     const SheetRead read = s.Read({s.File("old.wk1", c.bytes)});
     EXPECT_FALSE(read.ok) << c.what;
-    EXPECT_EQ(s.t.state.errorFlag, -1) << c.what;
     ASSERT_EQ(s.t.messages.shown.size(), 1u) << c.what;
     EXPECT_EQ(s.t.messages.shown[0].text,
               "File: " + s.folder.File("old.wk1") + " is not a Lotus v. 1.0 or 2.2 file.")
@@ -392,7 +388,6 @@ TEST(SheetReader, RefusesWideTablesNamingTheFileAndTheCell) {
         c.bytes.empty() ? Fixture("matrix_files", c.name) : s.File(c.name, c.bytes);
     const SheetRead read = s.Read({path});
     EXPECT_FALSE(read.ok) << c.name;
-    EXPECT_EQ(s.t.state.errorFlag, -1) << c.name;
     ASSERT_EQ(s.t.messages.shown.size(), 1u) << c.name;
     EXPECT_EQ(s.t.messages.shown[0].text, c.text + "\rFile: " + path + c.place) << c.name;
     EXPECT_EQ(s.t.messages.shown[0].title, "Sheet Error") << c.name;
@@ -408,7 +403,6 @@ TEST(SheetReader, RefusesCellsBeyondTheSheetsLimit) {
   SheetReading s;
   const SheetRead read = s.Read({s.File("far.txt", "1,1,5\n30000,2,far\n2,30000,far\n")});
   EXPECT_FALSE(read.ok);
-  EXPECT_EQ(s.t.state.errorFlag, -1);
   ASSERT_EQ(s.t.messages.shown.size(), 1u);
   EXPECT_EQ(s.t.messages.shown[0].text,
             "The file holds cells beyond row 1024 or column 1024, which the sheet cannot hold; "

@@ -69,7 +69,6 @@ TEST(SheetWriter, WritesASavedRangeAsTextAndTheWholeSheetAsDif) {
   EXPECT_TRUE(written.ok);
   EXPECT_EQ(written.title, s.folder.File("SHEET.dif"));
   EXPECT_EQ(s.t.state.outputOptions.name, s.folder.File("SHEET"));
-  EXPECT_EQ(s.t.state.errorFlag, 0);
   EXPECT_EQ(testing::ReadFileBytes(s.folder.File("SHEET.txt")),
             " 0 , 0 ,3.2\r\n 1 , 0 ,4.2\r\n 2 , 0 ,5.2\r\n"
             " 0 , 1 ,3.3\r\n 2 , 1 ,5.3\r\n"
@@ -304,7 +303,6 @@ TEST(SheetWriter, GivesUpOnAWideFileTheRecoveryCannotHelp) {
     const std::string name = csv ? "SHEET.csv" : "SHEET.xlsx";
     EXPECT_FALSE(written.ok) << name;
     EXPECT_EQ(written.title, s.folder.File("no/such/" + name));
-    EXPECT_EQ(s.t.state.errorFlag, -1) << name;
     ASSERT_FALSE(s.t.messages.shown.empty()) << name;
     EXPECT_NE(s.t.messages.shown[0].text.find(name), std::string::npos) << name;
     EXPECT_FALSE(s.t.progress.barVisible) << name;
@@ -320,7 +318,6 @@ TEST(SheetWriter, GivesUpWhenTheRecoveryCannotHelp) {
   EXPECT_FALSE(written.ok);
   EXPECT_EQ(written.title, s.folder.File("no/such/SHEET.txt"));
   EXPECT_EQ(s.t.state.outputOptions.name, s.folder.File("no/such/SHEET"));
-  EXPECT_EQ(s.t.state.errorFlag, -1);
   ASSERT_FALSE(s.t.messages.shown.empty());
   EXPECT_NE(s.t.messages.shown[0].text.find("SHEET.txt"), std::string::npos);
   EXPECT_FALSE(s.t.progress.barVisible);
@@ -349,7 +346,6 @@ TEST(SheetWriter, WritesTheFailedTypeAgainWhenTheUserRetries) {
       WriteFromGrid(context, NumberedSheet(9, 9), SaveScope::Whole(9, 9), 100);
   EXPECT_TRUE(written.ok);
   EXPECT_EQ(written.title, folder.File("FULL.dif"));
-  EXPECT_EQ(state.errorFlag, 0);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_NE(messages.shown[0].text.find("Try Again?"), std::string::npos);
   const std::string text = testing::ReadFileBytes(folder.File("FULL.txt"));

@@ -65,15 +65,12 @@ TEST(ProgramFiles, CalculatorIsTheFirstUsualOneOnThePathAndNoneIsNoError) {
   EXPECT_EQ(FindCalculator(folder.File("none")), "");
 }
 
-TEST(FileProbe, FilesFoldersAndWritableFolders) {
+TEST(FileProbe, FilesAndFolders) {
   TempFolder folder;
   WriteFileBytes(folder.File("x.txt"), "1,1,1\r\n");
   EXPECT_TRUE(FileExists(folder.File("x.txt")));
   EXPECT_FALSE(FileExists(folder.File("y.txt")));
   EXPECT_FALSE(FileExists(folder.path().string()));
-  EXPECT_TRUE(DirectoryWritable(folder.path().string()));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-  EXPECT_FALSE(DirectoryWritable(folder.File("missing")));
 }
 
 }  // namespace

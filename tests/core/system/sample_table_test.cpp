@@ -18,8 +18,9 @@ LabeledMatrix ReadSample(const std::string& file) {
   list.names[0] = std::string(CORVANE_SOURCE_DIR) + "/data/samples/" + file;
   list.last = 0;
   LabeledMatrix table(kRows, kColumns);
-  const FoundSize found = ReadMatrix(test.context, table);
-  EXPECT_EQ(test.state.errorFlag, 0) << file;
+  const MatrixRead read = ReadMatrix(test.context, list, table);
+  EXPECT_TRUE(read.ok()) << file;
+  const FoundSize& found = read.found;
   EXPECT_TRUE(test.messages.shown.empty()) << file;
   EXPECT_EQ(found.rows, kRows);
   EXPECT_EQ(found.columns, kColumns);

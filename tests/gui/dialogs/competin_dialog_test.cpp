@@ -250,8 +250,7 @@ class CompetinDialogTest : public QObject {
     corvane::testing::TestContext reader;
     reader.state.inputFileLists[0] = {{read.File("T.TXT")}, 0};
     LabeledMatrix table(7, 9);
-    corvane::ReadMatrix(reader.context, table);
-    QCOMPARE(reader.state.errorFlag, int16_t{0});
+    QVERIFY(corvane::ReadMatrix(reader.context, reader.state.inputFileLists[0], table).ok());
     Shown t(table);
     t.state.outputOptions.print = true;
     t.WhileShown([&] {

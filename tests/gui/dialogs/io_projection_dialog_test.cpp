@@ -148,7 +148,6 @@ class IOProjectionDialogTest : public QObject {
     QCOMPARE(t.messages.shown.size(), size_t{1});
     QCOMPARE(t.messages.shown[0].title, std::string(kSolution));
     QCOMPARE(t.messages.shown[0].icon, MessageIcon::Information);
-    QCOMPARE(t.state.errorFlag, int16_t{0});
     QCOMPARE(t.results.count(), -1);  // no screen output was asked for
   }
 

@@ -156,7 +156,6 @@ class LargeTableDialogsTest : public QObject {
     });
     QCOMPARE(t.messages.shown.size(), size_t{1});
     QCOMPARE(t.messages.shown[0].title, std::string("IO Projection Model - Solution"));
-    QCOMPARE(t.state.errorFlag, int16_t{0});
     const std::string report = corvane::testing::ReadFileBytes(t.folder.File("PROJ.txt"));
     QVERIFY(report.find("R10S110") != std::string::npos);
   }
@@ -172,7 +171,6 @@ class LargeTableDialogsTest : public QObject {
     });
     QCOMPARE(t.messages.shown.size(), size_t{1});
     QCOMPARE(t.messages.shown[0].title, std::string("SAM Projection Model - Solution"));
-    QCOMPARE(t.state.errorFlag, int16_t{0});
     const std::string report = corvane::testing::ReadFileBytes(t.folder.File("SAM.txt"));
     QVERIFY(report.find("R10S110") != std::string::npos);
     QVERIFY(report.find("Households") != std::string::npos);

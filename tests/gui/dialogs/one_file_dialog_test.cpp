@@ -148,13 +148,11 @@ class OneFileDialogTest : public QObject {
          "&Rows:", "&Columns:", true, "", "", ""},
     };
     Loaded t;
-    t.state.currentInputList = 2;
     // One dialog for all tasks, in turn: each opening undoes the last one's setup.
     for (const Case& c : cases) {
       t.WhileShown(c.code, [&] {
         QCOMPARE(t.dialog.windowTitle(), c.caption);
         QCOMPARE(t.state.errorTitle, c.title);
-        QCOMPARE(t.state.currentInputList, int16_t{0});
         QCOMPARE(t.dialog.sizes().rowsLabel()->text(), c.rows);
         QCOMPARE(t.dialog.sizes().columnsLabel()->text(), c.columns);
         for (const char* name : {"txtRows", "hsbRows"}) {

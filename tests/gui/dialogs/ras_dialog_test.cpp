@@ -235,7 +235,10 @@ class RasDialogTest : public QObject {
     QCOMPARE(seen, QStringList{"1"});
     QVERIFY(openAfterRun);
     QVERIFY(!openAfterSecondCancel);
-    QVERIFY(t.messages.shown.empty());
+    QCOMPARE(t.messages.shown.size(), 1u);
+    QCOMPARE(t.messages.shown[0].text, std::string("Cancelled."));
+    QCOMPARE(t.messages.shown[0].title, std::string("RAS Adjustment"));
+    QCOMPARE(t.messages.shown[0].icon, MessageIcon::Information);
     QVERIFY(!std::filesystem::exists(t.folder.File("OUT.txt")));
   }
 

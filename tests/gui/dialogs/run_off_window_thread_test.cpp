@@ -1,6 +1,7 @@
 // A model run works off the window's thread: the window keeps running its
-// events and shows the run's progress bar, and a question the run asks is
-// asked on the window's thread and its answer goes back to the run.
+// events and shows the run's progress bar, its Cancel stops the run with
+// every old file intact, and a question the run asks is asked on the
+// window's thread and its answer goes back to the run.
 #include <QApplication>
 #include <QListWidget>
 #include <QProgressBar>
@@ -106,6 +107,36 @@ class RunOffWindowThreadTest : public QObject {
     QVERIFY(t.Find<QProgressBar>("ProgressBar1")->isHidden());
     // The run went on to its end: the inverse is saved.
     QVERIFY(std::filesystem::file_size(t.folder.File("MULT.txt")) > 1000000);
+  }
+
+  void cancelStopsTheRunAndKeepsEveryOldFile() {
+    Multipliers t;
+    for (const char* name : {"MULT.txt", "MULT.csv"}) {
+      WriteFileBytes(t.folder.File(name), std::string("old ") + name);
+    }
+    bool clicked = false;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, [&] {
+      if (clicked || t.dialog.okButton()->isEnabled()) return;
+      clicked = true;
+      t.Find<QPushButton>("butCancel")->click();
+    });
+    watch.start();
+    t.WhileShown([&] { t.Run(); });
+    watch.stop();
+    QVERIFY(clicked);
+    QCOMPARE(t.messages.shown.size(), size_t{1});
+    QCOMPARE(t.messages.shown[0].text, std::string("Cancelled."));
+    QCOMPARE(t.messages.shown[0].title, std::string("Projections Error"));
+    QCOMPARE(t.messages.shown[0].icon, corvane::MessageIcon::Information);
+    for (const char* name : {"MULT.txt", "MULT.csv"}) {
+      QCOMPARE(corvane::testing::ReadFileBytes(t.folder.File(name)), std::string("old ") + name);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(t.folder.path())) {
+      const std::string name = entry.path().filename().string();
+      QVERIFY2(name.find(".corvane-") == std::string::npos, name.c_str());
+    }
   }
 
   void aQuestionMidRunIsAskedOnTheWindowThreadAndAnsweredBack() {

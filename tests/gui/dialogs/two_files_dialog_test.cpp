@@ -163,8 +163,6 @@ class TwoFilesDialogTest : public QObject {
       QVERIFY2(sizeBShown == !c.sizeB.isEmpty(), what);
       if (sizeBShown) QVERIFY2(frameB == c.sizeB, what);
       QVERIFY2(output == c.output, what);
-      // Cancel hands the input lists back to the main window.
-      QCOMPARE(t.state.currentInputList, int16_t{0});
     }
   }
 

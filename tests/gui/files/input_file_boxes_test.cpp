@@ -150,7 +150,6 @@ class InputFileBoxesTest : public QObject {
     QCOMPARE(seen.suffix, QString("wk1"));
     QCOMPARE(seen.folder, QString::fromStdString(folder.path().string()));
     QVERIFY(seen.multiple);
-    QCOMPARE(state.currentInputList, 2);
     QCOMPARE(state.inputFileLists[2].last, 3);
     QCOMPARE(state.inputFileLists[0].names[0], std::string());
     QCOMPARE(boxes.box(4)->text(), QString::fromStdString(folder.File("m3.wk1")));

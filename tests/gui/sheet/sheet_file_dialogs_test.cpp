@@ -51,7 +51,6 @@ class SheetFileDialogsTest : public QObject {
     FileInDialog dialog(t.state, t.messages);
     QVERIFY(dialog.openButton()->isDefault());
     t.state.sheetSize = {40, 0};
-    t.state.currentInputList = 2;
     t.state.sheetInputNames = {"/out/M1.wk1", "/out/M2.wk1", "", ""};
     bool accepted = true;
     WhileShown(
@@ -67,7 +66,6 @@ class SheetFileDialogsTest : public QObject {
           QCOMPARE(dialog.sizes().rows().text()->text(), QString("40"));
           QCOMPARE(dialog.sizes().columns().text()->text(), QString("1"));  // at least 1
           QCOMPARE(dialog.inputs().box(1)->text(), QString("/out/M2.wk1"));
-          QCOMPARE(t.state.currentInputList, int16_t{0});
         });
     QVERIFY(!accepted);
     QVERIFY(t.state.dialogCancelled);

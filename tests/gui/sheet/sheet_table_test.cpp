@@ -201,7 +201,6 @@ class SheetTableTest : public QObject {
     QVERIFY(fileOutShown);
     QVERIFY(!t.table.state(0).closed);
     QVERIFY(t.table.state(0).changed);
-    QCOMPARE(t.state.errorFlag, int16_t{-1});
 
     // No: closes without saving.
     t.messages.Answer(MessageAnswer::No);

@@ -86,7 +86,6 @@ class IoWindowTest : public QObject {
     QCOMPARE(launcher.messages.shown[0].icon, MessageIcon::Warning);
     QVERIFY(launcher.box("txtRows")->hasFocus());
     QCOMPARE(launcher.box("txtRows")->selectedText(), QString("2"));
-    QCOMPARE(launcher.state.errorFlag, int16_t{-1});
   }
 
   void enterInABoxPressesOk() {
@@ -346,13 +345,11 @@ class IoWindowTest : public QObject {
     Launcher launcher;
     launcher.state.taskCode = corvane::task::kInvert;
     launcher.state.errorTitle = "Spreadsheet Error";
-    launcher.state.currentInputList = 2;
     launcher.state.refillLists = false;
     launcher.window.setWindowTitle("Scanning memory. Wait...");
     launcher.window.Activate();
     QCOMPARE(launcher.window.windowTitle(), QString("Corvane"));
     QCOMPARE(launcher.state.errorTitle, std::string("Corvane Error"));
-    QCOMPARE(launcher.state.currentInputList, int16_t{0});
     QCOMPARE(launcher.state.taskCode, corvane::task::kIoActivities);
     QVERIFY(launcher.state.refillLists);
   }

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace corvane {
+
+// A failure that was reported to the user where it was found: the message
+// shown. Whoever receives it tests for it and never reports it again.
+struct Failure {
+  std::string message;
+};
+
+// What a call produced, or the failure it reported.
+template <class T>
+class OrFailure {
+ public:
+  OrFailure(T value) : held_(std::move(value)) {}
+  OrFailure(Failure failure) : held_(std::move(failure)) {}
+
+  bool ok() const { return std::holds_alternative<T>(held_); }
+  const T& value() const { return std::get<T>(held_); }
+  const Failure& failure() const { return std::get<Failure>(held_); }
+
+ private:
+  std::variant<T, Failure> held_;
+};
+
+}  // namespace corvane
