@@ -153,7 +153,7 @@ MixedTechnologyResult RunMixedTechnology(RunContext& context, int16_t taskCode,
     return MixedTechnologyResult::Failed;
   }
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     const bool solved =
         traditional
             ? TraditionalMixedTechnology(context, r, v1.view(), v2.view(), result.view())

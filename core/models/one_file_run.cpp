@@ -77,7 +77,7 @@ OneFileOutcome RunOneFile(RunContext& context, const OneFileRequest& request,
   LabeledMatrix result;
   const LabeledMatrix* saved = nullptr;
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     saved = RunTask(context, request, workspace, result);
   }
   if (saved == nullptr || !ResultsAreFinite(context, *saved)) return outcome;

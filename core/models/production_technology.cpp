@@ -58,7 +58,7 @@ class Conversion {
 
   TechnologyOutcome Run() {
     {
-      RunScope scope(context_.progress);
+      RunScope scope(context_);
       if (!Compute()) return outcome_;
     }
     if (!ResultsAreFinite(context_, w_)) return outcome_;

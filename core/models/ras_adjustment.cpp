@@ -195,7 +195,7 @@ RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, Labeled
   const int k = request.columns - 1;
   RasOutcome outcome;
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     if (!CheckMargins(context, controls, m, k, request.tolerance)) return outcome;
     Targets targets = TakeOutFixedCells(old, controls, m, k);
     if (!CheckNotNegative(context, old, m, k)) return outcome;
