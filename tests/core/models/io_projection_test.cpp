@@ -136,9 +136,10 @@ TEST_F(IOProjectionTest, AnInverseThatIsNotFiniteIsNeverSaved) {
   table.at(2, 1) = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE(RunIOProjection(t.context, table, TwoSectorRequest()).solved);
   ASSERT_EQ(t.messages.shown.size(), 1u);
+  // The value that is none is found in its column's total, before it is divided out.
   EXPECT_EQ(t.messages.shown[0].text,
-            "The solution holds a number that is not finite, in row 1 (Farms), column 1 "
-            "(Farms).\rNo file was written.");
+            "The total of column 1 (Farms) is not finite: its values are too large to compute "
+            "with.\rNo file was written.");
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
@@ -239,6 +240,20 @@ TEST_F(IOProjectionTest, ANearlySingularLeontiefMatrixIsSolvedWithAWarningInRepo
       << TextReport();
   EXPECT_TRUE(ReadFileBytes(folder.File("PROJ.prn"))
                   .starts_with("\"" + warning + "\"\r\n\r\n\"Input-output gross-output"));
+}
+
+TEST_F(IOProjectionTest, RefusesAColumnTotalThatOverflowsAndNamesTheColumn) {
+  // Each cell is finite; their sum is not. Divided out, it zeroed the column.
+  LabeledMatrix m = TwoSectorTable();
+  m.at(1, 1) = 1.7e308, m.at(2, 1) = 1.7e308;
+  EXPECT_FALSE(RunIOProjection(t.context, m, TwoSectorRequest()).solved);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.messages.shown[0].text,
+            "The total of column 1 (Farms) is not finite: its values are too large to compute "
+            "with.\rNo file was written.");
+  EXPECT_EQ(t.messages.shown[0].title, "Projections Error");
+  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("PROJ.txt")));
 }
 
 TEST(IOProjectionChecks, ShowTheFirstBrokenRule) {
