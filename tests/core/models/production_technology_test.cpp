@@ -205,6 +205,27 @@ TEST_F(ProductionTechnologyTest, ACommodityThatNoIndustryMakesKeepsZeroColumns) 
   double grain = 0;
   for (int r = 1; r <= 4; ++r) grain += result.at(r, 1);
   EXPECT_NEAR(grain, 220, 1e-9);
+  // Steel is used (its row of the Use matrix holds 160), so the table cannot balance for it.
+  ASSERT_FALSE(t.messages.shown.empty());
+  EXPECT_EQ(t.messages.shown[0].text,
+            "Commodity 2 (Steel) is used, but the Make matrix gives it no output: the table does "
+            "not balance for it.");
+  EXPECT_EQ(t.messages.shown[0].title, kTitle);
+  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(ProductionTechnologyTest, OnlyAUsedCommodityWithoutOutputIsWarnedOf) {
+  // Steel is neither made nor used: nothing is lost, and nothing is said.
+  LabeledMatrix use = TwoByTwoUse();
+  for (int c = 1; c <= 4; ++c) use.at(2, c) = 0;
+  use.at(3, 1) = 70, use.at(3, 2) = 100;  // value added keeps the industry totals
+  const LabeledMatrix make = Table({}, {}, {{90, 0}, {130, 0}});
+  ASSERT_EQ(Convert(make, use, TechnologyAssumption::Industry, SymmetricTable::CommodityByCommodity)
+                .result,
+            Result::Written);
+  for (const Message& message : t.messages.shown) {
+    EXPECT_NE(message.icon, MessageIcon::Warning) << message.text;
+  }
 }
 
 TEST_F(ProductionTechnologyTest, AnIndustryWithoutInputsHasZeroCoefficients) {
@@ -242,6 +263,18 @@ TEST_F(ProductionTechnologyTest, RefusesWhatItCannotConvert) {
       {"a make matrix smaller than the blocks", Table({}, {}, {{90, 0, 0}}), TwoByTwoUse(),
        TechnologyAssumption::Industry, SymmetricTable::IndustryByIndustry,
        "The Make matrix has 1 industry rows and 3 commodity columns, fewer than the 2 industries "
+       "and 2 commodities marked in the Use matrix.",
+       kTitle},
+      // The third commodity column has no row in the Use matrix: it was dropped.
+      {"a make matrix with more commodities than marked", Table({}, {}, {{90, 0, 5}, {0, 130, 0}}),
+       TwoByTwoUse(), TechnologyAssumption::Industry, SymmetricTable::IndustryByIndustry,
+       "The Make matrix has 2 industry rows and 3 commodity columns, more than the 2 industries "
+       "and 2 commodities marked in the Use matrix.",
+       kTitle},
+      // The third industry has no column in the Use matrix: the table had its row only.
+      {"a make matrix with more industries than marked", Table({}, {}, {{90, 0}, {0, 130}, {5, 5}}),
+       TwoByTwoUse(), TechnologyAssumption::Industry, SymmetricTable::IndustryByIndustry,
+       "The Make matrix has 3 industry rows and 2 commodity columns, more than the 2 industries "
        "and 2 commodities marked in the Use matrix.",
        kTitle},
       {"a singular product mix", Table({}, {}, {{90, 0}, {130, 0}}), TwoByTwoUse(),
