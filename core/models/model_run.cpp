@@ -2,6 +2,7 @@
 
 #include "core/matrix_files/matrix_writer.h"
 #include "core/models/finite_results.h"
+#include "core/numeric/numeric_threads.h"
 #include "core/system/problem_size.h"
 
 namespace corvane {
@@ -48,7 +49,7 @@ void ReportNoMemory(RunContext& context, MessageIcon icon) {
 }
 
 bool FitsMemory(RunContext& context, uint64_t bytes, const std::string& title) {
-  const uint64_t obtainable = ObtainableMemory(context.state);
+  const uint64_t obtainable = ObtainableMemory(context.state, NumericThreads());
   if (bytes <= obtainable) return true;
   context.messages.Show({TooLargeForMemoryText(context.state.accountLimit, obtainable),
                          title.empty() ? context.state.errorTitle : title, MessageIcon::Error,

@@ -37,7 +37,8 @@ class RunScope {
 void ReportNoMemory(RunContext& context, MessageIcon icon = MessageIcon::Error);
 
 // Whether a run that holds `bytes` at once fits the memory the system can
-// still give (problem_size.h). Otherwise the run is refused before anything
+// still give, the address-space limit and the BLAS's buffers counted
+// (problem_size.h). Otherwise the run is refused before anything
 // is allocated, under `title` (the dialog's own when empty): past the
 // default limit the system would promise the memory and fail half-way.
 bool FitsMemory(RunContext& context, uint64_t bytes, const std::string& title = {});
