@@ -12,6 +12,7 @@
 #include "gui/shell/frame_window.h"
 #include "tests/gui/dialogs/dialog_buttons.h"
 #include "tests/gui/dialogs/model_dialog_fixture.h"
+#include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/balance_tables.h"
 
 namespace {
@@ -34,12 +35,8 @@ struct Loaded {
   }
 
   void WhileShown(const std::function<void()>& steps, bool withMake = false) {
-    QTimer::singleShot(0, &dialog, [this, steps] {
-      dialog.activateWindow();
-      if (QTest::qWaitForWindowActive(&dialog)) steps();
-      if (dialog.isVisible()) dialog.reject();
-    });
-    dialog.Balance(use, withMake ? &make : nullptr);
+    corvane::testing::WhileShown(
+        dialog, [this, withMake] { dialog.Balance(use, withMake ? &make : nullptr); }, steps);
   }
 
   QListWidget* List(int i) { return dialog.lists().list(i); }
