@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "core/values/label_text.h"
 #include "tests/support/balance_tables.h"
 #include "tests/support/test_context.h"
+#include "tests/support/test_random.h"
 
 namespace corvane {
 namespace {
@@ -380,9 +380,7 @@ TEST(BalanceChecksTest, RefusalsComeInOrderWithTheirFocus) {
 // Seeded random tables with negative entries, in all four layouts, with
 // totals on file or computed: every written account balances.
 TEST_F(BalancedTableTest, EveryWrittenTableBalances) {
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 random(seed);
+  testing::TestRandom random;
   std::uniform_real_distribution<double> value(-20, 100);
   for (int run = 0; run < 40; ++run) {
     const int rows = 12, columns = 10;
