@@ -36,14 +36,6 @@ std::vector<bool> Flags(const std::vector<int>& numbers) {
   return flags;
 }
 
-std::vector<int> MarkedItems(const AccountSelection& selection, int list) {
-  std::vector<int> items;
-  for (int item = 1; item <= selection.Items(list); ++item) {
-    if (selection.IsMarked(list, item)) items.push_back(item);
-  }
-  return items;
-}
-
 }  // namespace
 
 SamRequest SamRequest::FromAccounts(int lastAccount, const std::vector<int>& exogenousAccounts,
@@ -58,8 +50,8 @@ SamRequest SamRequest::FromAccounts(int lastAccount, const std::vector<int>& exo
 
 SamRequest SamRequest::From(const AccountSelection& selection, bool residuals) {
   return FromAccounts(selection.last(kLastAccountList),
-                      MarkedItems(selection, kExogenousAccountList),
-                      MarkedItems(selection, kSamColumnList), residuals);
+                      selection.MarkedItems(kExogenousAccountList),
+                      selection.MarkedItems(kSamColumnList), residuals);
 }
 
 bool SamRequest::IsExogenous(int row) const { return Flag(exogenousRows, row); }

@@ -183,6 +183,19 @@ class BalanceIODialogTest : public QObject {
          },
          "You have not selected a total demand column.",
          [](Loaded& t) { return t.dialog.totalDemandColumn(); }},
+        // Totals taken from inside the marked blocks.
+        {[](Loaded& t) {
+           t.MarkTheTable();
+           t.dialog.grossOutputRow()->setCurrentIndex(2);
+         },
+         "The gross output row, row 3 (Wages), is a primary factor row.",
+         [](Loaded& t) { return t.dialog.grossOutputRow(); }},
+        {[](Loaded& t) {
+           t.MarkTheTable();
+           t.dialog.totalDemandColumn()->setCurrentIndex(2);
+         },
+         "The total demand column, column 3 (Households), is a final demand column.",
+         [](Loaded& t) { return t.dialog.totalDemandColumn(); }},
     };
     for (const Case& c : cases) {
       Loaded t;
