@@ -71,9 +71,16 @@ int SamRequest::MarkedColumnCount(int columns) const {
 }
 
 int SamRequest::SubsystemCount() const {
-  int count = 1;
-  for (int a = 2; a <= size(); ++a) count += IsMarkedColumn(a) ? 1 : 0;
-  return count;
+  int count = 0;
+  bool endogenous = false;  // the sub-system started last holds an endogenous account
+  for (int a = 1; a <= size(); ++a) {
+    if (a > 1 && IsMarkedColumn(a)) {
+      count += endogenous ? 1 : 0;
+      endogenous = false;
+    }
+    endogenous = endogenous || !IsExogenous(a);
+  }
+  return count + (endogenous ? 1 : 0);
 }
 
 std::optional<int> CheckSam(const SamRequest& request, int columns,
