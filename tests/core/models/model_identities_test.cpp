@@ -11,6 +11,7 @@
 #include "tests/support/sam_table.h"
 #include "tests/support/synthetic_table.h"
 #include "tests/support/test_context.h"
+#include "tests/support/test_random.h"
 
 namespace corvane {
 namespace {
@@ -21,8 +22,8 @@ using testing::TempFolder;
 using testing::TestContext;
 
 // 5 regions of 10 sectors: 50 sectors, then wages and operating surplus.
-constexpr SyntheticTableShape kShape{5, 10, 29};
 constexpr int kSectors = 50;
+SyntheticTableShape ShapeFrom(testing::TestRandom& random) { return {5, 10, random.seed()}; }
 
 // I - A over accounts 1..n, A[i][j] the share of flow i in the total of
 // column j over rows 1..k; with `transposed` its transpose.
@@ -76,7 +77,8 @@ class ModelIdentitiesTest : public ::testing::Test {
 TEST_F(ModelIdentitiesTest, SamMultipliersInvertTheLeontiefMatrix) {
   // Households (account 51) are endogenous; capital and the rest of the
   // world (52) exogenous, so its row and column of I - A are a unit's.
-  LabeledMatrix sam = SyntheticTable(kShape);
+  testing::TestRandom random;
+  LabeledMatrix sam = SyntheticTable(ShapeFrom(random));
   const int n = kSectors + 2;
   ASSERT_TRUE(RunSamModel(t.context, sam, testing::SamTableRequest(n, {n}, {n + 1})).solved)
       << ::testing::PrintToString(t.messages.Texts());
@@ -86,7 +88,8 @@ TEST_F(ModelIdentitiesTest, SamMultipliersInvertTheLeontiefMatrix) {
 }
 
 TEST_F(ModelIdentitiesTest, IOPriceMultipliersInvertTheTransposedLeontiefMatrix) {
-  LabeledMatrix table = SyntheticTable(kShape);
+  testing::TestRandom random;
+  LabeledMatrix table = SyntheticTable(ShapeFrom(random));
   // A price column beside the demands: both primary inputs priced at 1.
   LabeledMatrix priced(table.rows(), table.columns() + 1);
   for (int r = 1; r <= table.rows(); ++r) {

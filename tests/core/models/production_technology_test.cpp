@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "tests/support/labeled_table.h"
 #include "tests/support/make_use_tables.h"
 #include "tests/support/recording_file_boxes.h"
+#include "tests/support/synthetic_table.h"
 #include "tests/support/test_context.h"
+#include "tests/support/test_random.h"
 #include "tests/support/written_matrix.h"
 
 namespace corvane {
@@ -240,6 +244,42 @@ TEST_F(ProductionTechnologyTest, AnIndustryWithoutInputsHasZeroCoefficients) {
   const LabeledMatrix result = ReadBack(4, 4);
   // Steel: q = 40, a quarter made by the Farms, whose inputs per unit are use / 90.
   EXPECT_NEAR(result.at(3, 2), 40.0 / 90 * 10.0 / 40 * 40, 1e-9);
+}
+
+TEST_F(ProductionTechnologyTest, TheProductMixTimesTheCommodityAssumptionsTableGivesTheUseMatrix) {
+  // A seeded table of 50 commodities and industries (value added below,
+  // final demand right), and a Make matrix in which each industry makes
+  // mostly its own commodity and a little of a few others.
+  ni = nc = 50;
+  testing::TestRandom random;
+  const LabeledMatrix use = testing::SyntheticTable({5, 10, random.seed()});
+  LabeledMatrix make(ni, nc);
+  std::uniform_real_distribution<double> draw(0, 1);
+  for (int i = 1; i <= ni; ++i) {
+    for (int j = 1; j <= nc; ++j) {
+      if (i == j) make.at(i, j) = 100 + 100 * draw(random);
+      if (i != j && draw(random) < 0.1) make.at(i, j) = 10 * draw(random);
+    }
+  }
+  ASSERT_EQ(Convert(make, use, TechnologyAssumption::Commodity, SymmetricTable::IndustryByIndustry)
+                .result,
+            Result::Written)
+      << ::testing::PrintToString(t.messages.Texts());
+  const LabeledMatrix w = ReadBack(use.rows(), use.columns());
+  // P[j][i]: the share of commodity j in what industry i makes.
+  std::vector<double> made(static_cast<size_t>(ni) + 1, 0.0);
+  for (int i = 1; i <= ni; ++i) {
+    for (int j = 1; j <= nc; ++j) made[static_cast<size_t>(i)] += make.at(i, j);
+  }
+  for (int j = 1; j <= nc; ++j) {
+    for (int c = 1; c <= use.columns(); ++c) {
+      double sum = 0;
+      for (int i = 1; i <= ni; ++i)
+        sum += make.at(i, j) / made[static_cast<size_t>(i)] * w.at(i, c);
+      EXPECT_NEAR(sum, use.at(j, c), 1e-9 * std::max(1.0, std::abs(use.at(j, c))))
+          << "commodity " << j << ", column " << c;
+    }
+  }
 }
 
 TEST_F(ProductionTechnologyTest, RefusesWhatItCannotConvert) {
