@@ -33,6 +33,7 @@ ResultReport::Writer OpeningWith(const std::vector<std::string>& warnings,
 RunScope::RunScope(RunContext& context)
     : progress_(context.progress),
       messages_(context.messages),
+      errorTitle_(context.state.errorTitle),
       caption_(context.progress.Caption()),
       cancel_(context.progress) {
   progress_.SetBusy(true);
@@ -41,7 +42,13 @@ RunScope::RunScope(RunContext& context)
 RunScope::~RunScope() {
   progress_.SetCaption(caption_);
   progress_.SetBusy(false);
-  for (const std::string& line : warnings_.Lines()) messages_.Note(line);
+  for (const std::string& line : warnings_.Lines()) {
+    if (warnings_.reported()) {
+      messages_.Note(line);
+    } else {
+      messages_.Warn({line, errorTitle_, MessageIcon::Warning, MessageButtons::Ok});
+    }
+  }
 }
 
 void ReportNoMemory(RunContext& context, MessageIcon icon) {
@@ -75,6 +82,7 @@ std::optional<std::string> FileReports(RunContext& context, const InputFileList&
                     OpeningWith(warnings, writePrint, ReportForm::Print))) {
     return std::nullopt;
   }
+  MarkConditionWarningsReported();
   filedIn = report.FileList();
   return report.LastName();
 }

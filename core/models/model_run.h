@@ -16,8 +16,10 @@ namespace corvane {
 
 // Restores the dialog's caption and the pointer however the run ends, lets
 // a cancel stop the run's numerical work between its blocks, and at the end
-// notes each warning of a poorly conditioned system the run met (standard
-// error in batch runs; the reports carry them too, see FileReports).
+// passes on each warning of a poorly conditioned system the run met: a note
+// when its reports carry them too (see FileReports), otherwise a warning
+// under the dialog's title that the window shows (standard error in batch
+// runs either way).
 class RunScope {
  public:
   explicit RunScope(RunContext& context);
@@ -28,6 +30,7 @@ class RunScope {
  private:
   Progress& progress_;
   Messages& messages_;
+  const std::string& errorTitle_;
   std::string caption_;
   CancelScope cancel_;
   ConditionWarnings warnings_;

@@ -37,4 +37,8 @@ std::vector<std::string> CurrentConditionWarnings() {
   return scope != nullptr ? scope->Lines() : std::vector<std::string>{};
 }
 
+void MarkConditionWarningsReported() {
+  if (ConditionWarnings* scope = InnermostScope()) scope->reported_ = true;
+}
+
 }  // namespace corvane

@@ -18,10 +18,15 @@ class ConditionWarnings {
   // Each distinct warning once, in the order met.
   const std::vector<std::string>& Lines() const { return lines_; }
 
+  // Whether a report of the run opens with them.
+  bool reported() const { return reported_; }
+
  private:
   friend void WarnOfPoorCondition(double reciprocal);
+  friend void MarkConditionWarningsReported();
   ConditionWarnings* outer_;
   std::vector<std::string> lines_;
+  bool reported_ = false;
 };
 
 // "The matrix is nearly singular (reciprocal condition number 3.2e-10): the
@@ -34,5 +39,8 @@ void WarnOfPoorCondition(double reciprocal);
 
 // The warnings of the calling thread's innermost scope (none outside one).
 std::vector<std::string> CurrentConditionWarnings();
+
+// Records that a report carries the innermost scope's warnings.
+void MarkConditionWarningsReported();
 
 }  // namespace corvane

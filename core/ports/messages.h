@@ -40,6 +40,9 @@ class Messages {
   // A remark that needs neither an answer nor a window of its own (a batch
   // run prints it, once, on standard error; the window keeps quiet).
   virtual void Note(const std::string& text) { (void)text; }
+  // A warning about a run that nothing the run files carries: the window
+  // shows it in a box of its own; a batch run notes it like any remark.
+  virtual void Warn(const Message& message) { Note(message.text); }
 };
 
 }  // namespace corvane

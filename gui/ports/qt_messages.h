@@ -12,6 +12,7 @@ class QtMessages final : public Messages {
  public:
   explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
   MessageAnswer Show(const Message& message) override;
+  void Warn(const Message& message) override { Show(message); }
 
  private:
   QWidget* parent_;

@@ -12,4 +12,8 @@ void WindowThreadMessages::Note(const std::string& text) {
   AskWindowThread([this, &text] { shown_.Note(text); });
 }
 
+void WindowThreadMessages::Warn(const Message& message) {
+  AskWindowThread([this, &message] { shown_.Warn(message); });
+}
+
 }  // namespace corvane

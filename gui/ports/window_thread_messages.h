@@ -11,6 +11,7 @@ class WindowThreadMessages final : public Messages {
   explicit WindowThreadMessages(Messages& shown) : shown_(shown) {}
   MessageAnswer Show(const Message& message) override;
   void Note(const std::string& text) override;
+  void Warn(const Message& message) override;
 
  private:
   Messages& shown_;

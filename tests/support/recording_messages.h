@@ -12,10 +12,16 @@ class RecordingMessages final : public Messages {
  public:
   MessageAnswer Show(const Message& message) override;
   void Note(const std::string& text) override { notes.push_back(text); }
+  // Kept among the notes too, as a batch run would print it.
+  void Warn(const Message& message) override {
+    warned.push_back(message);
+    Note(message.text);
+  }
   void Answer(MessageAnswer answer) { answers_.push_back(answer); }
 
   std::vector<Message> shown;
   std::vector<std::string> notes;
+  std::vector<Message> warned;
 
   // The texts of all messages shown, for compact assertions.
   std::vector<std::string> Texts() const;

@@ -236,6 +236,7 @@ TEST_F(IOProjectionTest, ANearlySingularLeontiefMatrixIsSolvedWithAWarningInRepo
   EXPECT_TRUE(warning.starts_with("The matrix is nearly singular (reciprocal condition number "))
       << warning;
   EXPECT_TRUE(warning.ends_with("e-10): the results may be inaccurate.")) << warning;
+  EXPECT_TRUE(t.messages.warned.empty()) << "the report carries it";
   EXPECT_TRUE(TextReport().starts_with(warning + "\r\n\r\nInput-output gross-output"))
       << TextReport();
   EXPECT_TRUE(ReadFileBytes(folder.File("PROJ.prn"))

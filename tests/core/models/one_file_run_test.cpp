@@ -285,6 +285,11 @@ TEST_F(OneFileRunTest, ANearlySingularMatrixIsInvertedWithAWarningThatNamesItsCo
       "The matrix is nearly singular (reciprocal condition number 2.5e-10): the results may "
       "be inaccurate."};
   EXPECT_EQ(t.messages.notes, expected);
+  // No report carries it, so the window is to show it.
+  ASSERT_EQ(t.messages.warned.size(), 1u);
+  EXPECT_EQ(t.messages.warned[0].text, expected[0]);
+  EXPECT_EQ(t.messages.warned[0].title, "Inversion Error");
+  EXPECT_EQ(t.messages.warned[0].icon, MessageIcon::Warning);
 }
 
 TEST_F(OneFileRunTest, TwoEquationsWithOneRightHandSideAreSolvedForTheUnknowns) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "app/cli/batch_run.h"
 #include "core/values/task_code.h"
+#include "gui/ports/qt_messages.h"
 #include "gui/shell/io_window.h"
 #include "tests/gui/dialogs/same_batch_files.h"
 #include "tests/gui/dialogs/while_shown.h"
@@ -35,9 +37,11 @@ constexpr const char* kSystem =
     " 1 , 0 ,First\r\n 2 , 0 ,Second\r\n 0 , 1 ,x\r\n1,1,2\r\n2,1,1\r\n 0 , 2 ,y\r\n1,2,1\r\n"
     "2,2,3\r\n 0 , 3 ,b\r\n1,3,5\r\n2,3,10\r\n";
 
-// The dialog as the program loads it, with the system A.TXT in its folder.
+// The dialog as the program loads it, with the system A.TXT in its folder;
+// it speaks to the user through `shown` when given.
 struct Loaded {
-  Loaded() : dialog(state, messages) {
+  explicit Loaded(corvane::Messages* shown = nullptr)
+      : dialog(state, shown != nullptr ? *shown : messages) {
     WriteFileBytes(folder.File("A.TXT"), kSystem);
     state.programFolder = folder.path().string();
   }
@@ -271,6 +275,42 @@ class OneFileDialogTest : public QObject {
         ReadFileBytes(t.folder.File("OUT.txt")),
         std::string(" 1 , 0 ,First\r\n 2 , 0 ,Second\r\n 0 , 1 ,TOTAL\r\n1,1,8\r\n2,1,14\r\n"));
     QVERIFY(t.state.refillLists);
+  }
+
+  void aNearlySingularInverseIsWrittenAfterAWarningBox() {
+    // The inverse of [[1, 1], [1, 1 + 1e-9]] has a 1-norm of about 2e9.
+    corvane::QtMessages boxes;
+    Loaded t(&boxes);
+    WriteFileBytes(t.folder.File("A.TXT"),
+                   " 1 , 0 ,First\r\n 2 , 0 ,Second\r\n 0 , 1 ,x\r\n1,1,1\r\n2,1,1\r\n"
+                   " 0 , 2 ,y\r\n1,2,1\r\n2,2,1.000000001\r\n");
+    struct Box {
+      QString text, title;
+      QMessageBox::Icon icon;
+    };
+    std::vector<Box> seen;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      seen.push_back({box->text(), box->windowTitle(), box->icon()});
+      box->accept();
+    });
+    t.WhileShown(task::kInvert, [&] {
+      t.Name("A.TXT", "OUT", 2, 2);
+      answer.start();
+      t.dialog.okButton()->click();
+      answer.stop();
+    });
+    QCOMPARE(seen.size(), size_t{2});
+    QCOMPARE(seen[0].text, QString("The matrix is nearly singular (reciprocal condition number "
+                                   "2.5e-10): the results may be inaccurate."));
+    QCOMPARE(seen[0].title, QString("Inversion Error"));
+    QCOMPARE(seen[0].icon, QMessageBox::Warning);
+    QVERIFY2(seen[1].text.startsWith("Corvane has arrived at a solution."),
+             qPrintable(seen[1].text));
+    QVERIFY(std::filesystem::exists(t.folder.File("OUT.txt")));
   }
 
   void aTranslationClearsTheOutputNameAndCloses() {
