@@ -18,6 +18,7 @@ struct BatchSession {
                int accountLimit)
       : messages(out, err, std::move(answers)) {
     state.accountLimit = accountLimit;
+    state.createFolders = false;
   }
 
   ProgramState state;

@@ -55,6 +55,7 @@ void LeakagesCommand::CheckOptions() const {
 int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState state;
   state.accountLimit = accountLimit_;
+  state.createFolders = false;
   ConsoleMessages messages(out, err, {ReplaceAnswer(replace_)});
   SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};

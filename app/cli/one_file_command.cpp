@@ -41,6 +41,7 @@ int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostr
                    std::ostream& err) {
   ProgramState state;
   state.accountLimit = options.accountLimit;
+  state.createFolders = false;
   ConsoleMessages messages(
       out, err,
       {ReplaceAnswer(options.replace),

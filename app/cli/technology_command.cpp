@@ -58,6 +58,7 @@ void TechnologyCommand::CheckOptions() const {
 int TechnologyCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState state;
   state.accountLimit = accountLimit_;
+  state.createFolders = false;
   ConsoleMessages messages(out, err,
                            {ReplaceAnswer(replace_), IndustryAnswer(industryIfNotSquare_)});
   SilentProgress progress{Interrupted};

@@ -12,6 +12,7 @@ int RunTwoFilesTool(int16_t taskCode, const MatrixToolOptions& options, std::ost
                     std::ostream& err) {
   ProgramState state;
   state.accountLimit = options.accountLimit;
+  state.createFolders = false;
   ConsoleMessages messages(out, err, {ReplaceAnswer(options.replace)});
   SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};

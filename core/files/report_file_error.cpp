@@ -13,12 +13,8 @@ std::string FileErrorMessage(int code, const std::string& name) {
   return FileErrorText(code) + " for " + quoted + ".";
 }
 
-void ReportFileError(RunContext& context, FileBoxes& boxes, int code, int list, int box) {
-  const ProgramState& state = context.state;
-  const std::string& name =
-      box == FileBoxes::kOutputBox
-          ? state.outputOptions.name
-          : state.inputFileLists[static_cast<size_t>(list)].names[static_cast<size_t>(box)];
+void ReportFileError(RunContext& context, FileBoxes& boxes, int code, const std::string& name,
+                     int list, int box) {
   context.Show(FileErrorMessage(code, name), MessageIcon::Warning);
   // A drive that is not ready is no fault of the name in the box.
   if (code != file_error::kDiskNotReady) FocusFileBox(boxes, list, box);

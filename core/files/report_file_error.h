@@ -10,8 +10,10 @@ namespace corvane {
 // permission failure, else the error's text "for" the quoted name.
 std::string FileErrorMessage(int code, const std::string& name);
 
-// Reports a file error met while checking the name of box `box` (-1 the
-// output name, else that name of input list `list`) and focuses its box.
-void ReportFileError(RunContext& context, FileBoxes& boxes, int code, int list, int box);
+// Reports a file error met on `name` while checking the name of box `box`
+// (-1 the output name, else that name of input list `list`) and focuses its
+// box.
+void ReportFileError(RunContext& context, FileBoxes& boxes, int code, const std::string& name,
+                     int list, int box);
 
 }  // namespace corvane

@@ -47,15 +47,17 @@ bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, int list, const std
   OutputOptions& output = context.state.outputOptions;
   // The matrix-only types first, so that the name left behind is the one a
   // report run expects.
+  std::vector<std::string> names;
   for (const auto& [chosen, extension] : {std::pair{output.dif, ".dif"},
                                           {output.xlsx, ".xlsx"},
                                           {output.csv, ".csv"},
                                           {output.print, printExtension},
                                           {output.text, ".txt"}}) {
-    if (!chosen) continue;
-    output.name = StripExtension(typedName) + extension;
-    if (!CheckFile(context, boxes, list, FileBoxes::kOutputBox)) return false;
+    if (chosen) names.push_back(StripExtension(typedName) + extension);
   }
+  const OrFailure<RunOutputs> checked = CheckOutputBox(context, boxes, list, names);
+  if (!checked.ok()) return false;
+  if (!names.empty()) output.name = checked.value().names.back();
   return true;
 }
 

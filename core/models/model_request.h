@@ -33,8 +33,8 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
 // Each chosen output under the typed name, the DIF, XLSX and CSV choices
 // first, then the print choice with `printExtension` and the text choice
 // with ".txt", must be a valid name that may be written (an existing file only after the user
-// agreed, never a file of input list `list`, the last list the run reads). The output name is
-// left at the last name checked.
+// agreed, never a file of input list `list`, the last list the run reads). After the checks
+// pass, the output name is the last name checked.
 bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, int list, const std::string& typedName,
                       const char* printExtension);
 

@@ -41,7 +41,7 @@ std::optional<std::string> FileReports(RunContext& context, const InputFileList&
                                        const ResultReport::Writer& writePrint,
                                        std::string& filedIn) {
   if (!ResultsAreFinite(context, tables)) return std::nullopt;
-  ResultReport report(context, inputs);
+  ResultReport report(context, context.state.outputOptions.name, inputs);
   if (!report.Write(writeText, writePrint)) return std::nullopt;
   filedIn = report.FileList();
   return report.LastName();
