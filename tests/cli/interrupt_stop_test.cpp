@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,9 @@ struct Interruption {
   const char* extension;
   const char* name;
 };
+
+// Names the case where gtest lists it, in place of its bytes.
+void PrintTo(const Interruption& stop, std::ostream* out) { *out << stop.name; }
 
 // The real corvane-cli, so that the signal meets the handlers of its main.
 class InterruptStopTest : public ::testing::TestWithParam<Interruption> {

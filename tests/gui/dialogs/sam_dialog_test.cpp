@@ -263,7 +263,7 @@ class SamDialogTest : public QObject {
       QCOMPARE(t.messages.shown[0].text, "File " + part + " exists.\rReplace existing file?");
       QCOMPARE(t.messages.shown[0].title, std::string("File Confirm"));
       QCOMPARE(t.messages.shown[0].buttons, corvane::MessageButtons::YesNoCancel);
-      QCOMPARE(t.messages.shown.size(), size_t{c.written ? 8 : 1});
+      QCOMPARE(t.messages.shown.size(), static_cast<size_t>(c.written ? 8 : 1));
       QCOMPARE(ReadFileBytes(part) == "old part", !c.written);
       QCOMPARE(std::filesystem::exists(t.folder.File("SAM.txt")), c.written);
       QCOMPARE(std::filesystem::exists(t.folder.File("M1.txt")), c.written);
