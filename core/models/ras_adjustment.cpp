@@ -10,6 +10,7 @@
 #include "core/models/finite_results.h"
 #include "core/models/model_request.h"
 #include "core/models/model_run.h"
+#include "core/models/ras_reachable_controls.h"
 #include "core/numeric/biproportional_scaling.h"
 #include "core/system/problem_size.h"
 
@@ -195,10 +196,14 @@ RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, Labeled
   const int k = request.columns - 1;
   RasOutcome outcome;
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     if (!CheckMargins(context, controls, m, k, request.tolerance)) return outcome;
     Targets targets = TakeOutFixedCells(old, controls, m, k);
     if (!CheckNotNegative(context, old, m, k)) return outcome;
+    if (!ControlsCanBeMet(context, old, controls, targets.rows, targets.columns,
+                          request.tolerance)) {
+      return outcome;
+    }
     BiproportionalScaling scaling(old.view(), m, k, std::move(targets.rows),
                                   std::move(targets.columns), request.tolerance);
     Iterations iterations(context, monitor);
