@@ -12,22 +12,17 @@
 namespace corvane {
 namespace {
 
-bool Fail(FileBoxes& boxes, int list, int box) {
-  FocusFileBox(boxes, list, box);
-  return false;
-}
-
 const InputFileList& ListOf(const ProgramState& state, int list) {
   return state.inputFileLists[static_cast<size_t>(list)];
 }
 
-bool InputExists(RunContext& context, FileBoxes& boxes, int list, int box) {
+std::optional<RefusedName> InputExists(RunContext& context, int list, int box) {
   const std::string& name = ListOf(context.state, list).names[static_cast<size_t>(box)];
   int fd = -1;
   const int code = OpenInputFile(name, fd);
   if (code == 0) {
     ::close(fd);
-    return true;
+    return std::nullopt;
   }
   const std::string shown = TrimTrailingBlanks(name);
   if (code == file_error::kPathNotFound) {
@@ -35,19 +30,25 @@ bool InputExists(RunContext& context, FileBoxes& boxes, int list, int box) {
   } else if (code == file_error::kNotRegularFile) {
     context.Show("File: " + shown + " is not a regular file.", MessageIcon::Warning);
   } else {
-    ReportFileError(context, boxes, code, name, list, box);
-    return false;
+    return ReportFileError(context, code, name, list, box);
   }
-  return Fail(boxes, list, box);
+  return RefusedName{list, box};
 }
 
 }  // namespace
 
-bool CheckFile(RunContext& context, FileBoxes& boxes, int list, int box) {
+std::optional<RefusedName> CheckFile(RunContext& context, int list, int box) {
   std::string& name =
       context.state.inputFileLists[static_cast<size_t>(list)].names[static_cast<size_t>(box)];
-  if (!CheckFileName(context, boxes, name, list, box).ok()) return Fail(boxes, list, box);
-  return InputExists(context, boxes, list, box);
+  const FileNameCheck named = CheckFileName(context, name, list, box);
+  if (!named.ok()) return named.refused;
+  return InputExists(context, list, box);
+}
+
+bool CheckFile(RunContext& context, FileBoxes& boxes, int list, int box) {
+  const std::optional<RefusedName> refused = CheckFile(context, list, box);
+  if (refused) ShowRefusedName(boxes, *refused);
+  return !refused;
 }
 
 OrFailure<RunOutputs> CheckOutputBox(RunContext& context, FileBoxes& boxes, int list,

@@ -12,7 +12,6 @@
 #include "core/files/ensure_folders.h"
 #include "core/files/file_error.h"
 #include "core/files/file_name_parts.h"
-#include "core/files/focus_file_box.h"
 #include "core/files/link_target.h"
 #include "core/files/program_folder.h"
 #include "core/files/report_file_error.h"
@@ -92,11 +91,10 @@ FileNameCheck CheckFileName(RunContext& context, std::string& name, NameUse use)
   return check;
 }
 
-FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& name, int list,
-                            int box) {
-  const FileNameCheck check =
+FileNameCheck CheckFileName(RunContext& context, std::string& name, int list, int box) {
+  FileNameCheck check =
       CheckFileName(context, name, box == FileBoxes::kOutputBox ? NameUse::Output : NameUse::Input);
-  if (!check.ok()) FocusFileBox(boxes, list, box);
+  check.refused = {list, box};
   return check;
 }
 

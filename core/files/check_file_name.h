@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/files/refused_name.h"
 #include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
 
@@ -10,6 +11,8 @@ struct FileNameCheck {
   bool badPath = false;
   bool badName = false;
   std::string message;  // what the user was told, when the check failed
+  // Where a refusal sends the focus: the name's box.
+  RefusedName refused;
 
   bool ok() const { return !badPath && !badName; }
 };
@@ -25,9 +28,8 @@ enum class NameUse { Input, Output, OutputBeside };
 // exist yet and refuses program file extensions. A failure is reported.
 FileNameCheck CheckFileName(RunContext& context, std::string& name, NameUse use);
 
-// The same for the name in box `box` of input list `list` (-1 the output
-// box), which gets the focus after a failure.
-FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& name, int list,
-                            int box);
+// The same for name `box` of input list `list` (box -1 the output name),
+// which a failure refuses.
+FileNameCheck CheckFileName(RunContext& context, std::string& name, int list, int box);
 
 }  // namespace corvane

@@ -28,7 +28,7 @@ TEST(ReportFileError, EachCodeHasItsMessageAndFocus) {
   for (const auto& c : cases) {
     TestContext test;
     RecordingFileBoxes boxes;
-    ReportFileError(test.context, boxes, c.code, c.name, 0, c.box);
+    ShowRefusedName(boxes, ReportFileError(test.context, c.code, c.name, 0, c.box));
     ASSERT_EQ(test.messages.shown.size(), 1u) << c.code;
     EXPECT_EQ(test.messages.shown[0].text, c.text);
     EXPECT_EQ(test.messages.shown[0].icon, MessageIcon::Warning);
