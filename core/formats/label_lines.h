@@ -15,7 +15,8 @@ struct LabelLines {
 // holds text and no number after its first cell: a second header row
 // (region, then sector) is one, a data row, whose numbers follow its labels,
 // is not, and a data row with one stray text among its numbers stays a data
-// row, so that the stray text is refused with its place. Columns likewise.
+// row, so that the stray text is refused with its place; truth and error
+// values and formulas count as numbers there. Columns likewise.
 // A count the layout gives is taken as it is.
 LabelLines FindLabelLines(const WideTable& table, const WideTableLayout& layout);
 

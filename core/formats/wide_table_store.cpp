@@ -29,6 +29,8 @@ std::string Refusal(const WideTable& table, const WideTable::Cell& cell) {
       return "The file holds a date where a number should stand.";
     case Kind::Truth:
       return "The file holds the truth value " + text + " where a number should stand.";
+    case Kind::Formula:
+      return "The file holds a formula without its result where a number should stand.";
     default:
       return "The file holds the text \"" + text + "\" where a number should stand.";
   }

@@ -57,6 +57,9 @@ class SheetHandler final : public XmlHandler {
       StartCell(attributes);
     } else if (name == "v" || (name == "t" && inInline_ && phonetic_ == 0)) {
       collecting_ = true;
+      valueGiven_ = true;
+    } else if (name == "f") {
+      formula_ = true;
     } else if (name == "is") {
       inInline_ = true;
     } else if (name == "rPh") {
@@ -106,10 +109,19 @@ class SheetHandler final : public XmlHandler {
     std::from_chars(styleText.data(), styleText.data() + styleText.size(), style);
     dateStyle_ = styles_.IsDate(static_cast<size_t>(std::max(style, 0)));
     value_.clear();
+    valueGiven_ = false;
+    formula_ = false;
   }
 
   void EndCell() {
-    if (value_.empty()) return;  // no stored value: an empty cell
+    if (value_.empty()) {
+      // A formula never calculated would read as 0: it is kept to be refused
+      // where a number should stand. Any other cell without a value is empty.
+      if (formula_ && !valueGiven_ && !table_.AddOther(row_, column_, Kind::Formula, "")) {
+        problem_ = "The cells of the sheet are out of order at " + Place() + ".";
+      }
+      return;
+    }
     bool added = true;
     if (type_ == "s") {
       size_t index = 0;
@@ -152,6 +164,8 @@ class SheetHandler final : public XmlHandler {
   std::string type_;
   bool dateStyle_ = false;
   std::string value_;
+  bool valueGiven_ = false;  // the cell has a value element, even an empty one
+  bool formula_ = false;
   bool collecting_ = false;
   bool inInline_ = false;
   int phonetic_ = 0;

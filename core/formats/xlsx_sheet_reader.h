@@ -14,8 +14,9 @@ inline constexpr size_t kMostSheetBytes = size_t{512} << 20;
 
 // Reads the cells of the sheet part `path` into the table as it unpacks
 // it: numbers (the stored results of formulas too), shared and inline
-// strings, truth and error values, and dates (numbers in a date style).
-// Cells without a stored value read as empty. Returns empty, or the
+// strings, truth and error values, dates (numbers in a date style) and
+// formulas without a stored result. Other cells without a stored value
+// read as empty. Returns empty, or the
 // sentence that refuses the workbook (a broken part, a cell position out
 // of order or beyond the largest sheet).
 std::string ReadXlsxSheet(XlsxPackage& package, const std::string& path,

@@ -98,6 +98,62 @@ TEST(XlsxMatrixFormat, RefusesADataCellThatHoldsNoNumber) {
   }
 }
 
+// Row 2 of a 2 x 2 table given as its cells after the label Farm; row 3 is
+// Mill, 1, 2. A row of truth or error values once passed for a second label
+// row, and a formula never calculated read as 0.
+std::string FirstDataRow(const std::string& cells) {
+  return SheetXml(
+      "<row r=\"1\"><c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>1</v></c></row>"
+      "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c>" +
+      cells +
+      "</row><row r=\"3\"><c r=\"A3\" t=\"s\"><v>1</v></c><c r=\"B3\"><v>1</v></c>"
+      "<c r=\"C3\"><v>2</v></c></row>");
+}
+
+TEST(XlsxMatrixFormat, RefusesCellsThatHoldNoNumberWhereverTheyStand) {
+  const char* const kFormula =
+      "The file holds a formula without its result where a number should stand.";
+  const struct {
+    std::string cells;
+    std::string reason;
+    std::string place;
+  } cases[] = {
+      {"<c r=\"B2\" t=\"b\"><v>1</v></c><c r=\"C2\" t=\"b\"><v>0</v></c>",
+       "The file holds the truth value TRUE where a number should stand.", "row 2, column 2 (B2)"},
+      {"<c r=\"B2\"><v>5</v></c><c r=\"C2\" t=\"b\"><v>0</v></c>",
+       "The file holds the truth value FALSE where a number should stand.", "row 2, column 3 (C2)"},
+      {"<c r=\"B2\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c><c r=\"C2\" t=\"e\"><v>#N/A</v></c>",
+       "The file holds the error value #DIV/0! where a number should stand.",
+       "row 2, column 2 (B2)"},
+      {"<c r=\"B2\"><f>B3*2</f></c><c r=\"C2\"><f>C3*2</f></c>", kFormula, "row 2, column 2 (B2)"},
+      {"<c r=\"B2\"><v>5</v></c><c r=\"C2\"><f>B2+1</f></c>", kFormula, "row 2, column 3 (C2)"},
+      {"<c r=\"B2\"><f t=\"shared\" ref=\"B2:C2\" si=\"0\">B3</f><v>1</v></c>"
+       "<c r=\"C2\"><f t=\"shared\" si=\"0\"/></c>",
+       kFormula, "row 2, column 3 (C2)"},
+  };
+  for (const auto& c : cases) {
+    LabeledMatrix matrix(2, 2);
+    const FormatReadResult result =
+        Read(WorkbookBytes({{"Table", FirstDataRow(c.cells)}}, kStrings), matrix);
+    EXPECT_EQ(result.status, Status::NotANumber) << c.cells;
+    EXPECT_EQ(result.reason, c.reason) << c.cells;
+    EXPECT_EQ(result.place, c.place) << c.cells;
+  }
+}
+
+// A formula whose result is the empty text has a value, though an empty
+// one: its cell is empty, as one without a formula is.
+TEST(XlsxMatrixFormat, AFormulaOfEmptyTextIsAnEmptyCell) {
+  LabeledMatrix matrix(2, 2);
+  const std::string cells = "<c r=\"B2\" t=\"str\"><f>\"\"</f><v></v></c><c r=\"C2\"><v>4</v></c>";
+  const FormatReadResult result =
+      Read(WorkbookBytes({{"Table", FirstDataRow(cells)}}, kStrings), matrix);
+  ASSERT_EQ(result.status, Status::Ok) << result.reason;
+  EXPECT_EQ(matrix.at(1, 1), 0);
+  EXPECT_EQ(matrix.at(1, 2), 4);
+  EXPECT_EQ(matrix.at(2, 2), 2);
+}
+
 TEST(XlsxMatrixFormat, ReadsTheFirstSheetOrTheOneNamed) {
   const std::string table = Table("<c r=\"B3\"><v>7</v></c>");
   const std::string bytes =
