@@ -48,7 +48,7 @@ LabelLines FindLabelLines(const WideTable& table, const WideTableLayout& layout)
     columns.Note(cell.column, cell.row, cell.kind);
   }
   const auto given = [](int count, int found) {
-    return count > 0 ? std::min(count, kBand) : found;
+    return count == WideTableLayout::kDetect ? found : std::clamp(count, 0, kBand);
   };
   return {given(layout.labelRows, rows.LabelCount()),
           given(layout.labelColumns, columns.LabelCount())};

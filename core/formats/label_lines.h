@@ -17,7 +17,7 @@ struct LabelLines {
 // is not, and a data row with one stray text among its numbers stays a data
 // row, so that the stray text is refused with its place; truth and error
 // values and formulas count as numbers there. Columns likewise.
-// A count the layout gives is taken as it is.
+// A count the layout gives is taken as it is, 0 included.
 LabelLines FindLabelLines(const WideTable& table, const WideTableLayout& layout);
 
 }  // namespace corvane

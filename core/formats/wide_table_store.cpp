@@ -36,6 +36,11 @@ std::string Refusal(const WideTable& table, const WideTable::Cell& cell) {
   }
 }
 
+// A table without label rows (or columns) names its columns (rows) by number.
+void NumberTheLabels(std::vector<std::string>& labels) {
+  for (size_t i = 1; i < labels.size(); ++i) labels[i] = std::to_string(i);
+}
+
 // Stores the joined labels; true when one of them is longer than a label keeps.
 bool StoreLabels(const std::vector<std::string>& labels, bool ofRows, WideTableTarget& cells) {
   bool cut = false;
@@ -85,6 +90,8 @@ FormatReadResult StoreWideTable(const WideTable& table, LabelLines lines, WideTa
     }
   }
   FormatReadResult result;
+  if (lines.rows == 0) NumberTheLabels(columnLabels);
+  if (lines.columns == 0) NumberTheLabels(rowLabels);
   if (!corner.empty()) cells.Label(0, 0, corner);
   result.labelsCut = StoreLabels(rowLabels, true, cells);
   result.labelsCut = StoreLabels(columnLabels, false, cells) || result.labelsCut;
