@@ -7,6 +7,7 @@
 #include "core/formats/cell_number.h"
 #include "core/formats/read_place.h"
 #include "core/formats/xlsx_part_reader.h"
+#include "core/formats/xlsx_text_escapes.h"
 
 namespace corvane {
 namespace {
@@ -134,7 +135,7 @@ class SheetHandler final : public XmlHandler {
       }
       added = text.empty() || table_.AddOther(row_, column_, Kind::Text, text);
     } else if (type_ == "inlineStr" || type_ == "str") {
-      added = table_.AddOther(row_, column_, Kind::Text, value_);
+      added = table_.AddOther(row_, column_, Kind::Text, UnescapeXlsxText(value_));
     } else if (type_ == "b") {
       added = table_.AddOther(row_, column_, Kind::Truth, value_ == "1" ? "TRUE" : "FALSE");
     } else if (type_ == "e") {
@@ -173,12 +174,18 @@ class SheetHandler final : public XmlHandler {
 
 }  // namespace
 
+size_t MostSheetBytes(int accountLimit) {
+  const size_t side = static_cast<size_t>(std::max(accountLimit, 0)) +
+                      static_cast<size_t>(WideTableLayout::kMostLabelLines);
+  return std::max(kMostSheetBytes, side * side * kMostCellBytes);
+}
+
 std::string ReadXlsxSheet(XlsxPackage& package, const std::string& path,
                           const XlsxSharedStrings& strings, const XlsxDateStyles& styles,
-                          WideTable& table) {
+                          int accountLimit, WideTable& table) {
   SheetHandler handler(strings, styles, table);
-  const std::string problem = ReadXmlPart(package, path, kMostSheetBytes, handler, false,
-                                          [&handler] { return handler.stopped(); });
+  const std::string problem = ReadXmlPart(package, path, MostSheetBytes(accountLimit), handler,
+                                          false, [&handler] { return handler.stopped(); });
   return problem.empty() ? handler.problem() : problem;
 }
 

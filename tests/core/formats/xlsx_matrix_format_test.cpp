@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/formats/xlsx_sheet_reader.h"
 #include "tests/core/formats/read_bytes.h"
 #include "tests/support/workbook_bytes.h"
 
@@ -41,7 +42,7 @@ FormatReadResult Read(const std::string& bytes, LabeledMatrix& matrix,
                       const WideTableLayout& layout = {}) {
   ByteReader reader(bytes);
   CellStore cells(matrix, matrix.rows(), matrix.columns(), 0);
-  return ReadXlsxMatrix(reader, cells, {}, layout);
+  return ReadXlsxMatrix(reader, cells, {}, layout, kDefaultAccountLimit);
 }
 
 TEST(XlsxMatrixFormat, ReadsStringsNumbersAndTheResultsOfFormulas) {
@@ -50,7 +51,7 @@ TEST(XlsxMatrixFormat, ReadsStringsNumbersAndTheResultsOfFormulas) {
       WorkbookBytes({{"Table", Table("<c r=\"B3\"><v>2E-3</v></c>")}}, kStrings, kStyles);
   const testing::ReadOutcome outcome = testing::ReadBytes(
       [](ByteReader& reader, CellStore& cells, const ReadProgress& progress) {
-        return ReadXlsxMatrix(reader, cells, progress, {});
+        return ReadXlsxMatrix(reader, cells, progress, {}, kDefaultAccountLimit);
       },
       bytes, matrix);
   ASSERT_EQ(outcome.status, Status::Ok) << outcome.place;
@@ -152,6 +153,26 @@ TEST(XlsxMatrixFormat, AFormulaOfEmptyTextIsAnEmptyCell) {
   EXPECT_EQ(matrix.at(1, 1), 0);
   EXPECT_EQ(matrix.at(1, 2), 4);
   EXPECT_EQ(matrix.at(2, 2), 2);
+}
+
+// A sheet part is bounded by the largest table the account limit allows,
+// labels included, so every workbook Corvane writes under a limit reads back.
+TEST(XlsxMatrixFormat, TheSheetBoundGrowsWithTheAccountLimit) {
+  const size_t kFloor = size_t{512} << 20;
+  const struct {
+    int limit;
+    size_t least;
+  } cases[] = {
+      {kDefaultAccountLimit, kFloor},
+      {5001, size_t{5002} * 5002 * kMostCellBytes},
+      {kHighestAccountLimit, size_t{16384} * 16384 * kMostCellBytes},
+  };
+  for (const auto& c : cases) {
+    EXPECT_GE(MostSheetBytes(c.limit), c.least) << c.limit;
+    EXPECT_GE(MostSheetBytes(c.limit), kFloor) << c.limit;
+  }
+  EXPECT_EQ(MostSheetBytes(kDefaultAccountLimit), kFloor) << "the default keeps its bound";
+  EXPECT_LT(MostSheetBytes(5001), MostSheetBytes(5002));
 }
 
 TEST(XlsxMatrixFormat, ReadsTheFirstSheetOrTheOneNamed) {
@@ -306,7 +327,7 @@ TEST(XlsxMatrixFormat, AFarCellCountsWithoutBeingHeld) {
                  "<row r=\"1048576\"><c r=\"XFD1048576\"><v>5</v></c></row>")}});
   const testing::ReadOutcome outcome = testing::ReadBytes(
       [](ByteReader& reader, CellStore& cells, const ReadProgress& progress) {
-        return ReadXlsxMatrix(reader, cells, progress, {});
+        return ReadXlsxMatrix(reader, cells, progress, {}, kDefaultAccountLimit);
       },
       bytes, matrix);
   EXPECT_EQ(outcome.status, Status::Ok);
