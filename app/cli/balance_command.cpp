@@ -22,12 +22,6 @@ constexpr int kMakeBoxes = 4;
 // The dialog offers every detail only up to this many rows plus columns.
 constexpr int kMostDetailedItems = 1000;
 
-std::vector<bool> Marks(const std::vector<int>& indices, int items) {
-  std::vector<bool> marks(static_cast<size_t>(items), false);
-  for (const int index : indices) marks[static_cast<size_t>(index - 1)] = true;
-  return marks;
-}
-
 // Reads input list `list` into `matrix` of the stated size; a size found
 // in place of it is reported too. False after a reported failure.
 bool Read(RunContext& context, int list, LabeledMatrix& matrix, int rows, int columns) {
@@ -104,6 +98,21 @@ void BalanceCommand::CheckOptions() const {
   }
 }
 
+BalanceRequest BalanceCommand::Request() const {
+  BalanceRequest q;
+  q.s1 = industries_.first;
+  q.s2 = industries_.last;
+  q.f1 = finalDemands_.first;
+  q.f2 = finalDemands_.last;
+  q.factors = AscendingOnce(factors_);
+  q.commodities = AscendingOnce(commodities_);
+  q.totalsOnFile = totalsOnFile_;
+  q.grossOutputRow = grossOutputRow_.value_or(rows_);
+  q.totalDemandColumn = totalDemandColumn_.value_or(columns_);
+  q.preserveDetails = preserveDetails_;
+  return q;
+}
+
 int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
   BatchSession session(out, err, {ReplaceAnswer(replace_)}, accountLimit_);
   ProgramState& state = session.state;
@@ -132,17 +141,8 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
   if (!Read(context, useList, use, rows_, columns_)) return 1;
   if (withMake && !Read(context, kMakeList, make, *makeRows_, *makeColumns_)) return 1;
 
-  AccountSelection selection(accountLimit_);
-  selection.SetBlock(balance::kIndustries, static_cast<int16_t>(industries_.first),
-                     static_cast<int16_t>(industries_.last));
-  selection.SetBlock(balance::kFinalDemands, static_cast<int16_t>(finalDemands_.first),
-                     static_cast<int16_t>(finalDemands_.last));
-  selection.TakeMarks(balance::kPrimaryFactors, Marks(factors_, rows_));
-  selection.TakeMarks(balance::kCommodities, Marks(commodities_, rows_));
-  const BalanceRequest request =
-      BalanceRequest::From(selection, totalsOnFile_, grossOutputRow_.value_or(rows_),
-                           totalDemandColumn_.value_or(columns_), preserveDetails_);
-  if (CheckBalanceIO(selection, request, context)) return 1;
+  const BalanceRequest request = Request();
+  if (CheckBalanceIO(request.Lists(), request, use, context)) return 1;
   const InputFileList& lastRead = state.inputFileLists[withMake ? kMakeList : useList];
   return RunBalanceIO(context, use, withMake ? &make : nullptr, request, lastRead) ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 
 #include "app/cli/batch_command.h"
 #include "app/cli/option_kinds.h"
+#include "core/models/balance_request.h"
 
 namespace corvane::cli {
 
@@ -19,6 +20,9 @@ class BalanceCommand final : public BatchCommand {
   int Run(std::ostream& out, std::ostream& err) override;
 
  private:
+  // The balancing's request, straight from the options.
+  BalanceRequest Request() const;
+
   std::vector<std::string> use_;
   int rows_ = 0;
   int columns_ = 0;

@@ -97,6 +97,9 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
                                      std::unique_ptr<BatchCommand> made) {
     CLI::App* command = cli.add_subcommand(name, description);
     command->footer(kFooter);
+    // --threads and --max-accounts belong to the whole line: given after
+    // the command, they pass up to it.
+    command->fallthrough();
     made->DefineOptions(*command);
     AddTableLayout(*command, made->tableLayout);
     commands.emplace_back(command, std::move(made));
@@ -106,6 +109,7 @@ int RunBatch(const std::vector<std::string>& words, std::ostream& out, std::ostr
     add(tool.name, tool.description, std::make_unique<MatrixToolCommand>(tool));
   }
   try {
+    CheckAccountLimitVariable(words);
     std::vector<std::string> reversed(words.rbegin(), words.rend());
     cli.parse(reversed);
     const auto chosen = std::find_if(commands.begin(), commands.end(),

@@ -42,7 +42,9 @@ MessageAnswer ConsoleMessages::Show(const Message& message) {
   if (const BatchAnswer* answer = AnswerTo(message)) {
     if (answer->given) return MessageAnswer::Yes;
     const std::string said = message.text.substr(0, message.text.rfind('\r'));
-    err_ << message.title << ": " << WithNewLines(said) << ' ' << answer->hint << '\n';
+    err_ << message.title << ": " << WithNewLines(said);
+    if (!answer->hint.empty()) err_ << ' ' << answer->hint;
+    err_ << '\n';
     return MessageAnswer::No;
   }
   std::ostream& stream = IsClosingMessage(message) ? out_ : err_;

@@ -30,11 +30,16 @@ BatchAnswer ReplaceAnswer(bool given);
 class ConsoleMessages final : public Messages {
  public:
   ConsoleMessages(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers)
-      : out_(out), err_(err), answers_(std::move(answers)) {}
+      : out_(out), err_(err), answers_(std::move(answers)) {
+    answers_.push_back(NeverTryAgain());
+  }
   MessageAnswer Show(const Message& message) override;
   void Note(const std::string& text) override;
 
  private:
+  // A file that could not be written is not tried again: nobody is there to
+  // mend the fault, so the question is left out and the answer is No.
+  static BatchAnswer NeverTryAgain() { return {Question::TryAgain, "", false}; }
   const BatchAnswer* AnswerTo(const Message& message) const;
 
   std::vector<std::string> notes_;  // said already

@@ -6,6 +6,7 @@
 #include "app/cli/one_file_command.h"
 #include "app/cli/option_kinds.h"
 #include "app/cli/two_files_command.h"
+#include "core/models/one_file_request.h"
 #include "core/values/task_code.h"
 
 namespace corvane::cli {
@@ -34,15 +35,16 @@ const ToolOption kOptions[] = {
      [](CLI::App& c, MatrixToolOptions& o) { AddInputFiles(c, "--input", o.input, kInputText); }},
     {kMatrixA,
      [](CLI::App& c, MatrixToolOptions& o) {
-       AddSize(c, "--rows", o.rows, 1, "the rows of the matrix");
+       AddSize(c, "--rows", o.rows, o.leastSize, "the rows of the matrix");
      }},
     {kMatrixA,
      [](CLI::App& c, MatrixToolOptions& o) {
-       AddSize(c, "--columns", o.columns, 1, "the columns of the matrix, all files together");
+       AddSize(c, "--columns", o.columns, o.leastSize,
+               "the columns of the matrix, all files together");
      }},
     {kEquations,
      [](CLI::App& c, MatrixToolOptions& o) {
-       AddSize(c, "--equations", o.equations, 1,
+       AddSize(c, "--equations", o.equations, o.leastSize,
                "the equations R: the rows, and the first R columns hold their coefficients");
      }},
     {kEquations,
@@ -71,11 +73,9 @@ const ToolOption kOptions[] = {
      }},
     {kConstant,
      [](CLI::App& c, MatrixToolOptions& o) {
-       c.add_option_function<double>(
-            "--constant", [&o](double value) { o.constant = value; },
-            "multiply every element by X (without it each row is divided by its largest "
-            "magnitude)")
-           ->type_name("X");
+       AddNumber(c, "--constant", o.constant,
+                 "multiply every element by X (without it each row is divided by its largest "
+                 "magnitude)");
      }},
     {kConstant,
      [](CLI::App& c, MatrixToolOptions& o) {
@@ -183,6 +183,8 @@ const MatrixTool kTools[] = {
 std::span<const MatrixTool> MatrixTools() { return kTools; }
 
 void MatrixToolCommand::DefineOptions(CLI::App& command) {
+  // --help states the sizes that the one-matrix dialog's check accepts.
+  if (tool_.run == RunOneFileTool) options_.leastSize = LeastMatrixSize(tool_.taskCode);
   for (const ToolOption& option : kOptions) {
     if ((option.groups & tool_.options) != 0) option.add(command, options_);
   }

@@ -16,6 +16,8 @@ namespace corvane::cli {
 // the outputs. A tool reads the fields of the options it takes.
 struct MatrixToolOptions {
   int accountLimit = kDefaultAccountLimit;
+  // The fewest rows and columns of the first matrix (and equations).
+  int leastSize = 1;
   std::vector<std::string> input;
   int rows = 0;
   int columns = 0;

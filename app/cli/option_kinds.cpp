@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "core/numeric/numeric_threads.h"
@@ -12,6 +14,15 @@ namespace corvane::cli {
 namespace {
 
 const std::string kAccountLimitOption = "--max-accounts";
+constexpr const char* kAccountLimitVariable = "CORVANE_MAX_ACCOUNTS";
+
+std::string AccountLimitRange() {
+  return std::to_string(kDefaultAccountLimit) + " to " + std::to_string(kHighestAccountLimit);
+}
+
+std::string NotAnAccountLimit(const std::string& text) {
+  return "takes a whole number from " + AccountLimitRange() + ", not '" + text + "'";
+}
 
 int ParseIndex(const std::string& option, const std::string& text, int limit) {
   int value = 0;
@@ -61,24 +72,43 @@ CLI::Option* AddIndexOption(CLI::App& command, const std::string& name, Index& i
       ->type_name("N");
 }
 
+// A number that a model can work with: "nan" and "inf" read as numbers
+// but would only come back as a failed solution.
+CLI::Validator FiniteNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0' || std::isfinite(value)) return "";
+        return "takes a finite number, not '" + text + "'";
+      },
+      "", "finite number");
+}
+
 }  // namespace
 
 void AddAccountLimit(CLI::App& top) {
-  const std::string range =
-      std::to_string(kDefaultAccountLimit) + " to " + std::to_string(kHighestAccountLimit);
   top.add_option(kAccountLimitOption)
-      ->description("The largest number of rows and columns of a table, " + range + " (default " +
-                    std::to_string(kDefaultAccountLimit) +
+      ->description("The largest number of rows and columns of a table, " + AccountLimitRange() +
+                    " (default " + std::to_string(kDefaultAccountLimit) +
                     "); past the default only the memory bounds a run. Also taken from the "
                     "environment variable CORVANE_MAX_ACCOUNTS.")
       ->type_name("N")
-      ->envname("CORVANE_MAX_ACCOUNTS")
+      ->envname(kAccountLimitVariable)
       ->check(CLI::Validator(
-          [range](std::string& text) -> std::string {
-            if (ParseAccountLimit(text)) return "";
-            return "takes a whole number from " + range + ", not '" + text + "'";
+          [](std::string& text) -> std::string {
+            return ParseAccountLimit(text) ? "" : NotAnAccountLimit(text);
           },
           "", "account limit"));
+}
+
+void CheckAccountLimitVariable(const std::vector<std::string>& words) {
+  const char* value = std::getenv(kAccountLimitVariable);
+  if (value == nullptr || *value == '\0' || ParseAccountLimit(value)) return;
+  for (const std::string& word : words) {
+    if (word == kAccountLimitOption || word.starts_with(kAccountLimitOption + "=")) return;
+  }
+  throw CLI::ValidationError(kAccountLimitVariable, NotAnAccountLimit(value));
 }
 
 int AccountLimitOf(const CLI::App& command) {
@@ -115,6 +145,12 @@ std::vector<int> ParseIndexList(const std::string& option, const std::string& te
     if (comma == std::string::npos) return indices;
     start = comma + 1;
   }
+}
+
+std::vector<int> AscendingOnce(std::vector<int> indices) {
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  return indices;
 }
 
 void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::string>& files,
@@ -207,7 +243,10 @@ void AddThreadCount(CLI::App& command, std::optional<int>& threads) {
 
 void AddNumber(CLI::App& command, const std::string& name, double& number,
                const std::string& description) {
-  command.add_option(name, number, description)->type_name("X")->capture_default_str();
+  command.add_option(name, number, description)
+      ->type_name("X")
+      ->capture_default_str()
+      ->check(FiniteNumber());
 }
 
 void AddNumber(CLI::App& command, const std::string& name, std::optional<double>& number,
@@ -215,7 +254,8 @@ void AddNumber(CLI::App& command, const std::string& name, std::optional<double>
   command
       .add_option_function<double>(
           name, [&number](double given) { number = given; }, description)
-      ->type_name("X");
+      ->type_name("X")
+      ->check(FiniteNumber());
 }
 
 void AddChoice(CLI::App& command, const std::string& name, std::string& word,

@@ -16,10 +16,15 @@ namespace corvane::cli {
 // command and binds it to a field of the command's request, with the checks
 // of its kind, so that no command has a parser of its own.
 
-// The largest size and index of a table: --max-accounts N before the
-// command, else the environment variable CORVANE_MAX_ACCOUNTS, else the
+// The largest size and index of a table: --max-accounts N anywhere on the
+// line, else the environment variable CORVANE_MAX_ACCOUNTS, else the
 // default (account_limit.h). Added to the top command.
 void AddAccountLimit(CLI::App& top);
+
+// A bad CORVANE_MAX_ACCOUNTS is a usage error that names the variable
+// (CLI11 would blame --max-accounts); without effect when `words` give
+// --max-accounts, which the variable then does not stand for.
+void CheckAccountLimitVariable(const std::vector<std::string>& words);
 
 // The limit that AddAccountLimit gave the top command above `command`,
 // once the words are parsed (the checks of every option run after it).
@@ -38,6 +43,10 @@ IndexRange ParseRange(const std::string& option, const std::string& text,
 // ("1,4:6,9" is 1, 4, 5, 6 and 9), each index from 1 to `limit`.
 std::vector<int> ParseIndexList(const std::string& option, const std::string& text,
                                 int limit = kDefaultAccountLimit);
+
+// A list of indices as a request holds it: ascending, each index once,
+// whatever order and repeats the words gave.
+std::vector<int> AscendingOnce(std::vector<int> indices);
 
 // One to four matrix files read side by side, in the order given
 // (repeat the option); each must be a .txt, .dif, .wk1, .csv, .tsv or

@@ -1,7 +1,6 @@
 #include "app/cli/productivity_command.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 
 #include "app/cli/batch_session.h"
 #include "app/cli/option_kinds.h"
@@ -24,11 +23,6 @@ void CheckList(const std::string& option, const std::vector<int>& items, int lim
 }
 
 // The items as a dialog's marked list gives them: in order, each once.
-std::vector<int> Marked(std::vector<int> items) {
-  std::sort(items.begin(), items.end());
-  items.erase(std::unique(items.begin(), items.end()), items.end());
-  return items;
-}
 
 }  // namespace
 
@@ -107,10 +101,10 @@ int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
       return 1;
     }
   }
-  const ProductivityRequest request{.activities = Marked(activities_),
-                                    .valueAdded = Marked(valueAdded_),
-                                    .factors = Marked(factors_),
-                                    .finalDemands = Marked(finalDemands_),
+  const ProductivityRequest request{.activities = AscendingOnce(activities_),
+                                    .valueAdded = AscendingOnce(valueAdded_),
+                                    .factors = AscendingOnce(factors_),
+                                    .finalDemands = AscendingOnce(finalDemands_),
                                     .grossOutputRow = grossOutputRow_,
                                     .priceColumn = priceColumn_,
                                     .year0 = year0_,

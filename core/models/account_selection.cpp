@@ -51,6 +51,14 @@ bool AccountSelection::IsMarked(int list, int item) const {
          block.marks[static_cast<size_t>(item - 1)];
 }
 
+std::vector<int> AccountSelection::MarkedItems(int list) const {
+  std::vector<int> items;
+  for (int item = 1; item <= Items(list); ++item) {
+    if (IsMarked(list, item)) items.push_back(item);
+  }
+  return items;
+}
+
 bool AccountSelection::IsValid(int list) const {
   const Block& block = blocks_[Index(list)];
   return block.first >= 1 && block.last >= 1 && block.last >= block.first;

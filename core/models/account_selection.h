@@ -44,6 +44,8 @@ class AccountSelection {
 
   // Whether item number `item` (from 1) is marked.
   bool IsMarked(int list, int item) const;
+  // The numbers (from 1) of the marked items, ascending.
+  std::vector<int> MarkedItems(int list) const;
   int MarkedCount(int list) const { return blocks_[Index(list)].markedCount; }
   // The number of items of the last TakeMarks (the list's length).
   int Items(int list) const { return static_cast<int>(blocks_[Index(list)].marks.size()); }

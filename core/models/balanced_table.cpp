@@ -7,29 +7,9 @@
 #include "core/matrix_files/fitted_matrix_writer.h"
 #include "core/models/finite_results.h"
 #include "core/models/model_run.h"
-#include "core/models/selection_checks.h"
 
 namespace corvane {
 namespace {
-
-std::vector<int> MarkedItems(const AccountSelection& selection, int list) {
-  std::vector<int> items;
-  for (int item = 1; item <= selection.Items(list); ++item) {
-    if (selection.IsMarked(list, item)) items.push_back(item);
-  }
-  return items;
-}
-
-std::optional<BalanceFocus> Refuse(RunContext& context, const std::string& text,
-                                   BalanceFocus focus) {
-  context.Show(text, MessageIcon::Warning);
-  return focus;
-}
-
-bool SharesARow(const std::vector<int>& a, const std::vector<int>& b) {
-  return std::any_of(a.begin(), a.end(),
-                     [&b](int row) { return std::binary_search(b.begin(), b.end(), row); });
-}
 
 // The square table while it is built: accounts 1..N-2, the residual at
 // N-1 and the totals at N.
@@ -423,55 +403,6 @@ class Balancing {
 };
 
 }  // namespace
-
-BalanceRequest BalanceRequest::From(const AccountSelection& s, bool totalsOnFile,
-                                    int grossOutputRow, int totalDemandColumn,
-                                    bool preserveDetails) {
-  BalanceRequest q;
-  q.s1 = s.first(balance::kIndustries);
-  q.s2 = s.last(balance::kIndustries);
-  q.f1 = s.first(balance::kFinalDemands);
-  q.f2 = s.last(balance::kFinalDemands);
-  q.factors = MarkedItems(s, balance::kPrimaryFactors);
-  q.commodities = MarkedItems(s, balance::kCommodities);
-  q.totalsOnFile = totalsOnFile;
-  q.grossOutputRow = grossOutputRow;
-  q.totalDemandColumn = totalDemandColumn;
-  q.preserveDetails = preserveDetails;
-  return q;
-}
-
-std::optional<BalanceFocus> CheckBalanceIO(const AccountSelection& selection,
-                                           const BalanceRequest& request, RunContext& context) {
-  if (!(selection.first(balance::kIndustries) < selection.last(balance::kIndustries))) {
-    return Refuse(context, "A one sector model is not accepted", BalanceFocus::IndustryList);
-  }
-  const std::vector<ValidityRule> validity = {
-      {balance::kIndustries, "Select industries"},
-      {balance::kFinalDemands, "Select final demand columns"},
-      {balance::kPrimaryFactors, "Select primary factor rows"},
-      {balance::kCommodities, "Select produced input (commodities) rows."}};
-  const std::vector<OrderRule> order = {
-      {balance::kIndustries, balance::kFinalDemands, balance::kFinalDemands,
-       "Overlapping, inconsistent selection of industries and final demands"}};
-  if (const std::optional<int> list =
-          CheckSelection(selection, validity, order, context.messages, context.state.errorTitle)) {
-    return static_cast<BalanceFocus>(*list);
-  }
-  if (SharesARow(request.factors, request.commodities)) {
-    return Refuse(context, "Overlapping, inconsistent selection of primary and produced inputs.",
-                  BalanceFocus::CommodityList);
-  }
-  if (request.totalsOnFile && request.grossOutputRow == 0) {
-    return Refuse(context, "You have not selected a gross output row.",
-                  BalanceFocus::GrossOutputRow);
-  }
-  if (request.totalsOnFile && request.totalDemandColumn == 0) {
-    return Refuse(context, "You have not selected a total demand column.",
-                  BalanceFocus::TotalDemandColumn);
-  }
-  return std::nullopt;
-}
 
 bool RunBalanceIO(RunContext& context, const LabeledMatrix& use, const LabeledMatrix* make,
                   const BalanceRequest& request, const InputFileList& inputs) {

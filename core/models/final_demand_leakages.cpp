@@ -322,6 +322,11 @@ std::optional<LeakageFocus> CheckLeakageRequest(const LeakageRequest& request,
                     {true, dropDown});
     }
   }
+  // One column cannot be both what leaves and what comes in.
+  if (at.imports == at.exports) {
+    return Refuse(context, "The imports column cannot also be the exports column.",
+                  {true, kExportsDropDown});
+  }
   const bool commodityRow = Inside(at.taxRow, request.c1, request.c2);
   const bool valueAddedRow = Inside(at.taxRow, request.e1, request.e2);
   if (!commodityRow && !valueAddedRow) {

@@ -50,13 +50,13 @@ std::optional<Field> CheckSize(RunContext& context, const OneFileRequest& reques
     if (r > 1 && c > 1) return Refuse(context, "Set dimensions of a vector.", Field::Rows);
     return std::nullopt;
   }
-  if (code == task::kTranspose) return std::nullopt;
+  const int least = LeastMatrixSize(code);
   // Invert has no rows of its own: its order is in the columns box.
-  if (r < 2) {
+  if (r < least) {
     return Refuse(context, "Set dimensions of a matrix.",
                   code == task::kInvert ? Field::Columns : Field::Rows);
   }
-  if (c < 2) return Refuse(context, "Set dimensions of a matrix.", Field::Columns);
+  if (c < least) return Refuse(context, "Set dimensions of a matrix.", Field::Columns);
   return std::nullopt;
 }
 
@@ -94,6 +94,10 @@ std::optional<Field> CheckOutputs(RunContext& context, FileBoxes& boxes,
 }
 
 }  // namespace
+
+int LeastMatrixSize(int16_t taskCode) {
+  return taskCode == task::kTranspose || taskCode == task::kDiagonalise ? 1 : 2;
+}
 
 int OneFileRequest::ReadRows() const { return taskCode == task::kInvert ? columns : rows; }
 

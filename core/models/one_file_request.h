@@ -29,6 +29,10 @@ struct OneFileRequest {
   int ReadColumns() const;
 };
 
+// The fewest rows and columns the matrix of task `taskCode` may have: one
+// for Transpose and Diagonalise (a vector), two for every other task.
+int LeastMatrixSize(int16_t taskCode);
+
 // The control that takes the focus after a refusal; None when the check
 // that failed put it where it belongs already or when nothing is to focus.
 enum class OneFileField { None, Rows, Columns, Constant, OutputType, OutputName };

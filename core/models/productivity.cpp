@@ -211,6 +211,13 @@ std::optional<int> CheckProductivity(const ProductivityRequest& q, const Labeled
   if (q.priceColumn < 1) {
     return Refuse(context, kPriceColumnChoice, "You have not selected a factor price column.");
   }
+  // An activity's column holds its purchases, not the prices of the factors.
+  if (Holds(q.activities, q.priceColumn)) {
+    return Refuse(context, kPriceColumnChoice,
+                  "Inconsistent selections: " + table.columnLabel(q.priceColumn) +
+                      " cannot be both an endogenous production activity and the factor price "
+                      "column.");
+  }
   if (const std::string message = InconsistentSelections(q, table); !message.empty()) {
     return Refuse(context, -1, message);
   }

@@ -36,14 +36,6 @@ std::vector<bool> Flags(const std::vector<int>& numbers) {
   return flags;
 }
 
-std::vector<int> MarkedItems(const AccountSelection& selection, int list) {
-  std::vector<int> items;
-  for (int item = 1; item <= selection.Items(list); ++item) {
-    if (selection.IsMarked(list, item)) items.push_back(item);
-  }
-  return items;
-}
-
 }  // namespace
 
 SamRequest SamRequest::FromAccounts(int lastAccount, const std::vector<int>& exogenousAccounts,
@@ -58,8 +50,8 @@ SamRequest SamRequest::FromAccounts(int lastAccount, const std::vector<int>& exo
 
 SamRequest SamRequest::From(const AccountSelection& selection, bool residuals) {
   return FromAccounts(selection.last(kLastAccountList),
-                      MarkedItems(selection, kExogenousAccountList),
-                      MarkedItems(selection, kSamColumnList), residuals);
+                      selection.MarkedItems(kExogenousAccountList),
+                      selection.MarkedItems(kSamColumnList), residuals);
 }
 
 bool SamRequest::IsExogenous(int row) const { return Flag(exogenousRows, row); }
@@ -79,9 +71,16 @@ int SamRequest::MarkedColumnCount(int columns) const {
 }
 
 int SamRequest::SubsystemCount() const {
-  int count = 1;
-  for (int a = 2; a <= size(); ++a) count += IsMarkedColumn(a) ? 1 : 0;
-  return count;
+  int count = 0;
+  bool endogenous = false;  // the sub-system started last holds an endogenous account
+  for (int a = 1; a <= size(); ++a) {
+    if (a > 1 && IsMarkedColumn(a)) {
+      count += endogenous ? 1 : 0;
+      endogenous = false;
+    }
+    endogenous = endogenous || !IsExogenous(a);
+  }
+  return count + (endogenous ? 1 : 0);
 }
 
 std::optional<int> CheckSam(const SamRequest& request, int columns,

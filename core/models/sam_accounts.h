@@ -41,8 +41,10 @@ struct SamRequest {
   int ExogenousAccounts() const;
   // The marked columns among 1..columns.
   int MarkedColumnCount(int columns) const;
-  // 1 plus the accounts 2..N that start a sub-system; marks on columns
-  // past N start none and are not counted.
+  // The sub-systems that hold an endogenous account: account 1 and each
+  // marked account 2..N start one; marks on columns past N start none. A
+  // start whose accounts up to the next are all exogenous splits nothing,
+  // as the multipliers leave exogenous accounts as they are.
   int SubsystemCount() const;
 };
 

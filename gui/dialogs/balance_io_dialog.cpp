@@ -106,7 +106,8 @@ void BalanceIODialog::Ok() {
       selection_, totalsOnFile_->isChecked(), grossOutputRow_->currentIndex() + 1,
       totalDemandColumn_->currentIndex() + 1,
       !preserveDetails_->isHidden() && preserveDetails_->isChecked());
-  if (const std::optional<BalanceFocus> focus = CheckBalanceIO(selection_, request, context_)) {
+  if (const std::optional<BalanceFocus> focus =
+          CheckBalanceIO(BlocksOf(selection_), request, *workspace_, context_)) {
     Focus(*focus);
     return;
   }

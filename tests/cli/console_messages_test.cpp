@@ -26,10 +26,11 @@ TEST(ConsoleMessagesTest, AnswersAQuestionByItsIdentity) {
       {"reworded, given", "Overwrite?", Question::ReplaceFile, true, MessageAnswer::Yes, ""},
       {"not given", "Replace existing file?", Question::ReplaceFile, false, MessageAnswer::No,
        "File Confirm: File OUT.txt exists. --replace replaces it.\n"},
-      {"same words, no identity", "Replace existing file?", Question::None, true,
-       MessageAnswer::No, "File Confirm: File OUT.txt exists.\nReplace existing file?\n"},
+      {"same words, no identity", "Replace existing file?", Question::None, true, MessageAnswer::No,
+       "File Confirm: File OUT.txt exists.\nReplace existing file?\n"},
+      // Nobody is there to mend a file, so it is never tried again, nor asked.
       {"another question", "Try Again?", Question::TryAgain, true, MessageAnswer::No,
-       "File Confirm: File OUT.txt exists.\nTry Again?\n"},
+       "File Confirm: File OUT.txt exists.\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;

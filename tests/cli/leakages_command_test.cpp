@@ -53,7 +53,11 @@ TEST_F(LeakagesCommandTest, PrintsTheDialogsRefusalsAndFailures) {
        "Competitive Leakages - Input Error: The indirect tax row must be a commodity input or a "
        "factor input row.\n"},
       {{"--text"},
-       {{"--final-demands", "4"}, {"--imports", "4"}, {"--exports", "4"}},
+       {{"--imports", "6"}},
+       "Competitive Leakages - Input Error: The imports column cannot also be the exports "
+       "column.\n"},
+      {{"--text"},
+       {{"--final-demands", "3:4"}, {"--imports", "3"}, {"--exports", "4"}},
        "Competitive Leakages: There are no final demand leakages.\n"},
       {{}, {}, "FD Leakages Error: Choose output file type.\n"},
   };
@@ -67,6 +71,9 @@ TEST_F(LeakagesCommandTest, RefusesMistakesInTheOptions) {
   ExpectUsageError({{"--imports", "10"}}, "--imports");
   ExpectUsageError({{"--tax-row", "8"}}, "--tax-row");
   ExpectUsageError({{"--duty-revenue", "lots"}}, "--duty-revenue");
+  ExpectUsageError({{"--duty-revenue", "nan"}}, "--duty-revenue: takes a finite number, not 'nan'");
+  ExpectUsageError({{"--import-tax-revenue", "inf"}},
+                   "--import-tax-revenue: takes a finite number, not 'inf'");
 }
 
 }  // namespace

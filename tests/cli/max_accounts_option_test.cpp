@@ -83,6 +83,49 @@ TEST(MaxAccountsOption, SizesIndicesAndListsReachTheLimitGiven) {
       << refused.err;
 }
 
+// The limit belongs to the whole line: after the command's words it
+// reaches the command's sizes and indices as it does before them.
+TEST(MaxAccountsOption, TheLimitMayFollowTheCommand) {
+  const std::vector<std::string> table = {
+      "io-activities", "--input",         "t.txt",     "--rows",
+      "5000",          "--columns",       "5003",      "--sectors",
+      "1:5000",        "--final-demands", "5001:5003", "--value-added",
+      "5001:5002",     "--text",          "--output",  "out"};
+  for (const size_t at : {size_t{1}, size_t{9}, table.size()}) {
+    std::vector<std::string> words = table;
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(at), {"--max-accounts", "4096"});
+    const Ran refused = RunWords(words);
+    EXPECT_EQ(refused.status, 2) << at;
+    EXPECT_NE(refused.err.find("Value 5000 not in range 3 to 4096"), std::string::npos)
+        << refused.err;
+  }
+  const Ran help = RunWords({"io-activities", "--help", "--max-accounts", "4096"});
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_NE(help.out.find("[3 - 4096]"), std::string::npos) << help.out;
+}
+
+// A bad value in the environment is blamed on the variable that holds
+// it; --max-accounts on the line stands in for it.
+TEST(MaxAccountsOption, ABadVariableIsNamed) {
+  for (const char* wrong : {"many", "1023", "16384"}) {
+    const ScopedEnvironment environment("CORVANE_MAX_ACCOUNTS", wrong);
+    const Ran ran = RunWords({"invert", "--help"});
+    EXPECT_EQ(ran.status, 2) << wrong;
+    EXPECT_NE(ran.err.find(std::string("corvane-cli: CORVANE_MAX_ACCOUNTS: takes a whole number "
+                                       "from 1024 to 16383, not '") +
+                           wrong + "'"),
+              std::string::npos)
+        << ran.err;
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"--max-accounts", "2048", "invert", "--help"},
+          std::vector<std::string>{"invert", "--help", "--max-accounts=2048"}}) {
+      const Ran overridden = RunWords(words);
+      EXPECT_EQ(overridden.status, 0) << overridden.err;
+      EXPECT_NE(overridden.out.find("[2 - 2048]"), std::string::npos) << overridden.out;
+    }
+  }
+}
+
 // The Leontief inverse of a synthetic multi-regional table of 2,048
 // sectors, saved by the batch run with the limit raised, gives gross
 // outputs x = L f that meet (I - A) x = f.

@@ -156,12 +156,45 @@ TEST_F(OneFileCommandTest, MistakesInTheWordsAreUsageErrors) {
       {"translate", {"--rows", "2", "--columns", "3", "--text"}, "--to is required"},
       {"solve", {"--rows", "2", "--columns", "3", "--text"}, "--equations is required"},
       {"row-sums", {"--rows", "0", "--columns", "3", "--text"}, "--rows"},
+      // The sizes the dialog's check refuses are refused as the help states them.
+      {"row-sums", {"--rows", "1", "--columns", "3", "--text"}, "--rows: Value 1 not in range"},
+      {"row-sums", {"--rows", "2", "--columns", "1", "--text"}, "--columns: Value 1 not in range"},
+      {"invert", {"--rows", "1", "--columns", "1", "--text"}, "--rows: Value 1 not in range"},
+      {"solve",
+       {"--equations", "1", "--right-hand-sides", "1", "--text"},
+       "--equations: Value 1 not in range"},
+      // A number that is no number is the option's fault, not the solution's.
+      {"rescale",
+       {"--rows", "2", "--columns", "2", "--text", "--constant", "nan"},
+       "--constant: takes a finite number, not 'nan'"},
+      {"rescale",
+       {"--rows", "2", "--columns", "2", "--text", "--constant", "-inf"},
+       "--constant: takes a finite number, not '-inf'"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.tool, "A.TXT", c.words), 2) << c.said;
     EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
     EXPECT_EQ(out.str(), "");
   }
+}
+
+TEST_F(OneFileCommandTest, HelpStatesTheFewestRowsTheCheckAccepts) {
+  const struct {
+    const char* tool;
+    const char* sizes;
+  } cases[] = {
+      {"row-sums", "--rows N:[2 - 1024]"},       {"invert", "--columns N:[2 - 1024]"},
+      {"solve", "--equations N:[2 - 1024]"},     {"transpose", "--rows N:[1 - 1024]"},
+      {"diagonalize", "--columns N:[1 - 1024]"},
+  };
+  for (const auto& c : cases) {
+    out.str("");
+    EXPECT_EQ(RunBatch({c.tool, "--help"}, out, err), 0) << c.tool;
+    EXPECT_NE(out.str().find(c.sizes), std::string::npos) << c.tool << ":\n" << out.str();
+  }
+  // A single row passes where the help allows it.
+  EXPECT_EQ(Run("transpose", "ONE.TXT", {"--rows", "1", "--columns", "1", "--text"}), 0)
+      << err.str();
 }
 
 TEST_F(OneFileCommandTest, HelpListsEveryMatrixTool) {

@@ -112,6 +112,9 @@ TEST_F(ProductivityCommandTest, RefusalsAreThoseOfTheWindow) {
        "input. \n"},
       {{{"--to-year", "1990"}},
        "Productivity Change Error: The final year must be after the base year.\n"},
+      {{{"--price-column", "2"}},
+       "Productivity Change Error: Inconsistent selections: Mills            cannot be both an "
+       "endogenous production activity and the factor price column.\n"},
       {{{"--year1", folder.File("Y1.DIF")}},
        "Productivity Change Error: Can not mix input files of *.TXT, *.DIF and *.WK1 types.\n"},
   };

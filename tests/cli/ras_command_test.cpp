@@ -96,5 +96,18 @@ TEST_F(RasCommandTest, RefusesMistakesInTheOptions) {
   }
 }
 
+// "nan" and "inf" read as numbers, but no tolerance is met by them: the
+// option is at fault, before anything is read.
+TEST_F(RasCommandTest, AToleranceThatIsNoFiniteNumberIsAUsageError) {
+  for (const char* tolerance : {"nan", "inf", "-inf"}) {
+    EXPECT_EQ(Run(Example({"--text"}, {{"--tolerance", tolerance}})), 2) << tolerance;
+    EXPECT_NE(
+        err.str().find(std::string("--tolerance: takes a finite number, not '") + tolerance + "'"),
+        std::string::npos)
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder.File("OUT.txt")));
+  }
+}
+
 }  // namespace
 }  // namespace corvane::cli

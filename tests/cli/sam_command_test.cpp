@@ -81,6 +81,26 @@ TEST_F(SamCommandTest, PricesMultipliersAndTheirPartsRunAsTheDialogsDo) {
   EXPECT_EQ(err.str(), "");
 }
 
+// Accounts 3 and 4 are exogenous: a sub-system starting at 3 holds none of
+// the endogenous accounts, so the endogenous ones are still a single
+// sub-system and nothing is decomposed.
+TEST_F(SamCommandTest, ASubsystemOfExogenousAccountsSplitsNothing) {
+  std::filesystem::create_directory(folder.File("run"));
+  const std::string output = folder.File("run/MULT");
+  for (const char* starts : {"1,3", "1,4", "1,3:4"}) {
+    EXPECT_EQ(Run({"--multipliers-only", "--text", "--replace"},
+                  {{"--subsystems", starts}, {"--output", output}}),
+              1)
+        << starts;
+    EXPECT_EQ(err.str(),
+              "Multiplier Decomposition: All endogenous accounts constitute a single sub-system.  "
+              "Will compute total multipliers but not M1, M2, M3. --single-subsystem-ok writes "
+              "the total multipliers alone.\n")
+        << starts;
+    EXPECT_FALSE(std::filesystem::exists(folder.File("run/M1.txt"))) << starts;
+  }
+}
+
 TEST_F(SamCommandTest, PrintsTheDialogsRefusals) {
   const Refusal cases[] = {
       {{"--text"},

@@ -42,6 +42,36 @@ TEST_F(ThreadsOptionTest, PinsTheThreadsForItsRunOnly) {
   EXPECT_EQ(NumericThreads(), byDefault);
 }
 
+TEST_F(ThreadsOptionTest, MayFollowTheCommand) {
+  SetNumericThreads(std::nullopt);
+  std::vector<std::string> words = {"ras",
+                                    "--threads",
+                                    "3",
+                                    "--old",
+                                    folder.File("OLD.TXT"),
+                                    "--controls",
+                                    folder.File("NEW.TXT"),
+                                    "--rows",
+                                    "4",
+                                    "--columns",
+                                    "4",
+                                    "--text",
+                                    "--output",
+                                    folder.File("OUT.DAT"),
+                                    "--replace"};
+  EXPECT_EQ(RunBatch(words, out, err), 0) << err.str();
+  EXPECT_EQ(NumericThreads(), 3);
+  words.erase(words.begin() + 1, words.begin() + 3);
+  words.insert(words.end(), {"--threads", "2"});
+  EXPECT_EQ(RunBatch(words, out, err), 0) << err.str();
+  EXPECT_EQ(NumericThreads(), 2);
+  words.back() = "0";
+  EXPECT_EQ(RunBatch(words, out, err), 2);
+  EXPECT_NE(err.str().find("--threads: takes a whole number from 1 to 256, not '0'"),
+            std::string::npos)
+      << err.str();
+}
+
 TEST_F(ThreadsOptionTest, RefusesAnythingButACountAsAUsageError) {
   for (const char* count : {"0", "257", "-1", "two", "1.5", ""}) {
     EXPECT_EQ(Run({"--threads", count}), 2) << count;

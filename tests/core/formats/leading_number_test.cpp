@@ -4,8 +4,9 @@
 
 #include <cmath>
 #include <limits>
-#include <random>
 #include <string>
+
+#include "tests/support/test_random.h"
 
 namespace corvane {
 namespace {
@@ -52,8 +53,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
 // A blank in front changes nothing by the rule, but sends the text past the
 // quick paths for plain numbers, so the two ways of reading must agree.
 TEST(LeadingNumber, PlainNumbersReadAlikeOnEveryPath) {
-  const unsigned seed = std::random_device{}();
-  std::mt19937 random(seed);
+  testing::TestRandom random;
   const std::string alphabet = "0123456789012345678901234567890123456789.-+eEdD x,";
   std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
   std::uniform_int_distribution<int> length(1, 24);
@@ -63,7 +63,7 @@ TEST(LeadingNumber, PlainNumbersReadAlikeOnEveryPath) {
     const double plain = LeadingNumber(text);
     const double scanned = LeadingNumber(" " + text);
     EXPECT_TRUE(plain == scanned || (std::isnan(plain) && std::isnan(scanned)))
-        << "[" << text << "] seed " << seed;
+        << "[" << text << "] seed " << random.seed();
   }
 }
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 
 #include "core/values/label_text.h"
 #include "tests/core/formats/read_bytes.h"
 #include "tests/support/test_context.h"
+#include "tests/support/test_random.h"
 
 namespace corvane {
 namespace {
@@ -188,17 +188,16 @@ TEST(TextMatrixReader, AcceptsAByteOrderMarkAndLoneCarriageReturns) {
 }
 
 TEST(TextMatrixReader, SurvivesRandomBytes) {
-  const unsigned seed = std::random_device{}();
-  std::mt19937 random(seed);
+  testing::TestRandom random;
   std::uniform_int_distribution<int> byte(0, 255);
   for (int round = 0; round < 50; ++round) {
     std::string junk(2000, '\0');
     for (char& c : junk) c = static_cast<char>(byte(random));
     LabeledMatrix matrix(20, 20);
     const ReadOutcome outcome = ReadText(junk, matrix);
-    EXPECT_EQ(outcome.status, Status::Ok) << "seed " << seed;
-    ASSERT_FALSE(outcome.positions.empty()) << "seed " << seed;
-    EXPECT_EQ(outcome.positions.back(), junk.size()) << "seed " << seed;
+    EXPECT_EQ(outcome.status, Status::Ok) << "seed " << random.seed();
+    ASSERT_FALSE(outcome.positions.empty()) << "seed " << random.seed();
+    EXPECT_EQ(outcome.positions.back(), junk.size()) << "seed " << random.seed();
   }
 }
 
@@ -242,8 +241,7 @@ TEST(TextMatrixWriter, NumbersTheFileColumnsOfARangeFromOne) {
 }
 
 TEST(TextMatrixWriter, FilesOfAColumnRangeReadBackSideBySide) {
-  const unsigned seed = std::random_device{}();
-  std::mt19937 random(seed);
+  testing::TestRandom random;
   std::uniform_real_distribution<double> mantissa(-10, 10);
   std::uniform_int_distribution<int> exponent(-20, 20);
   LabeledMatrix original(6, 7);
@@ -266,7 +264,7 @@ TEST(TextMatrixWriter, FilesOfAColumnRangeReadBackSideBySide) {
     EXPECT_EQ(back.rowLabel(r), original.rowLabel(r));
     for (int c = 1; c <= 7; ++c) {
       EXPECT_NEAR(back.at(r, c), original.at(r, c), std::fabs(original.at(r, c)) * 1e-14)
-          << "seed " << seed << " at " << r << "," << c;
+          << "seed " << random.seed() << " at " << r << "," << c;
     }
   }
   for (int c = 1; c <= 7; ++c) EXPECT_EQ(back.columnLabel(c), original.columnLabel(c));

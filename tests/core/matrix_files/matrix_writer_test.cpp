@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <random>
 
 #include "core/matrix_files/matrix_reader.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/test_context.h"
+#include "tests/support/test_random.h"
 
 namespace corvane {
 namespace {
@@ -82,8 +82,8 @@ class MatrixWriterTest : public ::testing::Test {
 };
 
 TEST_F(MatrixWriterTest, WideMatrixSplitsOverThreeWorksheetsAndReadsBack) {
-  const unsigned seed = std::random_device{}();
-  const LabeledMatrix m = SampleMatrix(3, 600, seed);
+  const testing::TestRandom random;
+  const LabeledMatrix m = SampleMatrix(3, 600, random.seed());
   Save(m, false, true);
   EXPECT_TRUE(written);
   ASSERT_EQ(t.messages.shown.size(), 1u);
@@ -104,17 +104,17 @@ TEST_F(MatrixWriterTest, WideMatrixSplitsOverThreeWorksheetsAndReadsBack) {
       ReadBack({"RESUL3.wk1"}, 3, 92);  // columns numbered from 1 in every file
   EXPECT_TRUE(written);
   EXPECT_EQ(third.columnLabel(1), m.columnLabel(509));
-  ExpectSame(m, ReadBack({"RESULT.wk1", "RESUL2.wk1", "RESUL3.wk1"}, 3, 600), seed);
+  ExpectSame(m, ReadBack({"RESULT.wk1", "RESUL2.wk1", "RESUL3.wk1"}, 3, 600), random.seed());
   EXPECT_TRUE(written);
 }
 
 TEST_F(MatrixWriterTest, TextFileHoldsAllColumnsAndReadsBack) {
-  const unsigned seed = std::random_device{}();
-  const LabeledMatrix m = SampleMatrix(4, 600, seed);
+  const testing::TestRandom random;
+  const LabeledMatrix m = SampleMatrix(4, 600, random.seed());
   Save(m, true, false);
   EXPECT_TRUE(std::filesystem::exists(folder.File("RESULT.txt")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("RESUL2.txt")));
-  ExpectSame(m, ReadBack({"RESULT.txt"}, 4, 600), seed);
+  ExpectSame(m, ReadBack({"RESULT.txt"}, 4, 600), random.seed());
 }
 
 TEST_F(MatrixWriterTest, SmallFilesSplitInTwo) {
@@ -136,8 +136,8 @@ TEST_F(MatrixWriterTest, SmallFilesSplitInTwo) {
 }
 
 TEST_F(MatrixWriterTest, EveryTypeAtOnceInItsOrderAndCsvXlsxAndDifInOneFile) {
-  const unsigned seed = std::random_device{}();
-  const LabeledMatrix m = SampleMatrix(3, 600, seed);
+  const testing::TestRandom random;
+  const LabeledMatrix m = SampleMatrix(3, 600, random.seed());
   t.state.outputOptions = {false, true, true, true, folder.File("RESULT.OUT")};
   t.state.outputOptions.csv = true;
   t.state.outputOptions.xlsx = true;
@@ -157,7 +157,7 @@ TEST_F(MatrixWriterTest, EveryTypeAtOnceInItsOrderAndCsvXlsxAndDifInOneFile) {
   const std::string labelRow = csv.substr(0, csv.find('\r'));
   EXPECT_EQ(std::count(labelRow.begin(), labelRow.end(), ','), 600)
       << "one file holds every column";
-  ExpectSame(m, ReadBack({"RESULT.dif"}, 3, 600), seed);
+  ExpectSame(m, ReadBack({"RESULT.dif"}, 3, 600), random.seed());
 }
 
 TEST_F(MatrixWriterTest, SmallFilesSplitCsvFilesAndWorkbooksInTwo) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "core/values/label_text.h"
 #include "tests/support/balance_tables.h"
 #include "tests/support/test_context.h"
+#include "tests/support/test_random.h"
 
 namespace corvane {
 namespace {
@@ -354,6 +354,39 @@ TEST(BalanceChecksTest, RefusalsComeInOrderWithTheirFocus) {
        0,
        "You have not selected a total demand column.",
        BalanceFocus::TotalDemandColumn},
+      // Totals from inside the blocks would be counted twice.
+      {{1, 2},
+       {3, 3},
+       row3,
+       rows12,
+       3,
+       4,
+       "The gross output row, row 3, is a primary factor row.",
+       BalanceFocus::GrossOutputRow},
+      {{1, 2},
+       {3, 3},
+       row3,
+       rows12,
+       2,
+       4,
+       "The gross output row, row 2, is a commodity row.",
+       BalanceFocus::GrossOutputRow},
+      {{1, 2},
+       {3, 3},
+       row3,
+       rows12,
+       4,
+       3,
+       "The total demand column, column 3, is a final demand column.",
+       BalanceFocus::TotalDemandColumn},
+      {{1, 2},
+       {3, 3},
+       row3,
+       rows12,
+       4,
+       1,
+       "The total demand column, column 1, is an industry column.",
+       BalanceFocus::TotalDemandColumn},
   };
   for (const Case& c : cases) {
     TestContext t;
@@ -365,7 +398,7 @@ TEST(BalanceChecksTest, RefusalsComeInOrderWithTheirFocus) {
     s.TakeMarks(balance::kCommodities, c.commodities);
     const BalanceRequest q =
         BalanceRequest::From(s, true, c.grossOutputRow, c.totalDemandColumn, false);
-    EXPECT_EQ(CheckBalanceIO(s, q, t.context), c.focus) << c.message;
+    EXPECT_EQ(CheckBalanceIO(BlocksOf(s), q, LabeledMatrix(4, 4), t.context), c.focus) << c.message;
     if (c.message.empty()) {
       EXPECT_TRUE(t.messages.shown.empty());
       continue;
@@ -380,9 +413,7 @@ TEST(BalanceChecksTest, RefusalsComeInOrderWithTheirFocus) {
 // Seeded random tables with negative entries, in all four layouts, with
 // totals on file or computed: every written account balances.
 TEST_F(BalancedTableTest, EveryWrittenTableBalances) {
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 random(seed);
+  testing::TestRandom random;
   std::uniform_real_distribution<double> value(-20, 100);
   for (int run = 0; run < 40; ++run) {
     const int rows = 12, columns = 10;

@@ -150,6 +150,32 @@ TEST_F(DecomposeMultipliersTest, MarksPastTheLastAccountStartNoSubsystem) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("run/M1.txt")));
 }
 
+// Accounts 1 and 2 of four are endogenous unless told otherwise: a
+// sub-system counts only when it holds an endogenous account.
+TEST(SubsystemCount, CountsTheSubsystemsThatHoldAnEndogenousAccount) {
+  const struct {
+    std::vector<int> exogenous;
+    std::vector<int> starts;
+    bool residuals;
+    int count;
+  } cases[] = {
+      {{3, 4}, {1}, false, 1},
+      {{3, 4}, {1, 2}, false, 2},
+      {{3, 4}, {1, 3}, false, 1},
+      {{3, 4}, {1, 3, 4}, false, 1},
+      {{3, 4}, {1, 2, 3}, false, 2},
+      {{3}, {1, 3}, false, 2},     // account 4 is endogenous and follows 3
+      {{1, 2}, {1, 3}, false, 1},  // the first sub-system is exogenous
+      {{3, 4}, {1, 5}, false, 1},  // past N
+      {{3, 4}, {1, 5}, true, 2},   // the residual account is endogenous
+  };
+  for (const auto& c : cases) {
+    const SamRequest q = SamRequest::FromAccounts(4, c.exogenous, c.starts, c.residuals);
+    EXPECT_EQ(q.SubsystemCount(), c.count)
+        << "exogenous " << c.exogenous.front() << ".. starts " << c.starts.back();
+  }
+}
+
 TEST_F(DecomposeMultipliersTest, WideWorksheetSetsOfThePartsKeepApartByTheirNumbers) {
   // 256 accounts need two worksheets each; account 256 is exogenous and
   // every other account pays half to itself and half to it.

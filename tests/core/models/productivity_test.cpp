@@ -314,6 +314,10 @@ TEST(ProductivityCheckTest, RefusedSelectionsAreShownAndNameTheControlToFocus) {
            "Gross Output cannot be an endogenous activity. "
            "Gross Output cannot be a physical measure of primary input. ",
        -1},
+      {"an activity as the price column", [](ProductivityRequest& q) { q.priceColumn = 2; },
+       inconsistent + FixedLabel("Mills") +
+           " cannot be both an endogenous production activity and the factor price column.",
+       kPriceColumnChoice},
       {"equal years", [](ProductivityRequest& q) { q.year1 = q.year0; },
        "The final year must be after the base year.", kFinalYearBox},
   };

@@ -242,7 +242,9 @@ TEST(SamChecks, ASingleSubsystemIsAQuestion) {
       // Marks past N start no sub-system.
       {{1, 5, 6}, false, MessageAnswer::No, true, -1},
       {{1, 5}, true, MessageAnswer::No, false, std::nullopt},
-      {{3}, false, MessageAnswer::No, false, std::nullopt},
+      {{2}, false, MessageAnswer::No, false, std::nullopt},
+      // Accounts 3 and 4 are exogenous: a sub-system of them splits nothing.
+      {{3}, false, MessageAnswer::No, true, -1},
   };
   for (const Case& c : cases) {
     TestContext t;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <random>
 
 #include "core/values/general_number.h"
+#include "tests/support/test_random.h"
 
 namespace corvane {
 namespace {
@@ -82,8 +82,7 @@ TEST(FormatNumber, NotANumberAndInfinityAsInTheGeneralForm) {
 // Whatever the value, the text reads back as the value rounded to the
 // pattern's decimals, and carries at least the required decimals.
 TEST(FormatNumber, ReadsBackWithinHalfTheLastDecimal) {
-  const unsigned seed = std::random_device{}();
-  std::mt19937 random(seed);
+  testing::TestRandom random;
   std::uniform_real_distribution<double> mantissa(-10, 10);
   std::uniform_int_distribution<int> exponent(-8, 18);
   std::uniform_int_distribution<int> optional(0, 12);
@@ -101,7 +100,7 @@ TEST(FormatNumber, ReadsBackWithinHalfTheLastDecimal) {
     const double back = std::strtod(text.c_str(), nullptr);
     const double step = std::pow(10.0, -(extra + 1));
     EXPECT_LE(std::fabs(back - value), step / 2 + std::fabs(value) * 1e-14)
-        << value << " in " << pattern << " gave " << text << ", seed " << seed;
+        << value << " in " << pattern << " gave " << text << ", seed " << random.seed();
   }
 }
 

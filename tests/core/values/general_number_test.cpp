@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 #include <limits>
-#include <random>
 
 #include "core/values/number_format.h"
+#include "tests/support/test_random.h"
 
 namespace corvane {
 namespace {
@@ -43,14 +43,13 @@ TEST(GeneralNumber, SignAndPrintForms) {
 }
 
 TEST(GeneralNumber, ReadsBackWithinFifteenDigits) {
-  const unsigned seed = std::random_device{}();
-  std::mt19937 random(seed);
+  testing::TestRandom random;
   std::uniform_real_distribution<double> mantissa(-10, 10);
   std::uniform_int_distribution<int> exponent(-30, 30);
   for (int i = 0; i < 2000; ++i) {
     const double value = mantissa(random) * std::pow(10.0, exponent(random));
     const double back = std::strtod(GeneralNumber(value).c_str(), nullptr);
-    EXPECT_NEAR(back, value, std::fabs(value) * 1e-14) << "seed " << seed;
+    EXPECT_NEAR(back, value, std::fabs(value) * 1e-14) << "seed " << random.seed();
   }
 }
 

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <random>
+
+#include "tests/support/test_random.h"
 
 namespace corvane {
 namespace {
@@ -48,14 +49,13 @@ TEST(ShortestNumberTest, WritesTheShortestTextThatReadsBackExactly) {
 }
 
 TEST(ShortestNumberTest, EveryFiniteBitPatternReadsBackToTheLastBit) {
-  const unsigned seed = std::random_device{}();
-  std::mt19937_64 random(seed);
+  testing::TestRandom random;
   for (int i = 0; i < 100000; ++i) {
     const double value = std::bit_cast<double>(random());
     if (!std::isfinite(value)) continue;
     const std::string text = ShortestNumber(value);
     ASSERT_EQ(std::bit_cast<uint64_t>(ReadBack(text)), std::bit_cast<uint64_t>(value))
-        << text << " seed " << seed;
+        << text << " seed " << random.seed();
     ASSERT_EQ(text.find(','), std::string::npos) << text;
   }
 }

@@ -12,6 +12,7 @@
 #include "gui/shell/frame_window.h"
 #include "tests/gui/dialogs/dialog_buttons.h"
 #include "tests/gui/dialogs/model_dialog_fixture.h"
+#include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/balance_tables.h"
 
 namespace {
@@ -34,12 +35,8 @@ struct Loaded {
   }
 
   void WhileShown(const std::function<void()>& steps, bool withMake = false) {
-    QTimer::singleShot(0, &dialog, [this, steps] {
-      dialog.activateWindow();
-      if (QTest::qWaitForWindowActive(&dialog)) steps();
-      if (dialog.isVisible()) dialog.reject();
-    });
-    dialog.Balance(use, withMake ? &make : nullptr);
+    corvane::testing::WhileShown(
+        dialog, [this, withMake] { dialog.Balance(use, withMake ? &make : nullptr); }, steps);
   }
 
   QListWidget* List(int i) { return dialog.lists().list(i); }
@@ -185,6 +182,19 @@ class BalanceIODialogTest : public QObject {
            t.dialog.totalDemandColumn()->setCurrentIndex(-1);
          },
          "You have not selected a total demand column.",
+         [](Loaded& t) { return t.dialog.totalDemandColumn(); }},
+        // Totals taken from inside the marked blocks.
+        {[](Loaded& t) {
+           t.MarkTheTable();
+           t.dialog.grossOutputRow()->setCurrentIndex(2);
+         },
+         "The gross output row, row 3 (Wages), is a primary factor row.",
+         [](Loaded& t) { return t.dialog.grossOutputRow(); }},
+        {[](Loaded& t) {
+           t.MarkTheTable();
+           t.dialog.totalDemandColumn()->setCurrentIndex(2);
+         },
+         "The total demand column, column 3 (Households), is a final demand column.",
          [](Loaded& t) { return t.dialog.totalDemandColumn(); }},
     };
     for (const Case& c : cases) {

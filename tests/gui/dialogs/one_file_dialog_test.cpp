@@ -13,6 +13,7 @@
 #include "app/cli/batch_run.h"
 #include "core/values/task_code.h"
 #include "gui/shell/io_window.h"
+#include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/test_context.h"
 
 namespace {
@@ -44,12 +45,8 @@ struct Loaded {
   // is still open afterwards is cancelled.
   void WhileShown(int16_t code, const std::function<void()>& steps) {
     state.taskCode = code;
-    QTimer::singleShot(0, &dialog, [this, steps] {
-      dialog.activateWindow();
-      if (QTest::qWaitForWindowActive(&dialog)) steps();
-      if (dialog.isVisible()) dialog.reject();
-    });
-    dialog.Open();
+    corvane::testing::WhileShown(
+        dialog, [this] { dialog.Open(); }, steps);
   }
 
   void Name(const std::string& input, const std::string& output, int rows, int columns) {

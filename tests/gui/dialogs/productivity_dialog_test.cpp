@@ -11,6 +11,7 @@
 #include "core/values/task_code.h"
 #include "tests/gui/dialogs/dialog_buttons.h"
 #include "tests/gui/dialogs/model_dialog_fixture.h"
+#include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/matrix_file_text.h"
 #include "tests/support/productivity_table.h"
 
@@ -43,12 +44,8 @@ struct Loaded : corvane::testing::ModelDialogFixture<ProductivityDialog> {
   // Shows the dialog on both tables and runs `steps` while it is up;
   // whatever is still open afterwards is cancelled.
   void WhileShown(const std::function<void()>& steps) {
-    QTimer::singleShot(0, &dialog, [this, steps] {
-      dialog.activateWindow();
-      if (QTest::qWaitForWindowActive(&dialog)) steps();
-      if (dialog.isVisible()) dialog.reject();
-    });
-    dialog.ShowModal(table, year1);
+    corvane::testing::WhileShown(
+        dialog, [this] { dialog.ShowModal(table, year1); }, steps);
   }
 
   // Both activities and both factor rows.

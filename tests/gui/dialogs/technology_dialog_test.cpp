@@ -63,9 +63,7 @@ struct Loaded {
       if (!describer.isVisible()) return;
       watch->stop();
       watch->deleteLater();
-      describer.activateWindow();
-      if (QTest::qWaitForWindowActive(&describer)) steps(describer);
-      if (describer.isVisible()) describer.reject();
+      corvane::testing::StepsWhenActive(describer, [this, steps] { steps(describer); });
     });
     watch->start(0);
   }

@@ -14,6 +14,7 @@
 #include "gui/shell/io_window.h"
 #include "tests/gui/dialogs/dialog_buttons.h"
 #include "tests/gui/dialogs/same_batch_files.h"
+#include "tests/gui/dialogs/while_shown.h"
 #include "tests/gui/results/results_fixture.h"
 #include "tests/support/test_context.h"
 #include "tests/support/text_matrix_file.h"
@@ -44,12 +45,8 @@ struct Loaded {
   // is still open afterwards is cancelled.
   void WhileShown(int16_t code, const std::function<void()>& steps) {
     state.taskCode = code;
-    QTimer::singleShot(0, &dialog, [this, steps] {
-      dialog.activateWindow();
-      if (QTest::qWaitForWindowActive(&dialog)) steps();
-      if (dialog.isVisible()) dialog.reject();
-    });
-    dialog.Open();
+    corvane::testing::WhileShown(
+        dialog, [this] { dialog.Open(); }, steps);
   }
 
   // Writes A and B, names them and the output, and states their sizes.
@@ -360,11 +357,8 @@ class TwoFilesDialogTest : public QObject {
     TwoFilesDialog dialog(f.state, f.messages, &f.table);
     dialog.SetHandOff(task::kProductivityChange, [](auto&, auto&) {});
     f.state.taskCode = task::kProductivityChange;
-    QTimer::singleShot(0, &dialog, [&] {
-      if (QTest::qWaitForWindowActive(&dialog)) dialog.okButton()->click();
-      dialog.reject();
-    });
-    dialog.Open();
+    corvane::testing::WhileShown(
+        dialog, [&] { dialog.Open(); }, [&] { dialog.okButton()->click(); });
     QCOMPARE(f.messages.Texts(), (std::vector<std::string>{"Close Results windows and try again.",
                                                            "Enter input-file name(s)."}));
     QCOMPARE(f.messages.shown[0].title, std::string("Out of Memory for Results"));

@@ -7,6 +7,7 @@
 
 #include "gui/sheet/sheet_table.h"
 #include "gui/shell/frame_window.h"
+#include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/test_context.h"
 
 namespace corvane::testing {
@@ -20,9 +21,7 @@ inline void WhenShown(QDialog& dialog, const std::function<void()>& steps) {
     if (!dialog.isVisible()) return;
     poll->stop();
     poll->deleteLater();
-    dialog.activateWindow();
-    if (QTest::qWaitForWindowActive(&dialog)) steps();
-    if (dialog.isVisible()) dialog.reject();
+    StepsWhenActive(dialog, steps);
   });
   poll->start(10);
 }

@@ -16,6 +16,7 @@
 #include "core/values/task_code.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/centre_window.h"
+#include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/test_context.h"
 
 namespace {
@@ -66,8 +67,7 @@ bool WhileTheDialogIsUp(corvane::IoWindow& main, QDialog* dialog,
   poll.callOnTimeout(dialog, [&] {
     if (!dialog->isVisible()) return;
     poll.stop();
-    if (QTest::qWaitForWindowActive(dialog)) steps();
-    if (dialog->isVisible()) dialog->reject();
+    corvane::testing::StepsWhenActive(*dialog, steps);
   });
   poll.start(10);
   main.RunRequest();
