@@ -121,7 +121,8 @@ TEST_F(XlsxMatrixWriterTest, TheLongestCellFitsTheBytesTheReaderAllowsACell) {
   }
   ASSERT_EQ(Write(m), 0);
   std::string xml;
-  XlsxPackage package(testing::ReadFileBytes(target));
+  const std::string bytes = testing::ReadFileBytes(target);
+  XlsxPackage package(bytes);
   ASSERT_EQ(package.Stream("xl/worksheets/sheet1.xml", kMostSheetBytes,
                            [&xml](std::string_view chunk) {
                              xml += chunk;
