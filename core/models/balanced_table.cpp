@@ -408,7 +408,7 @@ bool RunBalanceIO(RunContext& context, const LabeledMatrix& use, const LabeledMa
                   const BalanceRequest& request, const InputFileList& inputs) {
   std::optional<LabeledMatrix> table;
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     table = Balancing(context, use, make, request).Build();
   }
   bool written = table && ResultsAreFinite(context, *table);

@@ -35,7 +35,7 @@ class LeakageRun {
 
   bool Run() {
     {
-      RunScope scope(context_.progress);
+      RunScope scope(context_);
       if (!Compute()) return false;
     }
     if (!ResultsAreFinite(context_, y_)) return false;

@@ -50,6 +50,14 @@ bool ResultsAreFinite(RunContext& context, const std::vector<ReportTable>& table
   return true;
 }
 
+void ReportTotalNotFinite(RunContext& context, const char* what, int index,
+                          const std::string& label) {
+  context.Show("The total of " + Place(what, index, label) +
+                   " is not finite: its values are too large to compute with." + kLineBreak +
+                   "No file was written.",
+               MessageIcon::Error);
+}
+
 bool ResultsAreFinite(RunContext& context, const LabeledMatrix& matrix) {
   return AllFinite(
       context, matrix.rows(), matrix.columns(), [&matrix](int i, int j) { return matrix.at(i, j); },

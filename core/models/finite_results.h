@@ -17,4 +17,13 @@ bool ResultsAreFinite(RunContext& context, const std::vector<ReportTable>& table
 // The same for a result matrix (rows 1..R, columns 1..C) that a model saves.
 bool ResultsAreFinite(RunContext& context, const LabeledMatrix& matrix);
 
+// A total that a model formed before using it (a column total to divide by,
+// a row total to balance) turned out not finite: a sum that overflowed, or a
+// value that is none. Used as it is it would turn its column into zeros and
+// give an answer that looks sound, so the model stops; this names the total
+// ("row" or "column", its number and label in the table) with the model's
+// error title.
+void ReportTotalNotFinite(RunContext& context, const char* what, int index,
+                          const std::string& label);
+
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/models/finite_results.h"
 #include "core/models/leakage_search.h"
 #include "core/models/model_run.h"
 #include "core/models/multiplier_matrix.h"
@@ -77,7 +78,11 @@ class PriceModel {
     Fill();
     FoldUnpricedInputs();
     progress.SetCaption("Computing coefficients ...");
-    Coefficients(n_ + primaries_, n_, a_.z);
+    if (const int column = Coefficients(n_ + primaries_, n_, a_.z); column != 0) {
+      ReportTotalNotFinite(context_, "column", q_.Sector(column),
+                           m_.columnLabel(q_.Sector(column)));
+      return {};
+    }
     progress.SetCaption("Forming the price model matrix ...");
     FormPriceMatrix();
     deflated_ = !multipliersOnly_ && q_.allPrices && commodityPrices_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/models/finite_results.h"
 #include "core/models/leakage_search.h"
 #include "core/models/model_run.h"
 #include "core/models/multiplier_matrix.h"
@@ -58,7 +59,7 @@ class Projection {
     }
     Fill();
     progress.SetCaption("Forming the Leontief matrix ...");
-    LeontiefMatrix(n_ + v_ + leakages_, n_, a_.z, a_.b);
+    if (!TotalsFinite(LeontiefMatrix(n_ + v_ + leakages_, n_, a_.z, a_.b))) return {};
     if (multipliersOnly_) a_.z.Release();  // the flows are read again only by the reports
     progress.SetCaption("LU decomposition of the Leontief matrix ...");
     if (!Factorise(n_, a_.b)) {
@@ -75,7 +76,7 @@ class Projection {
     }
     if (!Solve(n_, m_columns_, a_.f, a_.b, context_)) return {};
     progress.SetCaption("Computing coefficients ...");
-    Coefficients(n_ + v_ + leakages_, n_, a_.z);
+    if (!TotalsFinite(Coefficients(n_ + v_ + leakages_, n_, a_.z))) return {};
     for (int j = 1; j <= m_columns_; ++j) {
       double total = 0;
       for (int i = 1; i <= n_; ++i) total += a_.f.at(i, j);
@@ -86,6 +87,13 @@ class Projection {
 
  private:
   int Sector(int i) const { return q_.s1 + i - 1; }
+
+  // `notFinite`: 0, or the sector whose column total is not finite (reported).
+  bool TotalsFinite(int notFinite) {
+    if (notFinite == 0) return true;
+    ReportTotalNotFinite(context_, "column", Sector(notFinite), m_.columnLabel(Sector(notFinite)));
+    return false;
+  }
   bool IsLeakageColumn(int c) const {
     return c >= q_.f1 && c <= q_.f2 && leakageColumns_.NumberOf(c) > 0;
   }

@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "core/models/finite_results.h"
 #include "core/models/model_run.h"
 #include "core/models/result_matrix.h"
 #include "core/models/two_matrix_request.h"
@@ -121,7 +122,10 @@ bool AlternativeMixedTechnology(RunContext& context, int r, int c, ConstMatrixVi
       d2.at(i, j) = v2.at(i, j);
     }
   }
-  Coefficients(r, c, d2);
+  if (const int column = Coefficients(r, c, d2); column != 0) {
+    ReportTotalNotFinite(context, "column", column, "");
+    return false;
+  }
   Multiply(r, c, r, d2, e1t, m.view());
   for (int i = 1; i <= r; ++i) m.at(i, i) += oneLessS1[static_cast<size_t>(i)];
   if (!Invert(r, m, inverse, context)) return false;
@@ -153,7 +157,7 @@ MixedTechnologyResult RunMixedTechnology(RunContext& context, int16_t taskCode,
     return MixedTechnologyResult::Failed;
   }
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     const bool solved =
         traditional
             ? TraditionalMixedTechnology(context, r, v1.view(), v2.view(), result.view())

@@ -2,18 +2,46 @@
 
 #include "core/matrix_files/matrix_writer.h"
 #include "core/models/finite_results.h"
+#include "core/numeric/numeric_threads.h"
 #include "core/system/problem_size.h"
 
 namespace corvane {
 
-RunScope::RunScope(Progress& progress)
-    : progress_(progress), caption_(progress.Caption()), cancel_(progress) {
+namespace {
+
+enum class ReportForm { Text, Print };
+
+// A report writer that first gives each warning a line of its own and an
+// empty line after them, where a reader of the report meets them first.
+ResultReport::Writer OpeningWith(const std::vector<std::string>& warnings,
+                                 const ResultReport::Writer& write, ReportForm form) {
+  return [&warnings, &write, form](ReportFile& file) {
+    for (const std::string& line : warnings) {
+      if (form == ReportForm::Text) {
+        file.Line(line);
+      } else {
+        file.Record({line});
+      }
+    }
+    if (!warnings.empty()) file.EndLine();
+    write(file);
+  };
+}
+
+}  // namespace
+
+RunScope::RunScope(RunContext& context)
+    : progress_(context.progress),
+      messages_(context.messages),
+      caption_(context.progress.Caption()),
+      cancel_(context.progress) {
   progress_.SetBusy(true);
 }
 
 RunScope::~RunScope() {
   progress_.SetCaption(caption_);
   progress_.SetBusy(false);
+  for (const std::string& line : warnings_.Lines()) messages_.Note(line);
 }
 
 void ReportNoMemory(RunContext& context, MessageIcon icon) {
@@ -21,7 +49,7 @@ void ReportNoMemory(RunContext& context, MessageIcon icon) {
 }
 
 bool FitsMemory(RunContext& context, uint64_t bytes, const std::string& title) {
-  const uint64_t obtainable = ObtainableMemory(context.state);
+  const uint64_t obtainable = ObtainableMemory(context.state, NumericThreads());
   if (bytes <= obtainable) return true;
   context.messages.Show({TooLargeForMemoryText(context.state.accountLimit, obtainable),
                          title.empty() ? context.state.errorTitle : title, MessageIcon::Error,
@@ -41,8 +69,12 @@ std::optional<std::string> FileReports(RunContext& context, const InputFileList&
                                        const ResultReport::Writer& writePrint,
                                        std::string& filedIn) {
   if (!ResultsAreFinite(context, tables)) return std::nullopt;
+  const std::vector<std::string> warnings = CurrentConditionWarnings();
   ResultReport report(context, inputs);
-  if (!report.Write(writeText, writePrint)) return std::nullopt;
+  if (!report.Write(OpeningWith(warnings, writeText, ReportForm::Text),
+                    OpeningWith(warnings, writePrint, ReportForm::Print))) {
+    return std::nullopt;
+  }
   filedIn = report.FileList();
   return report.LastName();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numeric/condition_warnings.h"
 #include "core/ports/cancel_scope.h"
 #include "core/ports/run_context.h"
 #include "core/report/report_table.h"
@@ -13,26 +14,31 @@ namespace corvane {
 
 // What every model's run shares around its own steps.
 
-// Restores the dialog's caption and the pointer however the run ends, and
-// lets a cancel stop the run's numerical work between its blocks.
+// Restores the dialog's caption and the pointer however the run ends, lets
+// a cancel stop the run's numerical work between its blocks, and at the end
+// notes each warning of a poorly conditioned system the run met (standard
+// error in batch runs; the reports carry them too, see FileReports).
 class RunScope {
  public:
-  explicit RunScope(Progress& progress);
+  explicit RunScope(RunContext& context);
   ~RunScope();
   RunScope(const RunScope&) = delete;
   RunScope& operator=(const RunScope&) = delete;
 
  private:
   Progress& progress_;
+  Messages& messages_;
   std::string caption_;
   CancelScope cancel_;
+  ConditionWarnings warnings_;
 };
 
 // Want of memory before a computing phase, with the dialog's title.
 void ReportNoMemory(RunContext& context, MessageIcon icon = MessageIcon::Error);
 
 // Whether a run that holds `bytes` at once fits the memory the system can
-// still give (problem_size.h). Otherwise the run is refused before anything
+// still give, the address-space limit and the BLAS's buffers counted
+// (problem_size.h). Otherwise the run is refused before anything
 // is allocated, under `title` (the dialog's own when empty): past the
 // default limit the system would promise the memory and fail half-way.
 bool FitsMemory(RunContext& context, uint64_t bytes, const std::string& title = {});
@@ -43,7 +49,8 @@ bool FitsMemory(RunContext& context, uint64_t bytes, const std::string& title = 
 void ShowSolution(RunContext& context, const std::string& title, const std::string& filedIn);
 
 // Files a solved run's reports: when every value of `tables` is finite, the
-// text and print reports are written (ResultReport) and `filedIn` gets
+// text and print reports are written (ResultReport), each opening with the
+// run's warnings of poorly conditioned systems, and `filedIn` gets
 // their names for the closing message. Returns the name of the last report,
 // or nothing when a value was not finite or the user gave up after a file
 // error (the failure was reported). No report replaces one of `inputs`.
@@ -61,7 +68,7 @@ template <typename Model>
 auto RunModel(RunContext& context, Model& model, const std::string& solutionTitle) {
   decltype(model.Run()) outcome;
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     outcome = model.Run();
   }
   if (outcome.solved && !model.filedIn().empty()) {

@@ -49,7 +49,10 @@ const LabeledMatrix* RunTask(RunContext& context, const OneFileRequest& request,
       }
       return &a;
     case task::kCoefficients:
-      Coefficients(a.rows(), a.columns(), a.view());
+      if (const int column = Coefficients(a.rows(), a.columns(), a.view()); column != 0) {
+        ReportTotalNotFinite(context, "column", column, a.columnLabel(column));
+        return nullptr;
+      }
       return &a;
     default:  // translation and small files save A as it was read
       return &a;
@@ -77,7 +80,7 @@ OneFileOutcome RunOneFile(RunContext& context, const OneFileRequest& request,
   LabeledMatrix result;
   const LabeledMatrix* saved = nullptr;
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     saved = RunTask(context, request, workspace, result);
   }
   if (saved == nullptr || !ResultsAreFinite(context, *saved)) return outcome;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/models/finite_results.h"
 #include "core/models/model_run.h"
 #include "core/numeric/coefficients.h"
 #include "core/numeric/lu_decomposition.h"
@@ -137,7 +138,10 @@ bool LeontiefMatrixOf(RunContext& context, const LabeledMatrix& a, LabeledMatrix
                                "[I-A] needs the inputs of every column: a row for each column.");
   }
   if (!Allocated(context, result, c, c)) return false;
-  LeontiefMatrix(r, c, a.view(), result.view());
+  if (const int column = LeontiefMatrix(r, c, a.view(), result.view()); column != 0) {
+    ReportTotalNotFinite(context, "column", column, a.columnLabel(column));
+    return false;
+  }
   CopyRowLabels(a, c, result);
   CopyColumnLabels(a, 1, c, result);
   return true;

@@ -58,7 +58,7 @@ class Conversion {
 
   TechnologyOutcome Run() {
     {
-      RunScope scope(context_.progress);
+      RunScope scope(context_);
       if (!Compute()) return outcome_;
     }
     if (!ResultsAreFinite(context_, w_)) return outcome_;
@@ -77,6 +77,7 @@ class Conversion {
     if (!MakeFitsTheBlocks() || !SettleTheAssumption()) return false;
     try {
       if (!Technology()) return false;
+      WarnOfUsedCommoditiesNotMade();
       if (request_.table == SymmetricTable::IndustryByIndustry) {
         IndustryTable();
         return true;
@@ -98,16 +99,39 @@ class Conversion {
     return blocks;
   }
 
-  // The Make matrix must hold a row for every marked industry and a column
-  // for every marked commodity.
+  // The Make matrix must hold a row for each marked industry and a column
+  // for each marked commodity, and no more: a commodity column without its
+  // row in the Use matrix would be dropped, and an industry row without its
+  // column would give the table an industry row but no column.
   bool MakeFitsTheBlocks() {
-    if (v_.rows() >= ni_ && v_.columns() >= nc_) return true;
+    if (v_.rows() == ni_ && v_.columns() == nc_) return true;
+    const bool fewer = v_.rows() < ni_ || v_.columns() < nc_;
     context_.Show("The Make matrix has " + std::to_string(v_.rows()) + " industry rows and " +
-                      std::to_string(v_.columns()) + " commodity columns, fewer than the " +
-                      std::to_string(ni_) + " industries and " + std::to_string(nc_) +
+                      std::to_string(v_.columns()) + " commodity columns, " +
+                      (fewer ? "fewer" : "more") + " than the " + std::to_string(ni_) +
+                      " industries and " + std::to_string(nc_) +
                       " commodities marked in the Use matrix.",
                   MessageIcon::Warning);
     return false;
+  }
+
+  bool IsUsed(int commodity) const {
+    for (int c = 1; c <= u_.columns(); ++c) {
+      if (u_.at(commodity, c) != 0) return true;
+    }
+    return false;
+  }
+
+  // A commodity in use that nothing makes leaves its use in no column of
+  // the table, which then does not balance: the run goes on, and says so.
+  void WarnOfUsedCommoditiesNotMade() {
+    for (int j = 1; j <= nc_; ++j) {
+      if (q_[static_cast<size_t>(j)] != 0 || !IsUsed(j)) continue;
+      context_.Show("Commodity " + std::to_string(j) + " (" + TrimBlanks(u_.rowLabel(j)) +
+                        ") is used, but the Make matrix gives it no output: the table does not "
+                        "balance for it.",
+                    MessageIcon::Warning);
+    }
   }
 
   // A product mix can only be inverted when it is square.
@@ -245,7 +269,7 @@ class Conversion {
 
 }  // namespace
 
-std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileBoxes& boxes,
+std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, TypedNames& names,
                                                       const TechnologyRequest& request,
                                                       const std::string& typedOutput) {
   struct Least {
@@ -267,10 +291,19 @@ std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileB
     if (size.size < size.least) return Refuse(context, size.message, size.field);
   }
   const std::optional<ToolFileField> refused =
-      CheckToolFiles(context, boxes, {kMakeList, kUseList},
+      CheckToolFiles(context, names, {kMakeList, kUseList},
                      "Can not mix input files of *.TXT, *.DIF and *.WK1 types.", typedOutput);
   if (refused) return FieldOf(*refused);
   return std::nullopt;
+}
+
+std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileBoxes& boxes,
+                                                      const TechnologyRequest& request,
+                                                      const std::string& typedOutput) {
+  return CheckBoxedNames<std::optional<TechnologyField>>(
+      boxes, {kMakeList, kUseList}, [&](TypedNames& names) {
+        return CheckTechnologyRequest(context, names, request, typedOutput);
+      });
 }
 
 TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& request,

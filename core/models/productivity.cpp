@@ -239,7 +239,7 @@ ProductivityOutcome EstimateProductivity(RunContext& context, const LabeledMatri
   Estimate estimate(context, year0, year1, request);
   const ProductivityOutcome outcome = RunModel(context, estimate, kSolutionTitle);
   if (outcome.solved && request.saveDetails) {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     estimate.SaveDetails();
   }
   context.state.outputOptions.name = outputName;

@@ -10,6 +10,7 @@
 #include "core/models/finite_results.h"
 #include "core/models/model_request.h"
 #include "core/models/model_run.h"
+#include "core/models/ras_reachable_controls.h"
 #include "core/numeric/biproportional_scaling.h"
 #include "core/system/problem_size.h"
 
@@ -141,7 +142,7 @@ class Iterations {
 
 }  // namespace
 
-std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, RasRequest& request,
+std::optional<RasField> CheckRasRequest(RunContext& context, TypedNames& names, RasRequest& request,
                                         const std::string& typedOutput) {
   if (request.rows <= 1) return Refuse(context, "Not enough rows", RasField::Rows);
   if (request.columns <= 1) return Refuse(context, "Not enough columns", RasField::Columns);
@@ -153,7 +154,7 @@ std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, R
     return Refuse(context, "The Tolerance is too small.", RasField::Tolerance);
   }
   const std::optional<ToolFileField> refused =
-      CheckToolFiles(context, boxes, {kRasOldList, kRasControlList},
+      CheckToolFiles(context, names, {kRasOldList, kRasControlList},
                      "Can not mix input files of *.TXT, *DIF and *WK1 types.", typedOutput);
   if (!refused) return std::nullopt;
   switch (*refused) {
@@ -195,10 +196,14 @@ RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, Labeled
   const int k = request.columns - 1;
   RasOutcome outcome;
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     if (!CheckMargins(context, controls, m, k, request.tolerance)) return outcome;
     Targets targets = TakeOutFixedCells(old, controls, m, k);
     if (!CheckNotNegative(context, old, m, k)) return outcome;
+    if (!ControlsCanBeMet(context, old, controls, targets.rows, targets.columns,
+                          request.tolerance)) {
+      return outcome;
+    }
     BiproportionalScaling scaling(old.view(), m, k, std::move(targets.rows),
                                   std::move(targets.columns), request.tolerance);
     Iterations iterations(context, monitor);
@@ -229,6 +234,13 @@ std::string PercentText(double deviation) {
   std::snprintf(text, sizeof text, "%.2f%%", deviation * 100);
   // A deviation too small to show is no deviation: no "-0.00%".
   return std::string(text) == "-0.00%" ? "0.00%" : text;
+}
+
+std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, RasRequest& request,
+                                        const std::string& typedOutput) {
+  return CheckBoxedNames<std::optional<RasField>>(
+      boxes, {kRasOldList, kRasControlList},
+      [&](TypedNames& names) { return CheckRasRequest(context, names, request, typedOutput); });
 }
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #include "core/models/sam_accounts.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/numeric/lu_decomposition.h"
@@ -156,7 +157,7 @@ bool TransposeNegativeCells(LabeledMatrix& t, int n) {
   return turned;
 }
 
-void BuildResidualAccount(LabeledMatrix& t, int n) {
+int BuildResidualAccount(LabeledMatrix& t, int n) {
   const int residual = n + 1;
   for (int k = 1; k <= n; ++k) {
     double column = 0, row = 0;
@@ -164,6 +165,7 @@ void BuildResidualAccount(LabeledMatrix& t, int n) {
       column += t.at(i, k);
       row += t.at(k, i);
     }
+    if (!std::isfinite(column) || !std::isfinite(row)) return k;
     t.at(0, k) = column;
     t.at(k, 0) = row;
   }
@@ -178,13 +180,15 @@ void BuildResidualAccount(LabeledMatrix& t, int n) {
     }
   }
   t.at(residual, residual) = 0;
+  return 0;
 }
 
-void FormSamLeontief(const LabeledMatrix& t, int size, MatrixView l) {
+int FormSamLeontief(const LabeledMatrix& t, int size, MatrixView l) {
   RequireReach(l, size, size);
   for (int c = 1; c <= size; ++c) {
     double total = 0;
     for (int r = 1; r <= size; ++r) total += t.at(r, c);
+    if (!std::isfinite(total)) return c;
     for (int r = 1; r <= size; ++r) l.at(r, c) = 0;
     if (total != 0) {
       const double reciprocal = 1 / total;
@@ -192,6 +196,7 @@ void FormSamLeontief(const LabeledMatrix& t, int size, MatrixView l) {
     }
     l.at(c, c) += 1;
   }
+  return 0;
 }
 
 void MakeExogenousUnit(const SamRequest& request, MatrixView l) {

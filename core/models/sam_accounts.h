@@ -79,12 +79,15 @@ bool TransposeNegativeCells(LabeledMatrix& workspace, int n);
 
 // Rebuilds the residual account N = n + 1 from the totals of accounts
 // 1..n, so that each of them balances; the totals are left in row 0 and
-// column 0.
-void BuildResidualAccount(LabeledMatrix& workspace, int n);
+// column 0. Returns 0, or else the first account whose row or column total
+// is not finite (a sum that overflowed), and then builds no residual.
+[[nodiscard]] int BuildResidualAccount(LabeledMatrix& workspace, int n);
 
 // L = I - A over accounts 1..N, with A(r, c) = T(r, c) / the total of
 // column c over the accounts (a column without a total stays a unit column).
-void FormSamLeontief(const LabeledMatrix& workspace, int size, MatrixView l);
+// Returns 0, or else the first column whose total is not finite, which
+// would have become a unit column: L is then incomplete.
+[[nodiscard]] int FormSamLeontief(const LabeledMatrix& workspace, int size, MatrixView l);
 
 // Rows and columns of exogenous accounts become unit rows and columns.
 void MakeExogenousUnit(const SamRequest& request, MatrixView l);

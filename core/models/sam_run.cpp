@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/models/decompose_multipliers.h"
+#include "core/models/finite_results.h"
 #include "core/models/model_run.h"
 #include "core/report/closing_lines.h"
 #include "core/report/comma_table.h"
@@ -37,9 +38,15 @@ SamOutcome SamRun::Run() {
     progress.SetCaption("Transposing negative cells ...");
     transposed_ = TransposeNegativeCells(t_, q_.n);
   }
-  if (q_.residuals) BuildResidualAccount(t_, q_.n);
+  if (const int account = q_.residuals ? BuildResidualAccount(t_, q_.n) : 0; account != 0) {
+    ReportTotalNotFinite(context_, "account", account, t_.columnLabel(account));
+    return {};
+  }
   progress.SetCaption("Forming the Leontief matrix ...");
-  FormSamLeontief(t_, size_, l_);
+  if (const int column = FormSamLeontief(t_, size_, l_); column != 0) {
+    ReportTotalNotFinite(context_, "column", column, t_.columnLabel(column));
+    return {};
+  }
   FinishLeontief();
   if (KeepsLeontief()) {
     factors_ = l_;

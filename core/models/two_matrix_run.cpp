@@ -65,7 +65,7 @@ TwoMatrixOutcome Combine(RunContext& context, bool add, LabeledMatrix& a, const 
     return Refuse(context, "Incompatible matrix dimensions.");
   }
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     if (add) {
       Add(b.rows(), b.columns(), a.view(), b.view(), a.view());
     } else {
@@ -84,7 +84,7 @@ TwoMatrixOutcome MultiplyPair(RunContext& context, const LabeledMatrix& a, const
     return Refuse(context, "The problem is too large for the available memory.");
   }
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     Multiply(a.rows(), a.columns(), b.columns(), a.view(), b.view(), c.view());
   }
   for (int i = 1; i <= a.rows(); ++i) c.setRowLabel(i, a.rowLabel(i));
@@ -99,7 +99,7 @@ TwoMatrixOutcome ScaleColumnsPair(RunContext& context, LabeledMatrix& a, const L
   const auto x = Elements(context, e, a.columns());
   if (!x) return {Result::TooLarge, 0, {}, {}};
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     ScaleColumns(a.columns(), a.rows(), a.columns(), *x, a.view());
   }
   return Save(context, a);
@@ -114,7 +114,7 @@ TwoMatrixOutcome ScaleRowsPair(RunContext& context, const LabeledMatrix& e, Labe
   const auto y = Elements(context, e, b.rows());
   if (!y) return {Result::TooLarge, 0, {}, {}};
   {
-    RunScope scope(context.progress);
+    RunScope scope(context);
     ScaleRows(b.rows(), b.rows(), b.columns(), *y, b.view());
   }
   return Save(context, b);

@@ -1,6 +1,7 @@
 #include "core/numeric/coefficients.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace corvane {
@@ -12,26 +13,37 @@ struct ColumnScale {
   bool applies = false;
 };
 
+struct ColumnScales {
+  std::vector<ColumnScale> scales;
+  int notFinite = 0;  // the first column whose total is not finite
+};
+
 // Rows are read in storage order; each total still adds top to bottom.
-std::vector<ColumnScale> ColumnScales(int k, int n, ConstMatrixView m) {
+ColumnScales ScalesOf(int k, int n, ConstMatrixView m) {
   std::vector<double> totals(static_cast<size_t>(n) + 1, 0.0);
   for (int r = 1; r <= k; ++r) {
     const double* row = m.row(r);
     for (int c = 1; c <= n; ++c) totals[static_cast<size_t>(c)] += row[c];
   }
-  std::vector<ColumnScale> scales(totals.size());
+  ColumnScales result{std::vector<ColumnScale>(totals.size()), 0};
   for (size_t c = 1; c < totals.size(); ++c) {
-    if (totals[c] != 0.0) scales[c] = {1.0 / totals[c], true};
+    if (!std::isfinite(totals[c])) {
+      result.notFinite = static_cast<int>(c);
+      break;
+    }
+    if (totals[c] != 0.0) result.scales[c] = {1.0 / totals[c], true};
   }
-  return scales;
+  return result;
 }
 
 }  // namespace
 
-void Coefficients(int k, int n, MatrixView m) {
-  if (n < 1) return;
+int Coefficients(int k, int n, MatrixView m) {
+  if (n < 1) return 0;
   RequireReach(m, k, n);
-  const std::vector<ColumnScale> scales = ColumnScales(k, n, m);
+  const ColumnScales columns = ScalesOf(k, n, m);
+  if (columns.notFinite != 0) return columns.notFinite;
+  const std::vector<ColumnScale>& scales = columns.scales;
   for (int r = 1; r <= k; ++r) {
     double* row = m.row(r);
     for (int c = 1; c <= n; ++c) {
@@ -39,13 +51,16 @@ void Coefficients(int k, int n, MatrixView m) {
       if (scale.applies) row[c] = scale.reciprocal * row[c];
     }
   }
+  return 0;
 }
 
-void LeontiefMatrix(int k, int n, ConstMatrixView z, MatrixView b) {
-  if (n < 1) return;
+int LeontiefMatrix(int k, int n, ConstMatrixView z, MatrixView b) {
+  if (n < 1) return 0;
   RequireReach(z, std::max(k, n), n);
   RequireReach(b, n, n);
-  const std::vector<ColumnScale> scales = ColumnScales(k, n, z);
+  const ColumnScales columns = ScalesOf(k, n, z);
+  if (columns.notFinite != 0) return columns.notFinite;
+  const std::vector<ColumnScale>& scales = columns.scales;
   for (int i = 1; i <= n; ++i) {
     const double* source = z.row(i);
     double* target = b.row(i);
@@ -55,6 +70,7 @@ void LeontiefMatrix(int k, int n, ConstMatrixView z, MatrixView b) {
     }
     target[i] += 1.0;
   }
+  return 0;
 }
 
 }  // namespace corvane

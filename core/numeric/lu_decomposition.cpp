@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/numeric/blocked_lu.h"
+#include "core/numeric/condition_warnings.h"
 #include "core/numeric/numeric_threads.h"
 #include "core/numeric/parallel_blas.h"
+#include "core/numeric/reciprocal_condition.h"
 
 namespace corvane {
 namespace {
@@ -42,6 +44,20 @@ void SolveUpper(int n, int m, const double* upper, std::ptrdiff_t lead, MatrixVi
 void ReportWantOfMemory(RunContext& context) {
   context.progress.SetBusy(false);
   ReportFailure(context, kMemoryMessage, MessageIcon::Error);
+}
+
+// Factorises and judges the factors: a matrix whose reciprocal condition
+// number is below kSingularCondition is refused as singular, since its
+// solution would be noise reported as an answer (a pivot rounded to 1e-16
+// instead of zero gave multipliers of 1e15); one below kPoorCondition
+// passes with a warning to the run.
+bool FactorSoundly(BlockedLu& lu) {
+  const double norm = OneNorm(lu);
+  if (!lu.Factor()) return false;
+  const double reciprocal = ReciprocalCondition(lu, norm);
+  if (reciprocal < kSingularCondition) return false;
+  if (reciprocal < kPoorCondition) WarnOfPoorCondition(reciprocal);
+  return true;
 }
 
 // What the target of an inverse holds on entry: zeros (freshly allocated),
@@ -92,7 +108,7 @@ bool InvertInto(int n, MatrixView a, MatrixView x, Target target, RunContext& co
     ReportWantOfMemory(context);
     return false;
   }
-  if (!lu->Factor()) {
+  if (!FactorSoundly(*lu)) {
     ReportFailure(context, "Singular matrix", MessageIcon::Warning);
     return false;
   }
@@ -105,7 +121,7 @@ bool InvertInto(int n, MatrixView a, MatrixView x, Target target, RunContext& co
 
 bool Factorise(int n, MatrixView a) {
   BlockedLu lu(a, n);
-  if (!lu.Factor()) return false;
+  if (!FactorSoundly(lu)) return false;
   lu.Publish(a);
   return true;
 }

@@ -1,8 +1,13 @@
 #include "core/system/problem_size.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <new>
+#include <thread>
 
 #include "core/system/system_info.h"
 #include "core/values/labeled_matrix.h"
@@ -14,6 +19,24 @@ namespace {
 constexpr int kCoarseStart = 64;
 constexpr int kCoarseStep = 32;
 constexpr int kWorkingMatrices = 3;
+constexpr uint64_t kMiB = 1 << 20;
+constexpr uint64_t kBlasBufferBytes = 256 * kMiB;
+constexpr uint64_t kThreadArenaBytes = 64 * kMiB;
+constexpr uint64_t kThreadStackBytes = 8 * kMiB;
+constexpr uint64_t kNoBound = std::numeric_limits<uint64_t>::max();
+
+// The address space the process maps now (the first figure of /proc/self/statm, in pages).
+uint64_t AddressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  uint64_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+uint64_t SystemObtainable(int threads) {
+  const uint64_t reported = ReadMemoryStatus().Obtainable();
+  return std::min(reported != 0 ? reported : kNoBound, AddressSpaceRoom(BlasAddressSpace(threads)));
+}
 
 uint64_t WorkspaceBytes(int rows, int columns) {
   const uint64_t r = static_cast<uint64_t>(rows) + 2;
@@ -50,10 +73,21 @@ bool WorkspaceFits(int n, uint64_t obtainableBytes) {
   return n > kDefaultAccountLimit || CanAllocate(n);
 }
 
-uint64_t ObtainableMemory(const ProgramState& state) {
+uint64_t BlasAddressSpace(int threads) {
+  return static_cast<uint64_t>(std::max(threads, 1)) *
+         (kBlasBufferBytes + kThreadArenaBytes + kThreadStackBytes);
+}
+
+uint64_t AddressSpaceRoom(uint64_t reserved) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kNoBound;
+  const uint64_t taken = AddressSpaceInUse() + reserved;
+  return limit.rlim_cur > taken ? limit.rlim_cur - taken : 0;
+}
+
+uint64_t ObtainableMemory(const ProgramState& state, int threads) {
   if (state.obtainableMemory != 0) return state.obtainableMemory;
-  const uint64_t reported = ReadMemoryStatus().Obtainable();
-  return reported != 0 ? reported : std::numeric_limits<uint64_t>::max();
+  return SystemObtainable(threads);
 }
 
 std::string ProblemSizeText(int size) {
@@ -71,7 +105,8 @@ void EstimateProblemSize(Messages& messages, Progress& progress, const std::stri
   progress.SetBusy(true);
   const std::string caption = progress.Caption();
   if (!fits) {
-    const uint64_t obtainable = ReadMemoryStatus().Obtainable();
+    const uint64_t obtainable =
+        SystemObtainable(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     fits = [obtainable](int n) { return WorkspaceFits(n, obtainable); };
   }
   progress.SetCaption("Scanning memory. Wait...");

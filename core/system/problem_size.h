@@ -25,9 +25,23 @@ uint64_t RunBytes(int rows, int columns);
 // them again would take longer than the run.
 bool WorkspaceFits(int n, uint64_t obtainableBytes);
 
-// The memory a run may take: the state's figure when it holds one, else
-// what the system reports, and no bound when the system does not say.
-uint64_t ObtainableMemory(const ProgramState& state);
+// The address space that `threads` threads calling the BLAS at once map
+// beside the data: each one's slot of OpenBLAS's buffer pool (256 MiB), its
+// malloc arena (64 MiB) and its stack (8 MiB). Little of it is ever
+// touched, so only an address-space limit counts it; under such a limit a
+// buffer that cannot be mapped makes OpenBLAS retry for minutes instead of
+// failing.
+uint64_t BlasAddressSpace(int threads);
+
+// The address space the process may still map under its limit (RLIMIT_AS)
+// once `reserved` bytes of it are set aside; no bound without a limit.
+uint64_t AddressSpaceRoom(uint64_t reserved);
+
+// The memory a run whose numerical work uses `threads` threads may take:
+// the state's figure when it holds one, else the smaller of what the system
+// reports (no bound when it does not say) and the address-space room left
+// beside the BLAS's share.
+uint64_t ObtainableMemory(const ProgramState& state, int threads);
 
 // "The largest input matrix can have 1,024 columns."
 std::string ProblemSizeText(int size);

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "tests/support/import_table.h"
+#include "tests/support/synthetic_table.h"
 #include "tests/support/test_context.h"
+#include "tests/support/test_random.h"
 #include "tests/support/written_matrix.h"
 
 namespace corvane {
@@ -104,6 +109,77 @@ TEST_F(FinalDemandLeakagesTest, EachLeakageGetsARowAboveTheValueAddedRows) {
   EXPECT_EQ(t.messages.shown[0].text.rfind("Corvane has arrived at a solution.", 0), 0u);
   // The run works on its own copy: the table is as it was read.
   EXPECT_EQ(table.at(1, kImports), -40);
+}
+
+// The test generator's table of 50 sectors (5 regions of 10; households,
+// exports and investment as final demands) with two leakage columns added:
+// stocks that go up for some commodities and down for others, and imports
+// of up to a third of each commodity's use.
+constexpr int kSeededSectors = 50;
+constexpr int kSeededStocks = kSeededSectors + 4, kSeededImports = kSeededSectors + 5;
+
+LabeledMatrix SeededLeakageTable(testing::TestRandom& random) {
+  const int n = kSeededSectors;
+  const LabeledMatrix base = testing::SyntheticTable({5, 10, random.seed()});
+  LabeledMatrix table(n + 2, kSeededImports);
+  for (int r = 1; r <= n + 2; ++r) {
+    table.setRowLabel(r, base.rowLabel(r));
+    for (int c = 1; c <= n + 3; ++c) table.at(r, c) = base.at(r, c);
+  }
+  for (int c = 1; c <= n + 3; ++c) table.setColumnLabel(c, base.columnLabel(c));
+  table.setColumnLabel(kSeededStocks, "Stocks");
+  table.setColumnLabel(kSeededImports, "Imports");
+  std::uniform_real_distribution<double> draw(0, 1);
+  for (int r = 1; r <= n; ++r) {
+    double use = 0;
+    for (int c = 1; c <= n + 3; ++c) use += base.at(r, c);
+    table.at(r, kSeededStocks) = (draw(random) - 0.5) * 0.1 * use;
+    table.at(r, kSeededImports) = -draw(random) * use / 3;
+  }
+  return table;
+}
+
+TEST_F(FinalDemandLeakagesTest, RowsAndColumnsKeepTheirTotalsOnASeededTable) {
+  const int n = kSeededSectors;
+  testing::TestRandom random;
+  const LabeledMatrix table = SeededLeakageTable(random);
+  AccountSelection blocks;
+  blocks.SetBlock(kLeakageCommodityList, 1, n);
+  blocks.SetBlock(kLeakageIndustryList, 1, n);
+  blocks.SetBlock(kLeakageValueAddedList, n + 1, n + 2);
+  blocks.SetBlock(kLeakageFinalDemandList, n + 1, kSeededImports);
+  LeakageLocations at;
+  at.imports = kSeededImports;
+  at.exports = n + 2;
+  at.taxRow = n + 1;
+  ASSERT_TRUE(RunFinalDemandLeakages(t.context, table, LeakageRequest::From(blocks, at, 0, 0)))
+      << ::testing::PrintToString(t.messages.Texts());
+  // Rows n+1 and n+2 are the Stocks and Imports leakages, the value added
+  // follows them.
+  const LabeledMatrix y = ReadBack(n + 4, kSeededImports);
+  const auto near = [](double value, double expected) {
+    return std::abs(value - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
+  };
+  for (int r = 1; r <= n + 2; ++r) {
+    double before = 0, after = 0;
+    for (int c = 1; c <= kSeededImports; ++c) {
+      before += r <= n ? table.at(r, c) : 0;  // a leakage row starts empty
+      after += y.at(r, c);
+    }
+    EXPECT_PRED2(near, after, before) << "row " << r << " (" << y.rowLabel(r) << ")";
+  }
+  for (int c = 1; c <= kSeededImports; ++c) {
+    double before = 0, after = 0;
+    for (int r = 1; r <= n + 2; ++r) before += table.at(r, c);
+    for (int r = 1; r <= n + 4; ++r) after += y.at(r, c);
+    EXPECT_PRED2(near, after, before) << "column " << c << " (" << y.columnLabel(c) << ")";
+  }
+  // Nothing negative is left for a commodity.
+  for (int r = 1; r <= n; ++r) {
+    for (const int c : {kSeededStocks, kSeededImports}) {
+      EXPECT_GE(y.at(r, c), -1e-9 * std::abs(table.at(r, c))) << "row " << r << ", column " << c;
+    }
+  }
 }
 
 TEST_F(FinalDemandLeakagesTest, TheTotalFinalDemandIsRedoneOnlyWhenTheOutputColumnAgrees) {

@@ -136,9 +136,10 @@ TEST_F(IOProjectionTest, AnInverseThatIsNotFiniteIsNeverSaved) {
   table.at(2, 1) = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE(RunIOProjection(t.context, table, TwoSectorRequest()).solved);
   ASSERT_EQ(t.messages.shown.size(), 1u);
+  // The value that is none is found in its column's total, before it is divided out.
   EXPECT_EQ(t.messages.shown[0].text,
-            "The solution holds a number that is not finite, in row 1 (Farms), column 1 "
-            "(Farms).\rNo file was written.");
+            "The total of column 1 (Farms) is not finite: its values are too large to compute "
+            "with.\rNo file was written.");
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
@@ -181,16 +182,77 @@ TEST_F(IOProjectionTest, RefusesATableWithoutValueAdded) {
   EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
 }
 
+// Sectors 1 and 2 trade only with each other and have no value added;
+// sector 3 holds the table's value added. Their block of I - A is singular,
+// but rounding leaves a pivot of about 1e-16 in place of zero: the
+// multipliers came out near 1e15 and were reported as a solution.
+LabeledMatrix ClosedPairTable() {
+  const double cells[4][5] = {
+      {.1, .3, 0, 1, 1}, {.2, .4, 0, 1, 1}, {0, 0, 0, 1, 1}, {0, 0, 5, 0, 0}};
+  LabeledMatrix m(4, 5);
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 5; ++c) m.at(r, c) = cells[r - 1][c - 1];
+  }
+  return m;
+}
+
 TEST_F(IOProjectionTest, RefusesASingularLeontiefMatrix) {
-  LabeledMatrix m = TwoSectorTable();
+  struct Case {
+    const char* what;
+    LabeledMatrix m;
+    IOProjectionRequest q;
+  };
+  LabeledMatrix selfUse = TwoSectorTable();
   // Sector 1 uses up its whole gross input from itself: its column of I - A is zero.
-  m.at(1, 1) = 10, m.at(2, 1) = 0, m.at(3, 1) = 0;
-  m.at(1, 2) = 5, m.at(2, 2) = 40, m.at(3, 2) = 55;
+  selfUse.at(1, 1) = 10, selfUse.at(2, 1) = 0, selfUse.at(3, 1) = 0;
+  selfUse.at(1, 2) = 5, selfUse.at(2, 2) = 40, selfUse.at(3, 2) = 55;
+  IOProjectionRequest closed;
+  closed.s1 = 1, closed.s2 = 3, closed.f1 = 4, closed.f2 = 4, closed.e1 = 4, closed.e2 = 4;
+  closed.x1 = 5, closed.x2 = 5;
+  const Case cases[] = {
+      {"a sector that uses up its whole input from itself", selfUse, TwoSectorRequest()},
+      {"two sectors that trade only with each other", ClosedPairTable(), closed},
+  };
+  for (const Case& c : cases) {
+    t.messages.shown.clear();
+    EXPECT_FALSE(RunIOProjection(t.context, c.m, c.q).solved) << c.what;
+    ASSERT_EQ(t.messages.shown.size(), 1u) << c.what;
+    EXPECT_EQ(t.messages.shown[0].text, "Singular matrix") << c.what;
+    EXPECT_EQ(t.messages.shown[0].title, "Projections Error");
+    EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("PROJ.txt")));
+  }
+}
+
+TEST_F(IOProjectionTest, ANearlySingularLeontiefMatrixIsSolvedWithAWarningInReportAndNote) {
+  LabeledMatrix m = ClosedPairTable();
+  m.at(4, 1) = 1e-9;  // a trace of value added makes the pair's block nearly singular
+  IOProjectionRequest q;
+  q.s1 = 1, q.s2 = 3, q.f1 = 4, q.f2 = 4, q.e1 = 4, q.e2 = 4, q.x1 = 5, q.x2 = 5;
+  ASSERT_TRUE(RunIOProjection(t.context, m, q).solved)
+      << ::testing::PrintToString(t.messages.Texts());
+  ASSERT_EQ(t.messages.notes.size(), 1u);
+  const std::string& warning = t.messages.notes[0];
+  EXPECT_TRUE(warning.starts_with("The matrix is nearly singular (reciprocal condition number "))
+      << warning;
+  EXPECT_TRUE(warning.ends_with("e-10): the results may be inaccurate.")) << warning;
+  EXPECT_TRUE(TextReport().starts_with(warning + "\r\n\r\nInput-output gross-output"))
+      << TextReport();
+  EXPECT_TRUE(ReadFileBytes(folder.File("PROJ.prn"))
+                  .starts_with("\"" + warning + "\"\r\n\r\n\"Input-output gross-output"));
+}
+
+TEST_F(IOProjectionTest, RefusesAColumnTotalThatOverflowsAndNamesTheColumn) {
+  // Each cell is finite; their sum is not. Divided out, it zeroed the column.
+  LabeledMatrix m = TwoSectorTable();
+  m.at(1, 1) = 1.7e308, m.at(2, 1) = 1.7e308;
   EXPECT_FALSE(RunIOProjection(t.context, m, TwoSectorRequest()).solved);
   ASSERT_EQ(t.messages.shown.size(), 1u);
-  EXPECT_EQ(t.messages.shown[0].text, "Singular matrix");
+  EXPECT_EQ(t.messages.shown[0].text,
+            "The total of column 1 (Farms) is not finite: its values are too large to compute "
+            "with.\rNo file was written.");
   EXPECT_EQ(t.messages.shown[0].title, "Projections Error");
-  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
   EXPECT_FALSE(std::filesystem::exists(folder.File("PROJ.txt")));
 }
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/values/task_code.h"
 #include "tests/support/test_context.h"
+#include "tests/support/test_random.h"
 #include "tests/support/text_matrix_file.h"
 
 namespace corvane {
@@ -119,12 +122,30 @@ TEST_F(MixedTechnologyTest, KnownResultsOfBothVariants) {
   }
 }
 
+// A seeded split of a 50 x 50 Make matrix: each industry makes mostly its
+// own commodity (V1) and a little of a few others (V2).
+std::pair<Rows, Rows> SeededSplit(testing::TestRandom& random) {
+  std::uniform_real_distribution<double> draw(0, 1);
+  Rows v1(50, std::vector<double>(50, 0.0)), v2 = v1;
+  for (size_t i = 0; i < 50; ++i) {
+    for (size_t j = 0; j < 50; ++j) {
+      if (i == j) v1[i][j] = 100 + 100 * draw(random);
+      if (i != j && draw(random) < 0.1) v1[i][j] = 5 * draw(random);
+      if (draw(random) < 0.2) v2[i][j] = 3 * draw(random);
+    }
+  }
+  return {v1, v2};
+}
+
 TEST_F(MixedTechnologyTest, EveryVariantAndShapeKeepsTheCommodityOutputsAsColumnTotals) {
   struct Case {
     const char* what;
     Rows v1, v2;
   };
+  testing::TestRandom random;
+  const auto [seededV1, seededV2] = SeededSplit(random);
   const Case cases[] = {
+      {"a seeded 50 x 50 traditional", seededV1, seededV2},
       {"3 x 3 traditional",
        {{50, 4, 1}, {3, 40, 2}, {2, 1, 30}},
        {{5, 2, 1}, {1, 6, 2}, {2, 1, 4}}},

@@ -260,6 +260,9 @@ TEST_F(OneFileRunTest, ASingularMatrixIsNeitherInvertedNorSolvedAndNothingIsWrit
   const Case cases[] = {
       {task::kInvert, {{1, 2}, {2, 4}}, 2, 2, "Singular matrix"},
       {task::kSolve, {{1, 2, 5}, {2, 4, 6}}, 2, 1, "Singular matrix."},
+      // Singular too, but rounding leaves a pivot of about 1e-16 in place of zero.
+      {task::kInvert, {{.1, .2, .3}, {.4, .5, .6}, {.7, .8, .9}}, 3, 3, "Singular matrix"},
+      {task::kSolve, {{.1, .2, .3, 1}, {.4, .5, .6, 2}, {.7, .8, .9, 3}}, 3, 1, "Singular matrix."},
   };
   for (const Case& c : cases) {
     t.messages.shown.clear();
@@ -270,6 +273,18 @@ TEST_F(OneFileRunTest, ASingularMatrixIsNeitherInvertedNorSolvedAndNothingIsWrit
     ExpectOnlyMessage(c.message, MessageIcon::Warning);
     EXPECT_FALSE(Written());
   }
+}
+
+TEST_F(OneFileRunTest, ANearlySingularMatrixIsInvertedWithAWarningThatNamesItsCondition) {
+  // The inverse of [[1, 1], [1, 1 + e]] has a 1-norm of (2 + e) / e.
+  OneFileRequest request = Prepare(task::kInvert, {{1, 1}, {1, 1 + 1e-9}});
+  request.rows = 2;
+  request.columns = 2;
+  ASSERT_EQ(Run(request), Result::Written) << ::testing::PrintToString(t.messages.Texts());
+  const std::vector<std::string> expected = {
+      "The matrix is nearly singular (reciprocal condition number 2.5e-10): the results may "
+      "be inaccurate."};
+  EXPECT_EQ(t.messages.notes, expected);
 }
 
 TEST_F(OneFileRunTest, TwoEquationsWithOneRightHandSideAreSolvedForTheUnknowns) {

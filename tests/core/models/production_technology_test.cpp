@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "tests/support/labeled_table.h"
 #include "tests/support/make_use_tables.h"
 #include "tests/support/recording_file_boxes.h"
+#include "tests/support/synthetic_table.h"
 #include "tests/support/test_context.h"
+#include "tests/support/test_random.h"
 #include "tests/support/written_matrix.h"
 
 namespace corvane {
@@ -205,6 +209,27 @@ TEST_F(ProductionTechnologyTest, ACommodityThatNoIndustryMakesKeepsZeroColumns) 
   double grain = 0;
   for (int r = 1; r <= 4; ++r) grain += result.at(r, 1);
   EXPECT_NEAR(grain, 220, 1e-9);
+  // Steel is used (its row of the Use matrix holds 160), so the table cannot balance for it.
+  ASSERT_FALSE(t.messages.shown.empty());
+  EXPECT_EQ(t.messages.shown[0].text,
+            "Commodity 2 (Steel) is used, but the Make matrix gives it no output: the table does "
+            "not balance for it.");
+  EXPECT_EQ(t.messages.shown[0].title, kTitle);
+  EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(ProductionTechnologyTest, OnlyAUsedCommodityWithoutOutputIsWarnedOf) {
+  // Steel is neither made nor used: nothing is lost, and nothing is said.
+  LabeledMatrix use = TwoByTwoUse();
+  for (int c = 1; c <= 4; ++c) use.at(2, c) = 0;
+  use.at(3, 1) = 70, use.at(3, 2) = 100;  // value added keeps the industry totals
+  const LabeledMatrix make = Table({}, {}, {{90, 0}, {130, 0}});
+  ASSERT_EQ(Convert(make, use, TechnologyAssumption::Industry, SymmetricTable::CommodityByCommodity)
+                .result,
+            Result::Written);
+  for (const Message& message : t.messages.shown) {
+    EXPECT_NE(message.icon, MessageIcon::Warning) << message.text;
+  }
 }
 
 TEST_F(ProductionTechnologyTest, AnIndustryWithoutInputsHasZeroCoefficients) {
@@ -219,6 +244,42 @@ TEST_F(ProductionTechnologyTest, AnIndustryWithoutInputsHasZeroCoefficients) {
   const LabeledMatrix result = ReadBack(4, 4);
   // Steel: q = 40, a quarter made by the Farms, whose inputs per unit are use / 90.
   EXPECT_NEAR(result.at(3, 2), 40.0 / 90 * 10.0 / 40 * 40, 1e-9);
+}
+
+TEST_F(ProductionTechnologyTest, TheProductMixTimesTheCommodityAssumptionsTableGivesTheUseMatrix) {
+  // A seeded table of 50 commodities and industries (value added below,
+  // final demand right), and a Make matrix in which each industry makes
+  // mostly its own commodity and a little of a few others.
+  ni = nc = 50;
+  testing::TestRandom random;
+  const LabeledMatrix use = testing::SyntheticTable({5, 10, random.seed()});
+  LabeledMatrix make(ni, nc);
+  std::uniform_real_distribution<double> draw(0, 1);
+  for (int i = 1; i <= ni; ++i) {
+    for (int j = 1; j <= nc; ++j) {
+      if (i == j) make.at(i, j) = 100 + 100 * draw(random);
+      if (i != j && draw(random) < 0.1) make.at(i, j) = 10 * draw(random);
+    }
+  }
+  ASSERT_EQ(Convert(make, use, TechnologyAssumption::Commodity, SymmetricTable::IndustryByIndustry)
+                .result,
+            Result::Written)
+      << ::testing::PrintToString(t.messages.Texts());
+  const LabeledMatrix w = ReadBack(use.rows(), use.columns());
+  // P[j][i]: the share of commodity j in what industry i makes.
+  std::vector<double> made(static_cast<size_t>(ni) + 1, 0.0);
+  for (int i = 1; i <= ni; ++i) {
+    for (int j = 1; j <= nc; ++j) made[static_cast<size_t>(i)] += make.at(i, j);
+  }
+  for (int j = 1; j <= nc; ++j) {
+    for (int c = 1; c <= use.columns(); ++c) {
+      double sum = 0;
+      for (int i = 1; i <= ni; ++i)
+        sum += make.at(i, j) / made[static_cast<size_t>(i)] * w.at(i, c);
+      EXPECT_NEAR(sum, use.at(j, c), 1e-9 * std::max(1.0, std::abs(use.at(j, c))))
+          << "commodity " << j << ", column " << c;
+    }
+  }
 }
 
 TEST_F(ProductionTechnologyTest, RefusesWhatItCannotConvert) {
@@ -242,6 +303,18 @@ TEST_F(ProductionTechnologyTest, RefusesWhatItCannotConvert) {
       {"a make matrix smaller than the blocks", Table({}, {}, {{90, 0, 0}}), TwoByTwoUse(),
        TechnologyAssumption::Industry, SymmetricTable::IndustryByIndustry,
        "The Make matrix has 1 industry rows and 3 commodity columns, fewer than the 2 industries "
+       "and 2 commodities marked in the Use matrix.",
+       kTitle},
+      // The third commodity column has no row in the Use matrix: it was dropped.
+      {"a make matrix with more commodities than marked", Table({}, {}, {{90, 0, 5}, {0, 130, 0}}),
+       TwoByTwoUse(), TechnologyAssumption::Industry, SymmetricTable::IndustryByIndustry,
+       "The Make matrix has 2 industry rows and 3 commodity columns, more than the 2 industries "
+       "and 2 commodities marked in the Use matrix.",
+       kTitle},
+      // The third industry has no column in the Use matrix: the table had its row only.
+      {"a make matrix with more industries than marked", Table({}, {}, {{90, 0}, {0, 130}, {5, 5}}),
+       TwoByTwoUse(), TechnologyAssumption::Industry, SymmetricTable::IndustryByIndustry,
+       "The Make matrix has 3 industry rows and 2 commodity columns, more than the 2 industries "
        "and 2 commodities marked in the Use matrix.",
        kTitle},
       {"a singular product mix", Table({}, {}, {{90, 0}, {130, 0}}), TwoByTwoUse(),

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "core/numeric/biproportional_scaling.h"
 #include "tests/support/recording_file_boxes.h"
 #include "tests/support/test_context.h"
 #include "tests/support/text_matrix_file.h"
@@ -137,6 +138,27 @@ TEST_F(RasAdjustmentTest, RefusesBadControlsAndNegativeCellsWithoutWriting) {
        "totals."},
       {Table({{1, 2}, {-3, 4}}), Table({{0, 0}, {0, 0}}, {30, 70}, {40, 60}),
        "A(2,1) is negative.\rNegative values cannot be RASed."},
+      // Controls that no scaling of the old matrix can meet, named before iterating.
+      {prior, Table({{0, 0}, {0, 0}}, {110, -10}, {40, 60}),
+       "The control total of row 2 is negative.\rA matrix without negative values cannot be "
+       "RASed to it."},
+      {prior, Table({{0, 0}, {0, 0}}, {30, 70}, {-10, 110}),
+       "The control total of column 1 is negative.\rA matrix without negative values cannot be "
+       "RASed to it."},
+      {prior, Table({{0, 40}, {0, 0}}, {30, 70}, {40, 60}),
+       "The fixed cells of row 1 add up to more than its control total."},
+      {prior, Table({{0, 0}, {50, 0}}, {30, 70}, {40, 60}),
+       "The fixed cells of column 1 add up to more than its control total."},
+      {Table({{1, 2}, {0, 0}}), Table({{0, 0}, {0, 0}}, {30, 70}, {40, 60}),
+       "Row 2 of the old matrix is zero outside its fixed cells.\rIt cannot be RASed to its "
+       "control total."},
+      // Row 2's only non-zero cell is fixed at 10, which leaves 60 to find.
+      {Table({{1, 2}, {3, 0}}), Table({{0, 0}, {10, 0}}, {30, 70}, {40, 60}),
+       "Row 2 of the old matrix is zero outside its fixed cells.\rIt cannot be RASed to its "
+       "control total."},
+      {Table({{0, 2}, {0, 4}}), Table({{0, 0}, {0, 0}}, {30, 70}, {40, 60}),
+       "Column 1 of the old matrix is zero outside its fixed cells.\rIt cannot be RASed to its "
+       "control total."},
   };
   for (const Case& c : cases) {
     TestContext fresh;
@@ -157,18 +179,24 @@ TEST_F(RasAdjustmentTest, RefusesBadControlsAndNegativeCellsWithoutWriting) {
   EXPECT_EQ(Adjust(prior, Table({{0, 0}, {0, 0}}, {30, 70.005}, {40, 60})).result, Result::Written);
 }
 
-TEST_F(RasAdjustmentTest, AnAllZeroRowStaysZeroAndShowsItsShortfall) {
+TEST_F(RasAdjustmentTest, AnAllZeroRowWithAZeroControlStaysZero) {
   const LabeledMatrix old = Table({{10, 20}, {0, 0}, {30, 40}});
-  const LabeledMatrix controls = Table({{0, 0}, {0, 0}, {0, 0}}, {40, 0.001, 60}, {40, 60});
-  const RasOutcome outcome = Adjust(old, controls);
-  ASSERT_EQ(outcome.result, Result::Written);
-  ASSERT_FALSE(monitor.iterations.empty());
-  EXPECT_EQ(monitor.iterations[0].row, 2);
-  EXPECT_EQ(PercentText(monitor.iterations[0].rowDeviation), "-100.00%");
+  const LabeledMatrix controls = Table({{0, 0}, {0, 0}, {0, 0}}, {40, 0, 60}, {40, 60});
+  ASSERT_EQ(Adjust(old, controls).result, Result::Written)
+      << ::testing::PrintToString(t.messages.Texts());
   const LabeledMatrix result = ReadBack(4, 3);
   EXPECT_EQ(result.at(2, 1), 0);
   EXPECT_EQ(result.at(2, 2), 0);
   EXPECT_EQ(result.at(2, 3), 0);
+}
+
+TEST_F(RasAdjustmentTest, ATargetWithinTheToleranceOfZeroCountsAsMet) {
+  // Fixed cells that use up their control total but for rounding (0.1 + 0.2
+  // is not 0.3 in binary) leave a zero row to meet a target of about -5e-17.
+  const LabeledMatrix old = Table({{0, 5, 5}, {0, 20, 20}});
+  const LabeledMatrix controls = Table({{0, 0.1, 0.2}, {0, 0, 0}}, {0.3, 70}, {0.0, 35.1, 35.2});
+  ASSERT_EQ(Adjust(old, controls).result, Result::Written)
+      << ::testing::PrintToString(t.messages.Texts());
 }
 
 TEST_F(RasAdjustmentTest, ATooSmallLimitEndsWithoutOutput) {
@@ -195,35 +223,33 @@ TEST_F(RasAdjustmentTest, CancelAtThePendingEventsPointStopsWithoutOutput) {
   EXPECT_FALSE(Written());
 }
 
-// The rule itself, step by step on the whole matrix, as the count to match.
-int PlainRuleIterations(std::vector<std::vector<double>> a, const std::vector<double>& rows,
-                        const std::vector<double>& columns, double e, int limit) {
-  const size_t m = rows.size(), k = columns.size();
-  for (int n = 1; n <= limit; ++n) {
-    bool converged = true;
-    for (size_t r = 0; r < m; ++r) {
-      double sum = 0;
-      for (size_t c = 0; c < k; ++c) sum += a[r][c];
-      const double f = sum != 0 ? rows[r] / sum : 0;
-      if (sum != 0 && std::abs(f - 1) > e) converged = false;
-      for (size_t c = 0; c < k; ++c) a[r][c] *= f;
-    }
-    for (size_t c = 0; c < k; ++c) {
-      double sum = 0;
-      for (size_t r = 0; r < m; ++r) sum += a[r][c];
-      const double g = sum != 0 ? columns[c] / sum : 0;
-      if (sum != 0 && std::abs(g - 1) > e) converged = false;
-      for (size_t r = 0; r < m; ++r) a[r][c] *= g;
-    }
-    if (converged) return n;
+// The largest relative gap between a row's target and its sum after
+// `steps` iterations of the scaling (the columns then meet theirs), as the
+// factor that would close it: |target / sum - 1|.
+double RowGapAfter(const LabeledMatrix& prior, const std::vector<double>& rows,
+                   const std::vector<double>& columns, double e, int steps) {
+  std::vector<double> rowTargets = {0}, columnTargets = {0};
+  rowTargets.insert(rowTargets.end(), rows.begin(), rows.end());
+  columnTargets.insert(columnTargets.end(), columns.begin(), columns.end());
+  const int m = static_cast<int>(rows.size()), k = static_cast<int>(columns.size());
+  BiproportionalScaling scaling(prior.view(), m, k, rowTargets, columnTargets, e);
+  for (int n = 0; n < steps; ++n) scaling.Step();
+  Matrix scaled(m, k);
+  scaling.ScaledInto(scaled.view());
+  double gap = 0;
+  for (int r = 1; r <= m; ++r) {
+    double sum = 0;
+    for (int c = 1; c <= k; ++c) sum += scaled.at(r, c);
+    if (sum != 0) gap = std::max(gap, std::abs(rows[size_t(r - 1)] / sum - 1));
   }
-  return limit + 1;
+  return gap;
 }
 
-TEST_F(RasAdjustmentTest, CountsTheIterationsOfThePlainRule) {
+TEST_F(RasAdjustmentTest, StopsAtTheFirstIterationThatMeetsTheMargins) {
   // A rank-one prior needs one iteration to meet the totals and one to see it.
   EXPECT_EQ(Adjust(Table({{1, 2}, {2, 4}}), Table({{0, 0}, {0, 0}}, {30, 70}, {40, 60})).iterations,
             2);
+  const double e = 1e-6;
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> cell(0, 100);
@@ -238,14 +264,16 @@ TEST_F(RasAdjustmentTest, CountsTheIterationsOfThePlainRule) {
     for (const double total : rows) rowSum += total;
     for (double& total : columns) columnSum += total = 10 + cell(random);
     for (double& total : columns) total *= rowSum / columnSum;
-    const int expected = PlainRuleIterations(data, rows, columns, 1e-6, 1000);
-    monitor.iterations.clear();
-    const RasOutcome outcome =
-        Adjust(Table(data),
-               Table(std::vector<std::vector<double>>(m, std::vector<double>(k)), rows, columns),
-               1000, 1e-6);
-    EXPECT_EQ(outcome.iterations, expected) << "seed " << seed;
-    EXPECT_EQ(outcome.result, Result::Written) << "seed " << seed;
+    const RasOutcome outcome = Adjust(
+        Table(data),
+        Table(std::vector<std::vector<double>>(m, std::vector<double>(k)), rows, columns), 1000, e);
+    ASSERT_EQ(outcome.result, Result::Written) << "seed " << seed;
+    ASSERT_GE(outcome.iterations, 2) << "seed " << seed;
+    // The stopping iteration found the rows within the tolerance; the one
+    // before did not.
+    const LabeledMatrix prior = Table(data);
+    EXPECT_LE(RowGapAfter(prior, rows, columns, e, outcome.iterations - 1), e) << "seed " << seed;
+    EXPECT_GT(RowGapAfter(prior, rows, columns, e, outcome.iterations - 2), e) << "seed " << seed;
   }
 }
 

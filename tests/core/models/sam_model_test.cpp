@@ -64,6 +64,35 @@ TEST_F(SamModelTest, ProjectsTheEndogenousAccountsAndMarksTheExogenousOnes) {
                                       "Writing results ...", "Corvane"}));
 }
 
+TEST_F(SamModelTest, RefusesAnAccountTotalThatOverflowsAndNamesIt) {
+  struct Case {
+    bool residuals;
+    std::string message;
+  };
+  const Case cases[] = {
+      {false,
+       "The total of column 2 (Households) is not finite: its values are too large to compute "
+       "with.\rNo file was written."},
+      {true,
+       "The total of account 2 (Households) is not finite: its values are too large to compute "
+       "with.\rNo file was written."},
+  };
+  for (const Case& c : cases) {
+    t.messages.shown.clear();
+    LabeledMatrix sam = SamTable();
+    // Each cell is finite; their sum is not. Divided out, it zeroed the column.
+    sam.at(1, 2) = 1.7e308, sam.at(3, 2) = 1.7e308;
+    const SamOutcome outcome =
+        RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {3, 4}, c.residuals));
+    EXPECT_FALSE(outcome.solved);
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{c.message});
+    ASSERT_FALSE(t.messages.shown.empty());
+    EXPECT_EQ(t.messages.shown[0].title, "SAM Model Error");
+    EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("SAM.txt")));
+  }
+}
+
 TEST_F(SamModelTest, TheResidualAccountBalancesEveryOtherAccountAnewOnEachRun) {
   // Unbalanced: Households receive 5 more than they spend; Activities spend 5 more.
   LabeledMatrix sam = SamTable();

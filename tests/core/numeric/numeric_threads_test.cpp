@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/core/numeric/decomposition_fixtures.h"
@@ -56,6 +59,26 @@ TEST_F(NumericThreadsTest, ADecompositionIsTheSameToTheBitOnAnyNumberOfThreads) 
       EXPECT_TRUE(SameBits(n, result.one, result.more))
           << result.name << " on " << threads << " threads, seed " << seed;
     }
+  }
+}
+
+// The environment is read at the first use, so each case runs in a fresh
+// copy of the test program that has not used the threads yet.
+TEST(NumericThreadsDeathTest, TheEnvironmentPinsTheCountAndABadValueLeavesTheDefault) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const struct {
+    const char* value;
+    int count;
+  } cases[] = {{"3", 3}, {"1", 1}, {"two", std::min(cores, kMostNumericThreads)}};
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          setenv("CORVANE_THREADS", c.value, 1);
+          std::exit(NumericThreads() == c.count ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << c.value;
   }
 }
 

@@ -224,7 +224,10 @@ class BalanceIODialogTest : public QObject {
           QCOMPARE(t.messages.shown.size(), size_t{1});
           QCOMPARE(t.messages.shown[0].title, std::string("Corvane - Solution"));
           QCOMPARE(t.messages.shown[0].icon, MessageIcon::Information);
-          QVERIFY(t.messages.shown[0].text.find("A(6,6)") != std::string::npos);
+          QCOMPARE(t.messages.shown[0].text,
+                   "Corvane has arrived at a solution.\rThe solution is in matrix A(6,6) filed "
+                   "as:\r" +
+                       t.folder.File("BAL.txt") + "\r" + t.folder.File("BAL.wk1") + "\r");
           QCOMPARE(t.state.numberFormat.code, std::string("F2"));
           QCOMPARE(t.state.errorTitle, std::string("Input-Output Balancing"));
         },

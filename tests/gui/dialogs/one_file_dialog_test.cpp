@@ -13,6 +13,7 @@
 #include "app/cli/batch_run.h"
 #include "core/values/task_code.h"
 #include "gui/shell/io_window.h"
+#include "tests/gui/dialogs/same_batch_files.h"
 #include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/test_context.h"
 
@@ -440,11 +441,7 @@ class OneFileDialogTest : public QObject {
       std::ostringstream out, err;
       QCOMPARE(corvane::cli::RunBatch(words, out, err), 0);
       QCOMPARE(err.str(), std::string());
-      for (const char* name : {"OUT.txt", "OUT.wk1"}) {
-        const std::string window = ReadFileBytes(t.folder.File(name));
-        QVERIFY2(!window.empty(), name);
-        QVERIFY2(window == ReadFileBytes(t.folder.File(std::string("batch/") + name)), name);
-      }
+      CheckSameBatchFiles(t.folder, {"OUT.txt", "OUT.wk1"});
     }
   }
 };

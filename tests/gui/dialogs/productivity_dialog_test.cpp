@@ -11,6 +11,7 @@
 #include "core/values/task_code.h"
 #include "tests/gui/dialogs/dialog_buttons.h"
 #include "tests/gui/dialogs/model_dialog_fixture.h"
+#include "tests/gui/dialogs/same_batch_files.h"
 #include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/matrix_file_text.h"
 #include "tests/support/productivity_table.h"
@@ -260,20 +261,11 @@ class ProductivityDialogTest : public QObject {
                                               out, err);
     QCOMPARE(status, 0);
     QCOMPARE(err.str(), std::string());
-    const auto withoutLastLine = [](const std::string& text) {
-      return text.substr(0, text.rfind("\r\n", text.size() - 3));
-    };
     for (const char* name : {"GROWTH.txt", "GROWTH.prn"}) {
-      const std::string window = ReadFileBytes(t.folder.File(name));
-      QVERIFY2(window.find("6.9315") != std::string::npos, name);
-      QCOMPARE(withoutLastLine(ReadFileBytes(t.folder.File(std::string("batch/") + name))),
-               withoutLastLine(window));
+      QVERIFY2(ReadFileBytes(t.folder.File(name)).find("6.9315") != std::string::npos, name);
     }
-    for (const char* name : {"S_90_00B.txt", "S_90_00B.wk1"}) {
-      const std::string window = ReadFileBytes(t.folder.File(name));
-      QVERIFY2(!window.empty(), name);
-      QVERIFY2(window == ReadFileBytes(t.folder.File(std::string("batch/") + name)), name);
-    }
+    CheckSameBatchReports(t.folder, {"GROWTH.txt", "GROWTH.prn"});
+    CheckSameBatchFiles(t.folder, {"S_90_00B.txt", "S_90_00B.wk1"});
   }
 
   void cancelHidesTheDialogAndKeepsTheSelection() {

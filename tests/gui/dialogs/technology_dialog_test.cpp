@@ -12,6 +12,7 @@
 #include "core/models/use_matrix_description.h"
 #include "core/values/task_code.h"
 #include "tests/gui/dialogs/mark_items.h"
+#include "tests/gui/dialogs/same_batch_files.h"
 #include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/labeled_table.h"
 #include "tests/support/make_use_tables.h"
@@ -299,8 +300,9 @@ class TechnologyDialogTest : public QObject {
       columnsBarFocused = t.Find<QScrollBar>("hsbColumns1")->hasFocus();
     });
     QCOMPARE(t.messages.shown.size(), size_t{1});
-    QVERIFY2(t.messages.shown[0].text.find("Found 5 columns.") != std::string::npos,
-             t.messages.shown[0].text.c_str());
+    QCOMPARE(t.messages.shown[0].text,
+             std::string("Data are inconsistent with the indicated number of columns.\r Found 5 "
+                         "columns."));
     QCOMPARE(t.Text("TxtColumns1"), QString("5"));
     QCOMPARE(t.Text("TxtColumns0"), QString("2"));
     QVERIFY(columnsBarFocused);
@@ -350,11 +352,7 @@ class TechnologyDialogTest : public QObject {
                                               out, err);
     QCOMPARE(status, 0);
     QCOMPARE(err.str(), std::string());
-    for (const char* name : {"SYM.txt", "SYM.wk1"}) {
-      const std::string window = ReadFileBytes(t.folder.File(name));
-      QVERIFY2(!window.empty(), name);
-      QVERIFY2(window == ReadFileBytes(t.folder.File(std::string("batch/") + name)), name);
-    }
+    CheckSameBatchFiles(t.folder, {"SYM.txt", "SYM.wk1"});
   }
 
   void cancelHidesTheDialog() {

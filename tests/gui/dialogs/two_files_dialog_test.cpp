@@ -348,7 +348,9 @@ class TwoFilesDialogTest : public QObject {
     QCOMPARE(shown[0].title, std::string("Mixed Technology - File Description"));
     QCOMPARE(shown[0].icon, MessageIcon::Question);
     QCOMPARE(shown[3].title, std::string("Mixed Technology - File Description"));
-    QVERIFY(shown[4].text.find("A(4,3)") != std::string::npos);
+    QCOMPARE(shown[4].text,
+             "Corvane has arrived at a solution.\rThe solution is in matrix A(4,3) filed as:\r" +
+                 t.folder.File("C.txt") + "\r");
   }
 
   void productivityChangeSwitchesTheScreenOnWithinTheWindowLimit() {

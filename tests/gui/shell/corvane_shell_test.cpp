@@ -16,6 +16,7 @@
 #include "core/values/task_code.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/centre_window.h"
+#include "tests/gui/dialogs/same_batch_files.h"
 #include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/test_context.h"
 
@@ -72,11 +73,6 @@ bool WhileTheDialogIsUp(corvane::IoWindow& main, QDialog* dialog,
   poll.start(10);
   main.RunRequest();
   return !poll.isActive();
-}
-
-// A report but for its last line, which names the file and the time.
-std::string WithoutLastLine(const std::string& text) {
-  return text.substr(0, text.rfind("\r\n", text.size() - 3));
 }
 
 // Notes whether a modal window ever blocked the watched window.
@@ -188,13 +184,11 @@ class CorvaneShellTest : public QObject {
         out, err);
     QCOMPARE(status, 0);
     QCOMPARE(err.str(), std::string());
-    for (const char* name : {"exports.txt", "exports.prn"}) {
-      const std::string window = corvane::testing::ReadFileBytes(folder.File(name));
-      const std::string batch =
-          corvane::testing::ReadFileBytes(folder.File(std::string("batch/") + name));
-      QVERIFY(window.find("GROSS OUTPUT PROJECTIONS:") != std::string::npos);
-      QCOMPARE(WithoutLastLine(batch), WithoutLastLine(window));
-    }
+    QVERIFY(corvane::testing::ReadFileBytes(folder.File("exports.txt"))
+                .find("GROSS OUTPUT PROJECTIONS:") != std::string::npos);
+    QVERIFY(corvane::testing::ReadFileBytes(folder.File("exports.prn"))
+                .find("GROSS OUTPUT PROJECTIONS:") != std::string::npos);
+    CheckSameBatchReports(folder, {"exports.txt", "exports.prn"});
   }
 
   void thePriceModelRunsFromTheMainWindowAndAsABatchAlike() {
@@ -267,13 +261,11 @@ class CorvaneShellTest : public QObject {
     QCOMPARE(err.str(), std::string());
     for (const char* name : {"prices.txt", "prices.prn"}) {
       const std::string window = corvane::testing::ReadFileBytes(folder.File(name));
-      const std::string batch =
-          corvane::testing::ReadFileBytes(folder.File(std::string("batch/") + name));
       QVERIFY(window.find("VALUE ADDED DEFLATORS:") != std::string::npos);
       QVERIFY(window.find("Input-output price model with final demand leakages") !=
               std::string::npos);
-      QCOMPARE(WithoutLastLine(batch), WithoutLastLine(window));
     }
+    CheckSameBatchReports(folder, {"prices.txt", "prices.prn"});
   }
 
   void theDataMenuOpensItsToolDialogsAndLeavesTheTaskCode() {
@@ -319,11 +311,14 @@ class CorvaneShellTest : public QObject {
   void theSamModelsRunFromTheMainWindowAndAsABatchAlike() {
     // Four accounts, the last two exogenous, with a negative payment that
     // leakages turn around and totals that the residual account balances.
+    // The Government pays the rest of the world, so that the price column
+    // prices an exogenous account: with none priced, every column of the
+    // price model adds up to zero and the matrix is singular.
     const std::string table =
         "1,0,Activities\r\n2,0,Households\r\n3,0,Government\r\n4,0,RestOfWorld\r\n"
         "0,1,Activities\r\n0,2,Households\r\n0,3,Government\r\n0,4,RestOfWorld\r\n"
         "1,2,60\r\n1,3,20\r\n1,4,20\r\n2,1,85\r\n2,3,10\r\n3,1,10\r\n3,2,20\r\n"
-        "4,1,10\r\n4,2,-10\r\n";
+        "4,1,10\r\n4,2,-10\r\n4,3,5\r\n";
     struct Case {
       bool prices;
       const char* command;
