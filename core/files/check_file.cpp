@@ -5,7 +5,6 @@
 
 #include "core/files/check_file_name.h"
 #include "core/files/file_error.h"
-#include "core/files/focus_file_box.h"
 #include "core/files/input_file.h"
 #include "core/files/report_file_error.h"
 #include "core/files/run_input.h"
@@ -14,21 +13,15 @@
 namespace corvane {
 namespace {
 
-bool Fail(FileBoxes& boxes, int list, int box) {
-  FocusFileBox(boxes, list, box);
-  return false;
-}
-
 const InputFileList& ListOf(const ProgramState& state, int list) {
   return state.inputFileLists[static_cast<size_t>(list)];
 }
 
-bool IsNoInput(RunContext& context, FileBoxes& boxes, int list) {
-  return !RefuseRunInput(context, ListOf(context.state, list), context.state.outputOptions.name) ||
-         Fail(boxes, list, FileBoxes::kOutputBox);
+bool IsNoInput(RunContext& context, int list) {
+  return !RefuseRunInput(context, ListOf(context.state, list), context.state.outputOptions.name);
 }
 
-bool MayReplaceOutput(RunContext& context, FileBoxes& boxes) {
+bool MayReplaceOutput(RunContext& context) {
   ProgramState& state = context.state;
   struct stat info {};
   if (::stat(state.outputOptions.name.c_str(), &info) != 0) return true;
@@ -38,16 +31,16 @@ bool MayReplaceOutput(RunContext& context, FileBoxes& boxes) {
   state.replaceAnswer = answer == MessageAnswer::Yes  ? ReplaceAnswer::Yes
                         : answer == MessageAnswer::No ? ReplaceAnswer::No
                                                       : ReplaceAnswer::Cancel;
-  return answer == MessageAnswer::Yes || Fail(boxes, 0, FileBoxes::kOutputBox);
+  return answer == MessageAnswer::Yes;
 }
 
-bool InputExists(RunContext& context, FileBoxes& boxes, int list, int box) {
+std::optional<RefusedName> InputExists(RunContext& context, int list, int box) {
   const std::string& name = ListOf(context.state, list).names[static_cast<size_t>(box)];
   int fd = -1;
   const int code = OpenInputFile(name, fd);
   if (code == 0) {
     ::close(fd);
-    return true;
+    return std::nullopt;
   }
   const std::string shown = TrimTrailingBlanks(name);
   if (code == file_error::kPathNotFound) {
@@ -55,23 +48,30 @@ bool InputExists(RunContext& context, FileBoxes& boxes, int list, int box) {
   } else if (code == file_error::kNotRegularFile) {
     context.Show("File: " + shown + " is not a regular file.", MessageIcon::Warning);
   } else {
-    ReportFileError(context, boxes, code, list, box);
-    return false;
+    return ReportFileError(context, code, list, box);
   }
-  return Fail(boxes, list, box);
+  return RefusedName{list, box};
 }
 
 }  // namespace
 
-bool CheckFile(RunContext& context, FileBoxes& boxes, int list, int box) {
+std::optional<RefusedName> CheckFile(RunContext& context, int list, int box) {
   ProgramState& state = context.state;
+  const bool output = box == FileBoxes::kOutputBox;
   std::string& name =
-      box == FileBoxes::kOutputBox
-          ? state.outputOptions.name
-          : state.inputFileLists[static_cast<size_t>(list)].names[static_cast<size_t>(box)];
-  if (!CheckFileName(context, boxes, name, list, box).ok()) return Fail(boxes, list, box);
-  if (box != FileBoxes::kOutputBox) return InputExists(context, boxes, list, box);
-  return IsNoInput(context, boxes, list) && MayReplaceOutput(context, boxes);
+      output ? state.outputOptions.name
+             : state.inputFileLists[static_cast<size_t>(list)].names[static_cast<size_t>(box)];
+  const FileNameCheck named = CheckFileName(context, name, list, box);
+  if (!named.ok()) return named.refused;
+  if (!output) return InputExists(context, list, box);
+  if (IsNoInput(context, list) && MayReplaceOutput(context)) return std::nullopt;
+  return RefusedName{list, box};
+}
+
+bool CheckFile(RunContext& context, FileBoxes& boxes, int list, int box) {
+  const std::optional<RefusedName> refused = CheckFile(context, list, box);
+  if (refused) ShowRefusedName(boxes, *refused);
+  return !refused;
 }
 
 }  // namespace corvane

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "core/files/refused_name.h"
 #include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
 
@@ -8,8 +11,11 @@ namespace corvane {
 // input list `list` (the list the run reads), and an existing file may be
 // replaced only when the user says so (the answer goes to replaceAnswer).
 // Box 0 to 3: that name of input list `list` must be valid and exist.
-// Returns true when the check passed; a failure is reported and the box is
-// focused.
+// Nothing when the check passed; else the failure is reported and the name
+// refused is returned.
+std::optional<RefusedName> CheckFile(RunContext& context, int list, int box);
+
+// CheckFile, with the refused name's box focused. True when the check passed.
 bool CheckFile(RunContext& context, FileBoxes& boxes, int list, int box);
 
 }  // namespace corvane

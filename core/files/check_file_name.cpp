@@ -12,7 +12,6 @@
 #include "core/files/ensure_folders.h"
 #include "core/files/file_error.h"
 #include "core/files/file_name_parts.h"
-#include "core/files/focus_file_box.h"
 #include "core/files/link_target.h"
 #include "core/files/program_folder.h"
 #include "core/files/report_file_error.h"
@@ -63,9 +62,9 @@ std::string NameProblem(const std::string& name, const std::string& fileName, bo
 
 }  // namespace
 
-FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& name, int list,
-                            int box) {
+FileNameCheck CheckFileName(RunContext& context, std::string& name, int list, int box) {
   FileNameCheck check;
+  check.refused = {list, box};
   name = CompleteFileName(context.state, name);
   const std::string folder = FolderPart(name);
   const std::string fileName = name.substr(folder.size());
@@ -86,7 +85,6 @@ FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& 
   if (check.badPath) text += "The path " + folder + " is invalid." + kLineBreak;
   text += noName ? "Add a file name to the path." : problem;
   context.Show(text, MessageIcon::Warning);
-  FocusFileBox(boxes, list, box);
   return check;
 }
 

@@ -42,8 +42,9 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
   return std::nullopt;
 }
 
-bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, int list, const std::string& typedName,
-                      const char* printExtension) {
+std::optional<RefusedName> CheckOutputFiles(RunContext& context, int list,
+                                            const std::string& typedName,
+                                            const char* printExtension) {
   OutputOptions& output = context.state.outputOptions;
   // The matrix-only types first, so that the name left behind is the one a
   // report run expects.
@@ -54,17 +55,23 @@ bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, int list, const std
                                           {output.text, ".txt"}}) {
     if (!chosen) continue;
     output.name = StripExtension(typedName) + extension;
-    if (!CheckFile(context, boxes, list, FileBoxes::kOutputBox)) return false;
+    if (auto refused = CheckFile(context, list, FileBoxes::kOutputBox)) return refused;
   }
-  return true;
+  return std::nullopt;
+}
+
+std::optional<RefusedName> CheckOutputNames(RunContext& context, const std::string& typedName) {
+  // Multipliers-only runs save a matrix: the print choice writes WK1 files.
+  const char* printExtension = context.state.multipliersOnly ? ".wk1" : ".prn";
+  if (auto refused = CheckOutputFiles(context, 0, typedName, printExtension)) return refused;
+  context.state.reportPath = context.state.outputOptions.name;
+  return std::nullopt;
 }
 
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
-  // Multipliers-only runs save a matrix: the print choice writes WK1 files.
-  const char* printExtension = context.state.multipliersOnly ? ".wk1" : ".prn";
-  if (!CheckOutputFiles(context, boxes, 0, typedName, printExtension)) return false;
-  context.state.reportPath = context.state.outputOptions.name;
-  return true;
+  const std::optional<RefusedName> refused = CheckOutputNames(context, typedName);
+  if (refused) ShowRefusedName(boxes, *refused);
+  return !refused;
 }
 
 bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
@@ -95,20 +102,20 @@ void RefuseRequest(RunContext& context, const std::string& text) {
   context.Show(text, MessageIcon::Warning);
 }
 
-std::optional<ToolFileField> CheckToolFiles(RunContext& context, FileBoxes& boxes,
+std::optional<ToolFileField> CheckToolFiles(RunContext& context, TypedNames& names,
                                             const std::vector<int>& lists,
                                             const std::string& mixedTypes,
                                             const std::string& typedOutput) {
   const InputListTexts texts{context.state.errorTitle, mixedTypes};
   for (const int list : lists) {
-    if (!FillInputList(context, boxes, list, texts)) return ToolFileField::FileBox;
+    if (!names.Take(context, list, texts)) return ToolFileField::FileBox;
   }
   if (const auto refusal = CheckOutputChoice(context.state.outputOptions, typedOutput)) {
     RefuseRequest(context, refusal->text);
     return refusal->field == RequestField::OutputType ? ToolFileField::OutputType
                                                       : ToolFileField::OutputName;
   }
-  if (!CheckOutputFiles(context, boxes, lists.back(), typedOutput, ".wk1")) {
+  if (!names.Passed(CheckOutputFiles(context, lists.back(), typedOutput, ".wk1"))) {
     return ToolFileField::FileBox;
   }
   return std::nullopt;

@@ -29,7 +29,7 @@ TEST(ReportFileError, EachCodeHasItsMessageAndFocus) {
     RecordingFileBoxes boxes;
     test.state.outputOptions.name = "/out/r.txt";
     test.state.inputFileLists[0].names = {"/in/a.txt", "/in/b.txt", "", ""};
-    ReportFileError(test.context, boxes, c.code, 0, c.box);
+    ShowRefusedName(boxes, ReportFileError(test.context, c.code, 0, c.box));
     ASSERT_EQ(test.messages.shown.size(), 1u) << c.code;
     EXPECT_EQ(test.messages.shown[0].text, c.text);
     EXPECT_EQ(test.messages.shown[0].icon, MessageIcon::Warning);
