@@ -49,11 +49,11 @@ class SamRun {
   const SamRequest& q_;
   const int size_;
   const bool multipliersOnly_;
-  int m_ = 0;       // the right-hand sides
-  Matrix x_;        // the right-hand sides, then the solutions; the total in row N + 1
+  int m_ = 0;                  // the right-hand sides
+  Matrix x_;                   // the right-hand sides, then the solutions; the total in row N + 1
   LabeledMatrix multipliers_;  // in multipliers-only mode in place of x: I, then the multipliers
-  Matrix l_;        // I - A, as the model finishes it
-  Matrix factors_;  // L factorised: a copy when the decomposition needs L too
+  Matrix l_;                   // I - A, as the model finishes it
+  Matrix factors_;             // L factorised: a copy when the decomposition needs L too
 
  private:
   bool Allocate();
