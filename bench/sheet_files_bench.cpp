@@ -124,15 +124,20 @@ void BM_InsertRowAtTop(benchmark::State& s) {
   }
 }
 
-// The rewrite is for good, so every pass after the first reads the texts
-// the format wrote: the same work on shorter texts.
-void BM_ApplyNumberFormatToWholeSheet(benchmark::State& s) {
-  SheetCells cells = Shared().sheet;
+// A format changes only what the grid shows: the cost is the shown text of
+// each cell drawn, here every cell of the sheet once.
+void BM_ShowWholeSheetInNumberFormat(benchmark::State& s) {
+  const SheetCells& cells = Shared().sheet;
   NumberFormat format;
   SetDecimal(format, 6, 2);
   for (auto _ : s) {
-    ApplyNumberFormat(cells, format.pattern, {1, 1, 1500});
-    benchmark::DoNotOptimize(cells.Text(kOrder + 1, kOrder + 1).size());
+    size_t shown = 0;
+    for (int row = 1; row < cells.rows(); ++row) {
+      for (int column = 1; column < cells.columns(); ++column) {
+        shown += ShownText(cells.Text(row, column), format.pattern).size();
+      }
+    }
+    benchmark::DoNotOptimize(shown);
   }
 }
 
@@ -141,7 +146,7 @@ BENCHMARK(BM_OpenSheetText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteMatrixText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSheetText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertRowAtTop)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ApplyNumberFormatToWholeSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowWholeSheetInNumberFormat)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane

@@ -22,7 +22,7 @@ class QuietMessages final : public corvane::Messages {
 // The first byte picks the kind (text, DIF, print, worksheet, CSV, XLSX); the rest is
 // read as the first file of a sheet and again as the second, so the offset
 // and the skips of a later file meet the input too. The grid stays inside
-// the sheet's limit whatever the bytes say.
+// the account limit whatever the bytes say.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using corvane::InputFileType;
   if (size == 0) return 0;
@@ -36,12 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   corvane::SilentProgress progress;
   corvane::RunContext context{state, messages, progress};
   corvane::SheetCells cells;
-  corvane::SheetFiller filler(cells);
+  corvane::SheetFiller filler(cells, state.accountLimit);
   corvane::ReadProgressBar bar(progress, 2 * bytes.size());
   corvane::SheetFileReader reader(context, filler, bar);
   if (reader.Read(kind, "fuzz", bytes)) reader.Read(kind, "fuzz", bytes);
   filler.Finish(filler.grownRows(), filler.grownColumns());
-  constexpr int kGrid = corvane::SheetFiller::kLimit + 2;
-  if (cells.rows() > kGrid || cells.columns() > kGrid) __builtin_trap();
+  const int grid = filler.limit() + 2;
+  if (cells.rows() > grid || cells.columns() > grid) __builtin_trap();
   return 0;
 }

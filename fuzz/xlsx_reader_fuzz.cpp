@@ -5,7 +5,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   corvane::fuzz::ReadIntoMatrices(data, size,
                                   [](corvane::ByteReader& reader, corvane::CellStore& cells,
                                      const corvane::ReadProgress& progress) {
-                                    return corvane::ReadXlsxMatrix(reader, cells, progress, {});
+                                    return corvane::ReadXlsxMatrix(reader, cells, progress, {},
+                                                                   corvane::kDefaultAccountLimit);
                                   });
   return 0;
 }

@@ -18,7 +18,6 @@ namespace {
 constexpr int kOneMatrixList = 0;
 constexpr int kUseList = 1;
 constexpr int kMakeList = 2;
-constexpr int kMakeBoxes = 4;
 // The dialog offers every detail only up to this many rows plus columns.
 constexpr int kMostDetailedItems = 1000;
 
@@ -118,25 +117,19 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState& state = session.state;
   state.tableLayout = tableLayout;
   RunContext& context = session.context;
-  NamedFileBoxes& boxes = session.boxes;
   const bool withMake = !make_.empty();
   state.taskCode = withMake ? task::kBalanceMakeAndUse : task::kBalanceOneMatrix;
   state.errorTitle = withMake ? kMakeAndUseBalanceTitle : kOneMatrixBalanceTitle;
   state.outputOptions.Choose(text_, wk1_, types_.csv, types_.xlsx);
-  for (size_t i = 0; i < use_.size(); ++i) boxes.SetText(static_cast<int>(i), use_[i]);
-  for (size_t i = 0; i < make_.size(); ++i) {
-    boxes.SetText(kMakeBoxes + static_cast<int>(i), make_[i]);
-  }
   const int useList = withMake ? kUseList : kOneMatrixList;
-  if (!FillInputList(context, boxes, useList)) return 1;
-  if (withMake && !FillInputList(context, boxes, kMakeList)) return 1;
+  if (FillInputList(context, useList, use_)) return 1;
+  if (withMake && FillInputList(context, kMakeList, make_)) return 1;
   const std::string output = TrimBlanks(output_);
-  boxes.SetText(FileBoxes::kOutputBox, output);
   if (const auto refusal = CheckOutputChoice(state.outputOptions, output)) {
     session.messages.Show({refusal->text, refusal->title, refusal->icon, MessageButtons::Ok});
     return 1;
   }
-  if (!CheckOutputFiles(context, boxes, withMake ? kMakeList : useList, output, ".wk1")) return 1;
+  if (CheckOutputFiles(context, withMake ? kMakeList : useList, output, ".wk1")) return 1;
   LabeledMatrix use, make;
   if (!Read(context, useList, use, rows_, columns_)) return 1;
   if (withMake && !Read(context, kMakeList, make, *makeRows_, *makeColumns_)) return 1;

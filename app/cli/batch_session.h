@@ -11,20 +11,19 @@
 
 namespace corvane::cli {
 
-// One batch run's state and console ports, and the file-name boxes that
-// hold the names given on the command line.
+// One batch run's state and console ports.
 struct BatchSession {
   BatchSession(std::ostream& out, std::ostream& err, std::vector<BatchAnswer> answers,
                int accountLimit)
       : messages(out, err, std::move(answers)) {
     state.accountLimit = accountLimit;
+    state.createFolders = false;
   }
 
   ProgramState state;
   ConsoleMessages messages;
   SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};
-  NamedFileBoxes boxes;
 };
 
 }  // namespace corvane::cli

@@ -62,18 +62,4 @@ MessageAnswer ConsoleMessages::Show(const Message& message) {
   return MessageAnswer::Ok;
 }
 
-std::string NamedFileBoxes::Text(int box) const {
-  if (box == kOutputBox) return output_;
-  return box >= 0 && box < static_cast<int>(inputs_.size()) ? inputs_[static_cast<size_t>(box)]
-                                                            : "";
-}
-
-void NamedFileBoxes::SetText(int box, const std::string& text) {
-  if (box == kOutputBox) {
-    output_ = text;
-  } else if (box >= 0 && box < static_cast<int>(inputs_.size())) {
-    inputs_[static_cast<size_t>(box)] = text;
-  }
-}
-
 }  // namespace corvane::cli

@@ -1,11 +1,9 @@
 #pragma once
-#include <array>
 #include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/ports/file_boxes.h"
 #include "core/ports/messages.h"
 
 namespace corvane::cli {
@@ -47,19 +45,6 @@ class ConsoleMessages final : public Messages {
   std::ostream& out_;
   std::ostream& err_;
   std::vector<BatchAnswer> answers_;
-};
-
-// The file-name boxes of a batch run: the names given on the command line.
-class NamedFileBoxes final : public FileBoxes {
- public:
-  std::string Text(int box) const override;
-  void SetText(int box, const std::string& text) override;
-  void Focus(int) override {}
-  void Beep() override {}
-
- private:
-  std::array<std::string, 8> inputs_;
-  std::string output_;
 };
 
 }  // namespace corvane::cli

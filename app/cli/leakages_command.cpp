@@ -55,18 +55,17 @@ void LeakagesCommand::CheckOptions() const {
 int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState state;
   state.accountLimit = accountLimit_;
+  state.createFolders = false;
   ConsoleMessages messages(out, err, {ReplaceAnswer(replace_)});
   SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};
-  NamedFileBoxes boxes;
   state.tableLayout = tableLayout;
 
   state.errorTitle = "FD Leakages Error";
   state.outputOptions.Choose(text_, wk1_, types_.csv, types_.xlsx);
-  for (size_t i = 0; i < inputs_.size(); ++i) boxes.SetText(static_cast<int>(i), inputs_[i]);
   const std::string output = TrimBlanks(output_);
-  boxes.SetText(FileBoxes::kOutputBox, output);
-  if (CheckToolFiles(context, boxes, {0},
+  TypedNames names({{0, inputs_}});
+  if (CheckToolFiles(context, names, {0},
                      "Can not mix input files of *.TXT, *.DIF and *.WK1 types.", output)) {
     return 1;
   }

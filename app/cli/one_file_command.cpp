@@ -41,13 +41,13 @@ int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostr
                    std::ostream& err) {
   ProgramState state;
   state.accountLimit = options.accountLimit;
+  state.createFolders = false;
   ConsoleMessages messages(
       out, err,
       {ReplaceAnswer(options.replace),
        {Question::ZeroConstant, "--yes sets every element to zero.", options.yes}});
   SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};
-  NamedFileBoxes boxes;
   state.tableLayout = options.tableLayout;
 
   state.errorTitle = OneFileErrorTitle(*FindOneFileTask(taskCode));
@@ -59,13 +59,10 @@ int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostr
   } else {
     state.outputOptions.Choose(options.text, options.wk1, options.types.csv, options.types.xlsx);
   }
-  for (size_t i = 0; i < options.input.size(); ++i) {
-    boxes.SetText(static_cast<int>(i), options.input[i]);
-  }
   const std::string output = TrimBlanks(options.output);
-  boxes.SetText(FileBoxes::kOutputBox, output);
   const OneFileRequest request = RequestOf(taskCode, options);
-  if (CheckOneFileRequest(context, boxes, request, output)) return 1;
+  TypedNames names({{0, options.input}});
+  if (CheckOneFileRequest(context, names, request, output)) return 1;
 
   LabeledMatrix workspace;
   const OneFileOutcome outcome = RunOneFile(context, request, workspace);

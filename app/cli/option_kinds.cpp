@@ -180,16 +180,17 @@ void AddTableLayout(CLI::App& command, WideTableLayout& layout) {
   const int most = WideTableLayout::kMostLabelLines;
   command
       .add_option("--label-rows", layout.labelRows,
-                  "CSV, TSV and XLSX input: the number of label rows on top (1 to " +
+                  "CSV, TSV and XLSX input: the number of label rows on top (0 to " +
                       std::to_string(most) +
-                      "); by default the first row and every further row of text alone")
+                      "; 0 labels the columns by number); by default the first row and every "
+                      "further row of text alone")
       ->type_name("N")
-      ->check(CLI::Range(1, most));
+      ->check(CLI::Range(0, most));
   command
       .add_option("--label-columns", layout.labelColumns,
                   "CSV, TSV and XLSX input: the number of label columns on the left, likewise")
       ->type_name("N")
-      ->check(CLI::Range(1, most));
+      ->check(CLI::Range(0, most));
   command
       .add_option("--sheet", layout.sheet, "XLSX input: the sheet to read (by default the first)")
       ->type_name("NAME");

@@ -56,7 +56,7 @@ void AddInputFiles(CLI::App& command, const std::string& name, std::vector<std::
                    const std::string& description, bool required = true);
 
 // The layout of CSV, TSV and XLSX input files, which goes with the input
-// files of every command: --label-rows N and --label-columns N (1 to
+// files of every command: --label-rows N and --label-columns N (0 to
 // WideTableLayout::kMostLabelLines; detected when left out) and --sheet NAME.
 void AddTableLayout(CLI::App& command, WideTableLayout& layout);
 

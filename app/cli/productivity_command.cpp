@@ -69,28 +69,21 @@ int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState& state = session.state;
   state.tableLayout = tableLayout;
   RunContext& context = session.context;
-  NamedFileBoxes& boxes = session.boxes;
 
   state.taskCode = task::kProductivityChange;
   state.errorTitle = kErrorTitle;
   state.outputOptions.Choose(text_, print_, types_.csv, types_.xlsx);
-  for (size_t i = 0; i < year0Files_.size(); ++i)
-    boxes.SetText(static_cast<int>(i), year0Files_[i]);
-  for (size_t i = 0; i < year1Files_.size(); ++i) {
-    boxes.SetText(static_cast<int>(i) + 4, year1Files_[i]);
-  }
   const InputListTexts texts{kErrorTitle,
                              "Can not mix input files of *.TXT, *.DIF and *.WK1 types."};
-  for (const int list : {1, 2}) {
-    if (!FillInputList(context, boxes, list, texts)) return 1;
+  for (const auto& [list, typed] : {std::pair{1, &year0Files_}, {2, &year1Files_}}) {
+    if (FillInputList(context, list, *typed, texts)) return 1;
   }
   const std::string output = TrimBlanks(output_);
-  boxes.SetText(FileBoxes::kOutputBox, output);
   if (const auto refusal = CheckOutputChoice(state.outputOptions, output)) {
     context.Show(refusal->text, refusal->icon);
     return 1;
   }
-  if (!CheckOutputFiles(context, boxes, 2, output, ".prn")) return 1;
+  if (CheckOutputFiles(context, 2, output, ".prn")) return 1;
   LabeledMatrix years[2];
   for (const int list : {1, 2}) {
     FoundSize found;

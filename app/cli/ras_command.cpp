@@ -65,18 +65,13 @@ int RasCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState& state = session.state;
   state.tableLayout = tableLayout;
   RunContext& context = session.context;
-  NamedFileBoxes& boxes = session.boxes;
 
   state.errorTitle = "RAS Adjustment";
   state.outputOptions.Choose(text_, wk1_, types_.csv, types_.xlsx);
-  for (size_t i = 0; i < old_.size(); ++i) boxes.SetText(static_cast<int>(i), old_[i]);
-  for (size_t i = 0; i < controls_.size(); ++i) {
-    boxes.SetText(static_cast<int>(i) + 4, controls_[i]);
-  }
   const std::string output = TrimBlanks(output_);
-  boxes.SetText(FileBoxes::kOutputBox, output);
   RasRequest request = request_;
-  if (CheckRasRequest(context, boxes, request, output)) return 1;
+  TypedNames names({{kRasOldList, old_}, {kRasControlList, controls_}});
+  if (CheckRasRequest(context, names, request, output)) return 1;
 
   ConsoleRasMonitor monitor(err, &err == &std::cerr && isatty(STDERR_FILENO) == 1);
   const RasOutcome outcome = RunRas(context, request, monitor);

@@ -33,17 +33,13 @@ bool TableCommand::ReadTable(Session& session, int16_t taskCode) const {
   state.leakagesOn = leakages_;
   state.multipliersOnly = multipliersOnly_;
   state.outputOptions.Choose(text_, print_, types_.csv, types_.xlsx);
-  for (size_t i = 0; i < inputs_.size(); ++i) {
-    session.boxes.SetText(static_cast<int>(i), inputs_[i]);
-  }
-  if (!FillInputList(session.context, session.boxes, 0)) return false;
+  if (FillInputList(session.context, 0, inputs_)) return false;
   const std::string output = TrimBlanks(output_);
-  session.boxes.SetText(FileBoxes::kOutputBox, output);
   if (const auto refusal = CheckOutputChoice(state.outputOptions, output)) {
     session.messages.Show({refusal->text, refusal->title, refusal->icon, MessageButtons::Ok});
     return false;
   }
-  if (!CheckOutputNames(session.context, session.boxes, output)) return false;
+  if (CheckOutputNames(session.context, output)) return false;
   FoundSize found;
   if (!ReadWorkspace(session.context, session.workspace, rows_, columns_, found)) {
     if (found.differs) {

@@ -58,25 +58,23 @@ void TechnologyCommand::CheckOptions() const {
 int TechnologyCommand::Run(std::ostream& out, std::ostream& err) {
   ProgramState state;
   state.accountLimit = accountLimit_;
+  state.createFolders = false;
   ConsoleMessages messages(out, err,
                            {ReplaceAnswer(replace_), IndustryAnswer(industryIfNotSquare_)});
   SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};
-  NamedFileBoxes boxes;
   state.tableLayout = tableLayout;
 
   state.errorTitle = "Production Technology";
   state.outputOptions.Choose(text_, wk1_, types_.csv, types_.xlsx);
-  for (size_t i = 0; i < make_.size(); ++i) boxes.SetText(static_cast<int>(i), make_[i]);
-  for (size_t i = 0; i < use_.size(); ++i) boxes.SetText(static_cast<int>(i) + 4, use_[i]);
   const std::string output = TrimBlanks(output_);
-  boxes.SetText(FileBoxes::kOutputBox, output);
   TechnologyRequest request = request_;
   request.assumption =
       assumption_ == "commodity" ? TechnologyAssumption::Commodity : TechnologyAssumption::Industry;
   request.table = table_ == "commodity" ? SymmetricTable::CommodityByCommodity
                                         : SymmetricTable::IndustryByIndustry;
-  if (CheckTechnologyRequest(context, boxes, request, output)) return 1;
+  TypedNames names({{kMakeList, make_}, {kUseList, use_}});
+  if (CheckTechnologyRequest(context, names, request, output)) return 1;
 
   const auto describe = [&](LabeledMatrix&) -> std::optional<ListBlocks> {
     ListBlocks description;

@@ -12,28 +12,22 @@ int RunTwoFilesTool(int16_t taskCode, const MatrixToolOptions& options, std::ost
                     std::ostream& err) {
   ProgramState state;
   state.accountLimit = options.accountLimit;
+  state.createFolders = false;
   ConsoleMessages messages(out, err, {ReplaceAnswer(options.replace)});
   SilentProgress progress{Interrupted};
   RunContext context{state, messages, progress};
-  NamedFileBoxes boxes;
   state.tableLayout = options.tableLayout;
 
   state.taskCode = taskCode;
   state.errorTitle = TwoMatrixErrorTitle(*FindTwoMatrixTask(taskCode));
   state.outputOptions.Choose(options.text, options.wk1, options.types.csv, options.types.xlsx);
-  for (size_t i = 0; i < options.input.size(); ++i) {
-    boxes.SetText(static_cast<int>(i), options.input[i]);
-  }
-  for (size_t i = 0; i < options.inputB.size(); ++i) {
-    boxes.SetText(static_cast<int>(i) + 4, options.inputB[i]);
-  }
   const std::string output = TrimBlanks(options.output);
-  boxes.SetText(FileBoxes::kOutputBox, output);
   TwoMatrixRequest request{taskCode,
                            {options.rows, options.columns},
                            {options.rowsB, options.columnsB},
                            options.totalsOnFile};
-  if (CheckTwoMatrixRequest(context, boxes, request, output)) return 1;
+  TypedNames names({{kMatrixAList, options.input}, {kMatrixBList, options.inputB}});
+  if (CheckTwoMatrixRequest(context, names, request, output)) return 1;
 
   const TwoMatrixOutcome outcome = RunTwoMatrixTask(context, request);
   if (outcome.result == TwoMatrixOutcome::Result::ReadFailed && outcome.found.differs) {

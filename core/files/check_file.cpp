@@ -1,6 +1,5 @@
 #include "core/files/check_file.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/files/check_file_name.h"
@@ -8,46 +7,22 @@
 #include "core/files/focus_file_box.h"
 #include "core/files/input_file.h"
 #include "core/files/report_file_error.h"
-#include "core/files/run_input.h"
 #include "core/values/label_text.h"
 
 namespace corvane {
 namespace {
 
-bool Fail(FileBoxes& boxes, int list, int box) {
-  FocusFileBox(boxes, list, box);
-  return false;
-}
-
 const InputFileList& ListOf(const ProgramState& state, int list) {
   return state.inputFileLists[static_cast<size_t>(list)];
 }
 
-bool IsNoInput(RunContext& context, FileBoxes& boxes, int list) {
-  return !RefuseRunInput(context, ListOf(context.state, list), context.state.outputOptions.name) ||
-         Fail(boxes, list, FileBoxes::kOutputBox);
-}
-
-bool MayReplaceOutput(RunContext& context, FileBoxes& boxes) {
-  ProgramState& state = context.state;
-  struct stat info {};
-  if (::stat(state.outputOptions.name.c_str(), &info) != 0) return true;
-  const MessageAnswer answer = context.messages.Show(
-      {"File " + state.outputOptions.name + " exists." + kLineBreak + "Replace existing file?",
-       "File Confirm", MessageIcon::Question, MessageButtons::YesNoCancel, Question::ReplaceFile});
-  state.replaceAnswer = answer == MessageAnswer::Yes  ? ReplaceAnswer::Yes
-                        : answer == MessageAnswer::No ? ReplaceAnswer::No
-                                                      : ReplaceAnswer::Cancel;
-  return answer == MessageAnswer::Yes || Fail(boxes, 0, FileBoxes::kOutputBox);
-}
-
-bool InputExists(RunContext& context, FileBoxes& boxes, int list, int box) {
+std::optional<RefusedName> InputExists(RunContext& context, int list, int box) {
   const std::string& name = ListOf(context.state, list).names[static_cast<size_t>(box)];
   int fd = -1;
   const int code = OpenInputFile(name, fd);
   if (code == 0) {
     ::close(fd);
-    return true;
+    return std::nullopt;
   }
   const std::string shown = TrimTrailingBlanks(name);
   if (code == file_error::kPathNotFound) {
@@ -55,23 +30,32 @@ bool InputExists(RunContext& context, FileBoxes& boxes, int list, int box) {
   } else if (code == file_error::kNotRegularFile) {
     context.Show("File: " + shown + " is not a regular file.", MessageIcon::Warning);
   } else {
-    ReportFileError(context, boxes, code, list, box);
-    return false;
+    return ReportFileError(context, code, name, list, box);
   }
-  return Fail(boxes, list, box);
+  return RefusedName{list, box};
 }
 
 }  // namespace
 
-bool CheckFile(RunContext& context, FileBoxes& boxes, int list, int box) {
-  ProgramState& state = context.state;
+std::optional<RefusedName> CheckFile(RunContext& context, int list, int box) {
   std::string& name =
-      box == FileBoxes::kOutputBox
-          ? state.outputOptions.name
-          : state.inputFileLists[static_cast<size_t>(list)].names[static_cast<size_t>(box)];
-  if (!CheckFileName(context, boxes, name, list, box).ok()) return Fail(boxes, list, box);
-  if (box != FileBoxes::kOutputBox) return InputExists(context, boxes, list, box);
-  return IsNoInput(context, boxes, list) && MayReplaceOutput(context, boxes);
+      context.state.inputFileLists[static_cast<size_t>(list)].names[static_cast<size_t>(box)];
+  const FileNameCheck named = CheckFileName(context, name, list, box);
+  if (!named.ok()) return named.refused;
+  return InputExists(context, list, box);
+}
+
+bool CheckFile(RunContext& context, FileBoxes& boxes, int list, int box) {
+  const std::optional<RefusedName> refused = CheckFile(context, list, box);
+  if (refused) ShowRefusedName(boxes, *refused);
+  return !refused;
+}
+
+OrFailure<RunOutputs> CheckOutputBox(RunContext& context, FileBoxes& boxes, int list,
+                                     const std::vector<std::string>& names) {
+  OrFailure<RunOutputs> checked = CheckRunOutputs(context, ListOf(context.state, list), names);
+  if (!checked.ok()) FocusFileBox(boxes, list, FileBoxes::kOutputBox);
+  return checked;
 }
 
 }  // namespace corvane

@@ -12,7 +12,6 @@
 #include "core/files/ensure_folders.h"
 #include "core/files/file_error.h"
 #include "core/files/file_name_parts.h"
-#include "core/files/focus_file_box.h"
 #include "core/files/link_target.h"
 #include "core/files/program_folder.h"
 #include "core/files/report_file_error.h"
@@ -41,9 +40,11 @@ std::string InvalidName(const std::string& fileName, std::string_view why = {}) 
 // creating the file, which is removed again, and a refusal is told by its
 // error. Only a file created here is ever removed. A missing input is left
 // to the input check, which says that it does not exist: nothing is created
-// beside a file that is only read. A link stands for the file it points
-// to, which is what a writer replaces.
-std::string NameProblem(const std::string& name, const std::string& fileName, bool output) {
+// beside a file that is only read, nor beside an output whose folder was
+// checked. A link stands for the file it points to, which is what a writer
+// replaces.
+std::string NameProblem(const std::string& name, const std::string& fileName, NameUse use) {
+  const bool output = use != NameUse::Input;
   const std::string target = LinkTarget(name);
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0) {
@@ -53,7 +54,7 @@ std::string NameProblem(const std::string& name, const std::string& fileName, bo
     }
     return {};
   }
-  if (!output) return {};
+  if (use != NameUse::Output) return {};
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return FileErrorMessage(FileErrorCode(errno), name);
   ::close(fd);
@@ -63,22 +64,22 @@ std::string NameProblem(const std::string& name, const std::string& fileName, bo
 
 }  // namespace
 
-FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& name, int list,
-                            int box) {
+FileNameCheck CheckFileName(RunContext& context, std::string& name, NameUse use) {
+  const bool output = use != NameUse::Input;
   FileNameCheck check;
   name = CompleteFileName(context.state, name);
   const std::string folder = FolderPart(name);
   const std::string fileName = name.substr(folder.size());
-  const bool output = box == FileBoxes::kOutputBox;
   // Outputs are named after their base name: one with none (".txt" alone,
   // or a folder) would be written as a hidden file.
   const bool noName = fileName.empty() || (output && StripExtension(fileName).empty());
-  // A name without a file names nothing to write, so no folder is made for it.
-  check.badPath = !noName && !EnsureFolders(context, folder);
+  // A name without a file names nothing to write, so no folder is made for
+  // it; where no folder may be made, a missing one is told by the trial
+  // creation of the file.
+  check.badPath = !noName && context.state.createFolders && !EnsureFolders(context, folder);
   std::string problem;
   if (!check.badPath && !noName) {
-    problem =
-        HasRefusedExtension(name) ? InvalidName(fileName) : NameProblem(name, fileName, output);
+    problem = HasRefusedExtension(name) ? InvalidName(fileName) : NameProblem(name, fileName, use);
   }
   check.badName = noName || !problem.empty();
   if (check.ok()) return check;
@@ -86,7 +87,14 @@ FileNameCheck CheckFileName(RunContext& context, FileBoxes& boxes, std::string& 
   if (check.badPath) text += "The path " + folder + " is invalid." + kLineBreak;
   text += noName ? "Add a file name to the path." : problem;
   context.Show(text, MessageIcon::Warning);
-  FocusFileBox(boxes, list, box);
+  check.message = text;
+  return check;
+}
+
+FileNameCheck CheckFileName(RunContext& context, std::string& name, int list, int box) {
+  FileNameCheck check =
+      CheckFileName(context, name, box == FileBoxes::kOutputBox ? NameUse::Output : NameUse::Input);
+  check.refused = {list, box};
   return check;
 }
 

@@ -4,6 +4,7 @@
 #include "core/files/compact_input_list.h"
 #include "core/files/file_name_parts.h"
 #include "core/files/focus_file_box.h"
+#include "core/files/typed_names.h"
 #include "core/values/label_text.h"
 
 namespace corvane {
@@ -11,11 +12,10 @@ namespace {
 
 constexpr int kBoxesPerList = 4;
 
-bool Refuse(RunContext& context, FileBoxes& boxes, const std::string& text,
-            const std::string& title, int list, int box) {
+RefusedName Refuse(RunContext& context, const std::string& text, const std::string& title,
+                   RefusedName refused) {
   context.messages.Show({text, title, MessageIcon::Warning, MessageButtons::Ok});
-  FocusFileBox(boxes, list, box);
-  return false;
+  return refused;
 }
 
 std::string TypeOf(const std::string& name) { return UpperCaseName(LastCharacters(name, 3)); }
@@ -30,26 +30,47 @@ int FirstMixedName(const InputFileList& list) {
 
 }  // namespace
 
-bool FillInputList(RunContext& context, FileBoxes& boxes, int list, const InputListTexts& texts) {
-  ProgramState& state = context.state;
-  InputFileList& names = state.inputFileLists[static_cast<size_t>(list)];
-  for (int i = 0; i < kBoxesPerList; ++i) {
-    names.names[static_cast<size_t>(i)] = TrimBlanks(boxes.Text(InputBoxOf(list, i)));
+InputFileList TakenList(const std::vector<std::string>& typed) {
+  InputFileList names;
+  for (size_t i = 0; i < typed.size() && i < names.names.size(); ++i) {
+    names.names[i] = TrimBlanks(typed[i]);
   }
   CompactInputList(names);
+  return names;
+}
+
+std::optional<RefusedName> FillInputList(RunContext& context, int list,
+                                         const std::vector<std::string>& typed,
+                                         const InputListTexts& texts) {
+  InputFileList& names = context.state.inputFileLists[static_cast<size_t>(list)];
+  names = TakenList(typed);
+  if (names.last < 0) {
+    return Refuse(context, "Enter input-file name(s).", texts.title, {list, 0, true, true});
+  }
+  for (int i = 0; i <= names.last; ++i) {
+    if (auto refused = CheckFile(context, list, i)) return refused;
+  }
+  const int mixed = FirstMixedName(names);
+  if (mixed >= 0) return Refuse(context, texts.mixedTypes, texts.title, {list, mixed});
+  return std::nullopt;
+}
+
+bool FillInputList(RunContext& context, FileBoxes& boxes, int list, const InputListTexts& texts) {
+  return CheckBoxedNames<bool>(boxes, {list},
+                               [&](TypedNames& names) { return names.Take(context, list, texts); });
+}
+
+std::vector<std::string> BoxedNames(const FileBoxes& boxes, int list) {
+  std::vector<std::string> typed;
+  for (int i = 0; i < kBoxesPerList; ++i) typed.push_back(boxes.Text(InputBoxOf(list, i)));
+  return typed;
+}
+
+void ShowTakenNames(FileBoxes& boxes, int list, const std::vector<std::string>& typed) {
+  const InputFileList names = TakenList(typed);
   for (int i = 0; i < kBoxesPerList; ++i) {
     boxes.SetText(InputBoxOf(list, i), names.names[static_cast<size_t>(i)]);
   }
-  if (names.last < 0) {
-    boxes.Beep();
-    return Refuse(context, boxes, "Enter input-file name(s).", texts.title, list, 0);
-  }
-  for (int i = 0; i <= names.last; ++i) {
-    if (!CheckFile(context, boxes, list, i)) return false;
-  }
-  const int mixed = FirstMixedName(names);
-  if (mixed >= 0) return Refuse(context, boxes, texts.mixedTypes, texts.title, list, mixed);
-  return true;
 }
 
 }  // namespace corvane

@@ -1,7 +1,6 @@
 #include "core/files/report_file_error.h"
 
 #include "core/files/file_error.h"
-#include "core/files/focus_file_box.h"
 
 namespace corvane {
 
@@ -13,15 +12,10 @@ std::string FileErrorMessage(int code, const std::string& name) {
   return FileErrorText(code) + " for " + quoted + ".";
 }
 
-void ReportFileError(RunContext& context, FileBoxes& boxes, int code, int list, int box) {
-  const ProgramState& state = context.state;
-  const std::string& name =
-      box == FileBoxes::kOutputBox
-          ? state.outputOptions.name
-          : state.inputFileLists[static_cast<size_t>(list)].names[static_cast<size_t>(box)];
+RefusedName ReportFileError(RunContext& context, int code, const std::string& name, int list,
+                            int box) {
   context.Show(FileErrorMessage(code, name), MessageIcon::Warning);
-  // A drive that is not ready is no fault of the name in the box.
-  if (code != file_error::kDiskNotReady) FocusFileBox(boxes, list, box);
+  return {list, box, code != file_error::kDiskNotReady};
 }
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndian = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndian = "\xFE\xFF";
 constexpr size_t kChunkBytes = 1 << 16;
 
 // The separator the first line uses most, counted outside quotes; a tie
@@ -100,18 +103,50 @@ bool ParseFields(std::string_view text, char separator, FieldSink& sink, size_t 
   return parsed && csv_fini(&parser, OnField, OnRowEnd, &sink) == 0;
 }
 
+// A spreadsheet program's "Unicode text" is UTF-16 with its byte order
+// mark: decoded to UTF-8 for the parser. False for any other text.
+bool DecodeUtf16(std::string_view text, std::string& decoded) {
+  const bool littleEndian = text.starts_with(kUtf16LittleEndian);
+  if (!littleEndian && !text.starts_with(kUtf16BigEndian)) return false;
+  decoded = Utf16ToUtf8(text.substr(kUtf16LittleEndian.size()), !littleEndian);
+  return true;
+}
+
+// Progress told in the bytes of the file for a parse of its decoded text:
+// `textBytes` of the file from `from` on decoded to `decodedBytes`.
+ReadProgress InFileBytes(const ReadProgress& progress, size_t from, size_t textBytes,
+                         size_t decodedBytes) {
+  if (!progress) return progress;
+  const double scale =
+      static_cast<double>(textBytes) / static_cast<double>(std::max<size_t>(decodedBytes, 1));
+  return [progress, from, textBytes, decodedBytes, scale](size_t position) {
+    const size_t read = position >= decodedBytes
+                            ? textBytes
+                            : static_cast<size_t>(static_cast<double>(position) * scale);
+    progress(from + std::min(textBytes, read));
+  };
+}
+
 }  // namespace
 
-FormatReadResult ReadCsvMatrix(ByteReader& bytes, WideTableTarget& cells, const ReadProgress& progress,
-                               const WideTableLayout& layout) {
+FormatReadResult ReadCsvMatrix(ByteReader& bytes, WideTableTarget& cells,
+                               const ReadProgress& progress, const WideTableLayout& layout) {
   const size_t start = bytes.position();
   std::string_view text;
   (void)bytes.ReadBytes(bytes.size() - start, text);
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::string decoded;
+  size_t textStart = bytes.size() - text.size();
+  ReadProgress told = progress;
+  if (DecodeUtf16(text, decoded)) {
+    told = InFileBytes(progress, textStart, text.size(), decoded.size());
+    textStart = 0;
+    text = decoded;
+  }
   const char separator = SeparatorOf(text);
   WideTable table;
   FieldSink sink{table, separator == ';' ? ',' : '.', !IsValidUtf8(text)};
-  if (!ParseFields(text, separator, sink, bytes.size() - text.size(), progress)) {
+  if (!ParseFields(text, separator, sink, textStart, told)) {
     return {FormatReadResult::Status::Refused, 0, "", "The file could not be read as CSV."};
   }
   return StoreWideTable(table, FindLabelLines(table, layout), cells);

@@ -15,7 +15,16 @@ struct LineContents {
 
   void Note(int line, int across, WideTable::Kind kind) {
     if (line < 1 || line > kBand || across < 1) return;
-    (kind == WideTable::Kind::Number ? number : text)[static_cast<size_t>(line)] = true;
+    (StandsForANumber(kind) ? number : text)[static_cast<size_t>(line)] = true;
+  }
+
+  // Truth and error values and formulas are the contents of data cells: a
+  // row of them is a data row (refused at its first such cell), never a
+  // label row.
+  static bool StandsForANumber(WideTable::Kind kind) {
+    using Kind = WideTable::Kind;
+    return kind == Kind::Number || kind == Kind::Truth || kind == Kind::Error ||
+           kind == Kind::Formula;
   }
 
   // 1 + the leading lines that hold text and no number.
@@ -39,7 +48,7 @@ LabelLines FindLabelLines(const WideTable& table, const WideTableLayout& layout)
     columns.Note(cell.column, cell.row, cell.kind);
   }
   const auto given = [](int count, int found) {
-    return count > 0 ? std::min(count, kBand) : found;
+    return count == WideTableLayout::kDetect ? found : std::clamp(count, 0, kBand);
   };
   return {given(layout.labelRows, rows.LabelCount()),
           given(layout.labelColumns, columns.LabelCount())};

@@ -15,8 +15,9 @@ struct LabelLines {
 // holds text and no number after its first cell: a second header row
 // (region, then sector) is one, a data row, whose numbers follow its labels,
 // is not, and a data row with one stray text among its numbers stays a data
-// row, so that the stray text is refused with its place. Columns likewise.
-// A count the layout gives is taken as it is.
+// row, so that the stray text is refused with its place; truth and error
+// values and formulas count as numbers there. Columns likewise.
+// A count the layout gives is taken as it is, 0 included.
 LabelLines FindLabelLines(const WideTable& table, const WideTableLayout& layout);
 
 }  // namespace corvane

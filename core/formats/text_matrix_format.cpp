@@ -1,5 +1,7 @@
 #include "core/formats/text_matrix_format.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -12,14 +14,27 @@
 namespace corvane {
 namespace {
 
-// False for a value beyond the range of a double, which is refused rather
-// than passed over: the file holds a number that the workspace cannot.
+// "NaN", "inf" or "infinity" (any case, signed or not, blanks around): the
+// spellings other programs write for what is no finite number. Read by the
+// leading number rule they would be 0, a silent wrong value.
+bool SpellsNonFinite(std::string_view content) {
+  std::string word = TrimBlanks(content);
+  if (!word.empty() && (word.front() == '+' || word.front() == '-')) word.erase(0, 1);
+  std::transform(word.begin(), word.end(), word.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return word == "nan" || word == "inf" || word == "infinity";
+}
+
+// False for a value beyond the range of a double or spelled as no finite
+// number, which is refused rather than passed over: the file holds a number
+// that the workspace cannot.
 bool StoreLine(const TextMatrixLine& line, CellStore& cells) {
   cells.See(line.row, line.column);
   if (line.row == 0 || line.column == 0) {
     cells.Label(line.row, line.column, line.content);
     return true;
   }
+  if (SpellsNonFinite(line.content)) return false;
   return cells.Value(line.row, line.column, LeadingNumber(line.content));
 }
 

@@ -27,8 +27,9 @@ class WideTable {
   static constexpr int kHeldSize = kHighestAccountLimit + kLabelBand;
   static constexpr size_t kHeldTextBytes = 64;
 
-  // What a cell holds: a number, or one of the things that are no number.
-  enum class Kind : uint8_t { Number, Text, Error, Date, Truth };
+  // What a cell holds: a number, or one of the things that are no number
+  // (Formula: a formula whose result the file does not hold).
+  enum class Kind : uint8_t { Number, Text, Error, Date, Truth, Formula };
 
   struct Cell {
     int row;
@@ -42,7 +43,8 @@ class WideTable {
   // `written` is the number as the file writes it, kept for a label position.
   // False when the position does not come after the last one added.
   [[nodiscard]] bool AddNumber(int row, int column, double value, std::string_view written);
-  // Text, an error value ("#N/A"), a date (as written) or a truth value ("TRUE").
+  // Text, an error value ("#N/A"), a date (as written), a truth value
+  // ("TRUE") or a formula without its result ("").
   [[nodiscard]] bool AddOther(int row, int column, Kind kind, std::string_view text);
 
   // Past the first text that can only stand in a data cell: nothing more is kept.

@@ -29,9 +29,16 @@ std::string Refusal(const WideTable& table, const WideTable::Cell& cell) {
       return "The file holds a date where a number should stand.";
     case Kind::Truth:
       return "The file holds the truth value " + text + " where a number should stand.";
+    case Kind::Formula:
+      return "The file holds a formula without its result where a number should stand.";
     default:
       return "The file holds the text \"" + text + "\" where a number should stand.";
   }
+}
+
+// A table without label rows (or columns) names its columns (rows) by number.
+void NumberTheLabels(std::vector<std::string>& labels) {
+  for (size_t i = 1; i < labels.size(); ++i) labels[i] = std::to_string(i);
 }
 
 // Stores the joined labels; true when one of them is longer than a label keeps.
@@ -83,6 +90,8 @@ FormatReadResult StoreWideTable(const WideTable& table, LabelLines lines, WideTa
     }
   }
   FormatReadResult result;
+  if (lines.rows == 0) NumberTheLabels(columnLabels);
+  if (lines.columns == 0) NumberTheLabels(rowLabels);
   if (!corner.empty()) cells.Label(0, 0, corner);
   result.labelsCut = StoreLabels(rowLabels, true, cells);
   result.labelsCut = StoreLabels(columnLabels, false, cells) || result.labelsCut;

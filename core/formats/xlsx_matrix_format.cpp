@@ -19,7 +19,8 @@ using Status = FormatReadResult::Status;
 FormatReadResult Refused(const std::string& reason) { return {Status::Refused, 0, "", reason}; }
 
 // Reads the chosen sheet of the package into the table; empty or the reason for refusing.
-std::string ReadSheet(XlsxPackage& package, const WideTableLayout& layout, WideTable& table) {
+std::string ReadSheet(XlsxPackage& package, const WideTableLayout& layout, int accountLimit,
+                      WideTable& table) {
   const SheetPart sheet = FindSheetPart(package, layout.sheet);
   if (!sheet.problem.empty()) return sheet.problem;
   XlsxSharedStrings strings;
@@ -28,7 +29,8 @@ std::string ReadSheet(XlsxPackage& package, const WideTableLayout& layout, WideT
   }
   XlsxDateStyles styles;
   if (std::string problem = styles.Read(package, sheet.styles); !problem.empty()) return problem;
-  if (std::string problem = ReadXlsxSheet(package, sheet.path, strings, styles, table);
+  if (std::string problem =
+          ReadXlsxSheet(package, sheet.path, strings, styles, accountLimit, table);
       !problem.empty()) {
     return problem;
   }
@@ -38,14 +40,15 @@ std::string ReadSheet(XlsxPackage& package, const WideTableLayout& layout, WideT
 
 }  // namespace
 
-FormatReadResult ReadXlsxMatrix(ByteReader& bytes, WideTableTarget& cells, const ReadProgress& progress,
-                                const WideTableLayout& layout) {
+FormatReadResult ReadXlsxMatrix(ByteReader& bytes, WideTableTarget& cells,
+                                const ReadProgress& progress, const WideTableLayout& layout,
+                                int accountLimit) {
   std::string_view content;
   (void)bytes.ReadBytes(bytes.size() - bytes.position(), content);
   XlsxPackage package(content);
   if (!package.opened()) return {Status::NotThisFormat, 0, ""};
   WideTable table;
-  if (std::string problem = ReadSheet(package, layout, table); !problem.empty()) {
+  if (std::string problem = ReadSheet(package, layout, accountLimit, table); !problem.empty()) {
     return Refused(problem);
   }
   if (progress) progress(bytes.position());

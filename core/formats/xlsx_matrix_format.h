@@ -11,8 +11,10 @@ namespace corvane {
 // layout names. NotThisFormat for bytes that are no workbook; Refused, with
 // the reason, for a missing or empty sheet, a part that unpacks beyond its
 // bound (a zip bomb) or is broken XML; NotANumber at a data cell that holds
-// text, an error value, a truth value or a date.
+// text, an error value, a truth value, a date or a formula without its
+// result. The account limit bounds the sheet part (MostSheetBytes).
 FormatReadResult ReadXlsxMatrix(ByteReader& bytes, WideTableTarget& cells,
-                                const ReadProgress& progress, const WideTableLayout& layout);
+                                const ReadProgress& progress, const WideTableLayout& layout,
+                                int accountLimit);
 
 }  // namespace corvane

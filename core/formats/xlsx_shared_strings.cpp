@@ -2,6 +2,7 @@
 
 #include "core/formats/wide_table.h"
 #include "core/formats/xlsx_part_reader.h"
+#include "core/formats/xlsx_text_escapes.h"
 
 namespace corvane {
 
@@ -18,6 +19,9 @@ class SharedStringHandler final : public XmlHandler {
     if (name == "rPh") --phonetic_;
     if (name == "t") inText_ = false;
     if (name != "si") return;
+    std::string& texts = strings_.texts_;
+    const std::string text = UnescapeXlsxText(std::string_view(texts).substr(start_));
+    texts.replace(start_, std::string::npos, text);
     strings_.spans_.emplace_back(static_cast<uint32_t>(start_),
                                  static_cast<uint32_t>(strings_.texts_.size() - start_));
   }

@@ -7,6 +7,7 @@
 #include "core/formats/cell_number.h"
 #include "core/formats/read_place.h"
 #include "core/formats/xlsx_part_reader.h"
+#include "core/formats/xlsx_text_escapes.h"
 
 namespace corvane {
 namespace {
@@ -57,6 +58,9 @@ class SheetHandler final : public XmlHandler {
       StartCell(attributes);
     } else if (name == "v" || (name == "t" && inInline_ && phonetic_ == 0)) {
       collecting_ = true;
+      valueGiven_ = true;
+    } else if (name == "f") {
+      formula_ = true;
     } else if (name == "is") {
       inInline_ = true;
     } else if (name == "rPh") {
@@ -106,10 +110,19 @@ class SheetHandler final : public XmlHandler {
     std::from_chars(styleText.data(), styleText.data() + styleText.size(), style);
     dateStyle_ = styles_.IsDate(static_cast<size_t>(std::max(style, 0)));
     value_.clear();
+    valueGiven_ = false;
+    formula_ = false;
   }
 
   void EndCell() {
-    if (value_.empty()) return;  // no stored value: an empty cell
+    if (value_.empty()) {
+      // A formula never calculated would read as 0: it is kept to be refused
+      // where a number should stand. Any other cell without a value is empty.
+      if (formula_ && !valueGiven_ && !table_.AddOther(row_, column_, Kind::Formula, "")) {
+        problem_ = "The cells of the sheet are out of order at " + Place() + ".";
+      }
+      return;
+    }
     bool added = true;
     if (type_ == "s") {
       size_t index = 0;
@@ -122,7 +135,7 @@ class SheetHandler final : public XmlHandler {
       }
       added = text.empty() || table_.AddOther(row_, column_, Kind::Text, text);
     } else if (type_ == "inlineStr" || type_ == "str") {
-      added = table_.AddOther(row_, column_, Kind::Text, value_);
+      added = table_.AddOther(row_, column_, Kind::Text, UnescapeXlsxText(value_));
     } else if (type_ == "b") {
       added = table_.AddOther(row_, column_, Kind::Truth, value_ == "1" ? "TRUE" : "FALSE");
     } else if (type_ == "e") {
@@ -152,6 +165,8 @@ class SheetHandler final : public XmlHandler {
   std::string type_;
   bool dateStyle_ = false;
   std::string value_;
+  bool valueGiven_ = false;  // the cell has a value element, even an empty one
+  bool formula_ = false;
   bool collecting_ = false;
   bool inInline_ = false;
   int phonetic_ = 0;
@@ -159,12 +174,18 @@ class SheetHandler final : public XmlHandler {
 
 }  // namespace
 
+size_t MostSheetBytes(int accountLimit) {
+  const size_t side = static_cast<size_t>(std::max(accountLimit, 0)) +
+                      static_cast<size_t>(WideTableLayout::kMostLabelLines);
+  return std::max(kMostSheetBytes, side * side * kMostCellBytes);
+}
+
 std::string ReadXlsxSheet(XlsxPackage& package, const std::string& path,
                           const XlsxSharedStrings& strings, const XlsxDateStyles& styles,
-                          WideTable& table) {
+                          int accountLimit, WideTable& table) {
   SheetHandler handler(strings, styles, table);
-  const std::string problem = ReadXmlPart(package, path, kMostSheetBytes, handler, false,
-                                          [&handler] { return handler.stopped(); });
+  const std::string problem = ReadXmlPart(package, path, MostSheetBytes(accountLimit), handler,
+                                          false, [&handler] { return handler.stopped(); });
   return problem.empty() ? handler.problem() : problem;
 }
 

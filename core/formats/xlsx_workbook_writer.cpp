@@ -4,8 +4,11 @@
 #include <xlsxwriter.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
 
+#include "core/formats/xlsx_text_escapes.h"
 #include "core/values/label_text.h"
 
 namespace corvane {
@@ -32,6 +35,35 @@ class CNumericLocale {
   locale_t previous_;
 };
 
+// The library prints its own "[ERROR] ..." line on standard error when it
+// cannot create or write a file; Corvane says the failure once, in its own
+// words, from the errno value. So while a workbook is written the
+// library's standard error leads nowhere. The C stream is process-wide:
+// the lock keeps two workbooks from swapping it at once.
+class LibraryErrorsSilenced {
+ public:
+  LibraryErrorsSilenced() : lock_(Lock()), quiet_(std::fopen("/dev/null", "w")), kept_(stderr) {
+    if (quiet_ != nullptr) stderr = quiet_;
+  }
+  LibraryErrorsSilenced(const LibraryErrorsSilenced&) = delete;
+  LibraryErrorsSilenced& operator=(const LibraryErrorsSilenced&) = delete;
+  ~LibraryErrorsSilenced() {
+    if (quiet_ == nullptr) return;
+    stderr = kept_;
+    std::fclose(quiet_);
+  }
+
+ private:
+  static std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+  }
+
+  std::lock_guard<std::mutex> lock_;
+  std::FILE* quiet_;
+  std::FILE* kept_;
+};
+
 // The errno value that stands for a failure of the library: what the
 // system said when it said anything, else an input or output error.
 int ErrnoOf(int error) {
@@ -43,9 +75,11 @@ int ErrnoOf(int error) {
 // The part that holds the library's only worksheet.
 constexpr const char* kSheetPart = "xl/worksheets/sheet1.xml";
 
-int WriteWorkbook(const std::string& name, const std::function<void(XlsxWorksheet& sheet)>& fill,
-                  const XlsxNumberAt& numberAt) {
+// The workbook as the library writes it: 0, or the errno value of its failure.
+int WriteLibraryWorkbook(const std::string& name,
+                         const std::function<void(XlsxWorksheet& sheet)>& fill) {
   const CNumericLocale numbers;
+  const LibraryErrorsSilenced silenced;
   // The library's own temporary files go beside the workbook too, so that
   // they meet the same disk and the same permissions as the file itself.
   std::string folder = std::filesystem::path(name).parent_path().string();
@@ -69,15 +103,21 @@ int WriteWorkbook(const std::string& name, const std::function<void(XlsxWorkshee
   const int cellsFailed = ErrnoOf(cells.error());
   errno = 0;
   const int closeFailed = ErrnoOf(workbook_close(workbook));
-  if (cellsFailed != 0) return cellsFailed;
-  if (closeFailed != 0) return closeFailed;
+  return cellsFailed != 0 ? cellsFailed : closeFailed;
+}
+
+int WriteWorkbook(const std::string& name, const std::function<void(XlsxWorksheet& sheet)>& fill,
+                  const XlsxNumberAt& numberAt) {
+  if (const int failed = WriteLibraryWorkbook(name, fill); failed != 0) return failed;
   return WriteExactXlsxNumbers(name, kSheetPart, numberAt);
 }
 
 }  // namespace
 
 void XlsxWorksheet::Text(int row, int column, const std::string& text) {
-  const std::string trimmed = TrimBlanks(text);
+  // The library writes control characters as "_xHHHH_"; a literal one is
+  // escaped here, so that every text reads back as it was.
+  const std::string trimmed = EscapeXlsxLiteralCodes(TrimBlanks(text));
   if (trimmed.empty()) return;
   Keep(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
                               trimmed.c_str(), nullptr));

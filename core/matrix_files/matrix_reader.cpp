@@ -27,7 +27,7 @@ namespace {
 using FileType = InputFileType;
 
 FormatReadResult ReadOneFile(FileType type, std::string_view bytes, CellStore& cells,
-                             const ReadProgress& progress, const WideTableLayout& layout) {
+                             const ReadProgress& progress, const ProgramState& state) {
   ByteReader reader(bytes);
   switch (type) {
     case FileType::Text:
@@ -35,9 +35,9 @@ FormatReadResult ReadOneFile(FileType type, std::string_view bytes, CellStore& c
     case FileType::Dif:
       return ReadDifMatrix(reader, cells, progress);
     case FileType::Csv:
-      return ReadCsvMatrix(reader, cells, progress, layout);
+      return ReadCsvMatrix(reader, cells, progress, state.tableLayout);
     case FileType::Xlsx:
-      return ReadXlsxMatrix(reader, cells, progress, layout);
+      return ReadXlsxMatrix(reader, cells, progress, state.tableLayout, state.accountLimit);
     default:
       return ReadWk1Matrix(reader, cells, progress);
   }
@@ -151,7 +151,7 @@ MatrixRead ReadMatrix(RunContext& context, const InputFileList& list, LabeledMat
             bar.Report(bytesBefore + position);
             StopIfCancelled(progress);
           },
-          context.state.tableLayout);
+          context.state);
       labelsCut = labelsCut || result.labelsCut;
       highestRow = std::max(highestRow, cells.highestRow());
       offset += cells.highestColumn();

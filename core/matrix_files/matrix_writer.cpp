@@ -4,7 +4,9 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/files/check_run_outputs.h"
 #include "core/files/file_error.h"
 #include "core/files/output_set.h"
 #include "core/files/recover_output_error.h"
@@ -70,77 +72,120 @@ std::string CellText(const LabeledMatrix& matrix, int first, int row, int column
   return ShortestNumber(matrix.at(row, first + column - 1));
 }
 
-// Where a run's files go: the name they are named after (a recovery may move
-// it), the run's inputs that they never replace, and how the later files of
-// a set are named.
-struct Destination {
+// One file of a run's set: the matrix it holds, its kind, its name, its
+// number in the kind's set (1..9) and the columns it holds. `savedBefore`
+// says, on the last file a kind may have, how many columns were saved when
+// more are left over (0 when none are).
+struct PlannedFile {
+  size_t matrix;
+  const KindOfSet* kind;
   std::string name;
-  const InputFileList& inputs;
-  SetNaming naming;
+  int number;
+  int first;
+  int last;
+  int savedBefore = 0;
 };
+
+// The files of matrix `index` (of `columns` columns) under `name`, kind by
+// kind in the order a run writes them, as the output options say.
+void PlanMatrixFiles(const ProgramState& state, size_t index, int columns, const std::string& name,
+                     SetNaming naming, std::vector<PlannedFile>& plan) {
+  const std::string stem = StripExtension(name);
+  for (const KindOfSet& kind : kKinds) {
+    if (!(state.outputOptions.*kind.chosen)) continue;
+    const int step = ColumnsAfterFirst(kind, columns, state.taskCode == -3);
+    int first = 1;
+    for (int k = 1; k <= kMaxWorksheets; ++k) {
+      const int last = std::min(first + step, columns);
+      plan.push_back(
+          {index, &kind, NumberedFileName(stem, k, kind.extension, naming), k, first, last});
+      if (last >= columns) break;
+      if (k == kMaxWorksheets) plan.back().savedBefore = last;
+      first = last + 1;
+    }
+  }
+}
+
+// Every name of the plan gets the checks of the output name before anything
+// is written. The first files under the run's output name were checked when
+// it was named; the writer checks again only that none is an input. Names
+// checked before (on an earlier attempt, or by the run: `checked`) are not
+// asked about again, but a name planned twice is refused.
+std::optional<Failure> CheckPlannedNames(RunContext& context, const InputFileList& inputs,
+                                         const std::vector<PlannedFile>& plan,
+                                         std::vector<std::string>& checked) {
+  const std::string outputStem = StripExtension(context.state.outputOptions.name);
+  const auto among = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  std::vector<std::string> planned;
+  std::vector<std::string> derived;
+  for (const PlannedFile& file : plan) {
+    const bool again = among(planned, file.name);
+    planned.push_back(file.name);
+    if (!again && among(checked, file.name)) continue;
+    if (again || file.number > 1 || StripExtension(file.name) != outputStem) {
+      derived.push_back(file.name);
+    } else if (auto refusal = RefuseRunInput(context, inputs, file.name)) {
+      return refusal;
+    } else {
+      checked.push_back(file.name);
+    }
+  }
+  const OrFailure<RunOutputs> outputs =
+      CheckRunOutputs(context, inputs, derived, checked, NameUse::OutputBeside);
+  if (!outputs.ok()) return outputs.failure();
+  checked.insert(checked.end(), derived.begin(), derived.end());
+  return std::nullopt;
+}
 
 class SetWriter {
  public:
-  SetWriter(RunContext& context, const LabeledMatrix& matrix, const Destination& destination,
-            OutputSet& set, std::string& list)
-      : context_(context), matrix_(matrix), destination_(destination), set_(set), list_(list) {}
+  SetWriter(RunContext& context, const std::vector<MatrixOutput>& outputs, OutputSet& set)
+      : context_(context), outputs_(outputs), set_(set) {}
 
-  // Writes the files of one kind into the run's set; stops at the first
-  // file error, which the set keeps. The refusal when a file would replace
-  // one of the run's inputs (reported).
-  std::optional<Failure> Write(const KindOfSet& kind) {
-    const std::string extension = kind.extension;
-    const std::string stem = StripExtension(destination_.name);
-    const int columns = matrix_.columns();
-    const int step = ColumnsAfterFirst(kind, columns, context_.state.taskCode == -3);
-    context_.progress.ShowBar();
-    int first = 1;
-    for (int k = 1;; ++k) {
-      if (k > kMaxWorksheets) {
-        WarnNoMoreWorksheets(first - 1);
-        break;
+  // Writes the planned files into the run's set; stops at the first file
+  // error, which the set keeps.
+  void Write(const std::vector<PlannedFile>& plan) {
+    for (const PlannedFile& file : plan) {
+      if (set_.error() != 0) break;
+      if (file.number == 1) context_.progress.ShowBar();
+      if (file.number <= kSheetInputBoxes) {
+        context_.state.sheetInputNames[static_cast<size_t>(file.number - 1)] = file.name;
       }
-      const int last = std::min(first + step, columns);
-      const std::string name = NumberedFileName(stem, k, extension, destination_.naming);
-      list_ += name + '\r';
-      if (k <= kSheetInputBoxes) context_.state.sheetInputNames[static_cast<size_t>(k - 1)] = name;
-      if (auto refusal = RefuseRunInput(context_, destination_.inputs, name)) {
-        context_.progress.HideBar();
-        return refusal;
-      }
-      WriteFile(kind.kind, name, first, last);
-      if (set_.error() != 0 || last >= columns) break;
-      first = last + 1;
+      WriteFile(*outputs_[file.matrix].matrix, file);
+      if (file.savedBefore > 0 && set_.error() == 0) WarnNoMoreWorksheets(file.savedBefore);
     }
     context_.progress.HideBar();
-    return std::nullopt;
   }
 
  private:
-  void WriteFile(SetKind kind, const std::string& name, int first, int last) {
-    OutputFile& file = set_.Add(name);
+  void WriteFile(const LabeledMatrix& matrix, const PlannedFile& planned) {
+    OutputFile& file = set_.Add(planned.name);
     if (file.error() != 0) return;
-    context_.progress.SetCaption("Saving " + name + "... ");
+    context_.progress.SetCaption("Saving " + planned.name + "... ");
+    const int first = planned.first;
+    const int last = planned.last;
     // Text and WK1 files are written column by column, the others row by row.
-    const auto afterColumn = [&](int column) { ShowDone(column, matrix_.columns()); };
-    const auto afterRow = [&](int row) { ShowDone(row, matrix_.rows()); };
-    switch (kind) {
+    const auto afterColumn = [&](int column) { ShowDone(column, matrix.columns()); };
+    const auto afterRow = [&](int row) { ShowDone(row, matrix.rows()); };
+    switch (planned.kind->kind) {
       case SetKind::Text:
-        WriteTextMatrix(file, matrix_, first, last, afterColumn);
+        WriteTextMatrix(file, matrix, first, last, afterColumn);
         break;
       case SetKind::Wk1:
-        WriteWk1Matrix(file, matrix_, first, last, context_.state.numberFormat, afterColumn);
+        WriteWk1Matrix(file, matrix, first, last, context_.state.numberFormat, afterColumn);
         break;
       case SetKind::Csv:
-        WriteCsvMatrix(file, matrix_, first, last, afterRow);
+        WriteCsvMatrix(file, matrix, first, last, afterRow);
         break;
       case SetKind::Xlsx:
-        WriteXlsxMatrix(file, matrix_, first, last, afterRow);
+        WriteXlsxMatrix(file, matrix, first, last, afterRow);
         break;
       case SetKind::Dif:
         WriteDifGrid(
-            file, matrix_.rows(), last - first + 1,
-            [&](int row, int column) { return CellText(matrix_, first, row, column); }, afterRow);
+            file, matrix.rows(), last - first + 1,
+            [&](int row, int column) { return CellText(matrix, first, row, column); }, afterRow);
         break;
     }
   }
@@ -157,38 +202,48 @@ class SetWriter {
   }
 
   RunContext& context_;
-  const LabeledMatrix& matrix_;
-  const Destination& destination_;
+  const std::vector<MatrixOutput>& outputs_;
   OutputSet& set_;
-  std::string& list_;
 };
 
-// Writes the text files and then the WK1 files that the output options ask
-// for into one set and commits them together, so that a failure leaves
-// every earlier output as it was. Every file error goes to the recovery
-// until all are written or the user gives up; each attempt writes the whole
-// run again and starts a new list. A file that would replace one of the
-// run's inputs ends the run with nothing written. Returns the failure that
-// ended the run, if any.
-std::optional<Failure> WriteAllWithRecovery(RunContext& context, const LabeledMatrix& matrix,
-                                            Destination& destination, std::string& list) {
-  const OutputOptions& options = context.state.outputOptions;
+// The closing message's list of each matrix's files: each name followed by
+// a carriage return.
+std::vector<SavedMatrix> FileLists(size_t matrices, const std::vector<PlannedFile>& plan) {
+  std::vector<SavedMatrix> saved(matrices);
+  for (const PlannedFile& file : plan) saved[file.matrix].fileList += file.name + '\r';
+  return saved;
+}
+
+// Writes every file of the matrices' set and commits them together, so that
+// a failure leaves every earlier output as it was. Every file error goes to
+// the recovery until all are written or the user gives up; each attempt
+// writes the whole set again. A name that fails its checks ends the run
+// with nothing written. Returns the files of each matrix, or the failure
+// that ended the run.
+OrFailure<std::vector<SavedMatrix>> WriteAllWithRecovery(RunContext& context,
+                                                         std::vector<MatrixOutput>& outputs,
+                                                         const InputFileList& inputs,
+                                                         std::vector<std::string> checked) {
   for (;;) {
-    list.clear();
+    std::vector<PlannedFile> plan;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+      const MatrixOutput& output = outputs[i];
+      PlanMatrixFiles(context.state, i, output.matrix->columns(), output.name, output.naming, plan);
+    }
+    if (auto refusal = CheckPlannedNames(context, inputs, plan, checked)) return *refusal;
     context.state.sheetInputNames = {};
     OutputSet set;
-    for (const KindOfSet& kind : kKinds) {
-      if (!(options.*kind.chosen) || set.error() != 0) continue;
-      if (auto refusal = SetWriter(context, matrix, destination, set, list).Write(kind)) {
-        return refusal;
-      }
-    }
+    SetWriter(context, outputs, set).Write(plan);
     const int error = set.Commit();
-    if (error == 0) return std::nullopt;
+    if (error == 0) return FileLists(outputs.size(), plan);
     // The recovery works on the name of the failing kind's first file; the
-    // retry names the whole run after what it makes of it (another folder, a
-    // generated name), so a run never mixes old and new names.
-    std::string& name = destination.name;
+    // retry names the failing matrix's files after what it makes of it
+    // (another folder, a generated name), so a matrix never mixes old and
+    // new names.
+    const auto failed = std::find_if(plan.begin(), plan.end(), [&set](const PlannedFile& file) {
+      return file.name == set.failedName();
+    });
+    std::string& name = outputs[failed == plan.end() ? 0 : failed->matrix].name;
     name = StripExtension(name) + FailedExtension(set.failedName());
     if (RecoverOutputError(context, error, name, set.failedName()) == Recovery::GiveUp) {
       return Failure{FileErrorText(error)};
@@ -220,25 +275,49 @@ std::string NumberedFileName(const std::string& stem, int k, const std::string& 
   return LeftCharacters(stem, CharacterCount(stem) - 1) + digit + extension;
 }
 
+std::vector<std::string> MatrixFileNames(const ProgramState& state, const std::string& name,
+                                         int columns, SetNaming naming) {
+  std::vector<PlannedFile> plan;
+  PlanMatrixFiles(state, 0, columns, name, naming, plan);
+  std::vector<std::string> names;
+  for (const PlannedFile& file : plan) names.push_back(file.name);
+  return names;
+}
+
+OrFailure<std::vector<SavedMatrix>> WriteMatrices(RunContext& context,
+                                                  std::vector<MatrixOutput> outputs,
+                                                  const InputFileList& inputs,
+                                                  const std::vector<std::string>& checked) {
+  const CancelScope watched(context.progress);
+  ProgramState& state = context.state;
+  for (const MatrixOutput& output : outputs) {
+    if (auto refusal = RefuseTallWorksheets(context, *output.matrix)) return *refusal;
+  }
+  state.sheetInputNames = {};
+  const std::string caption = context.progress.Caption();
+  OrFailure<std::vector<SavedMatrix>> saved =
+      WriteAllWithRecovery(context, outputs, inputs, checked);
+  context.progress.SetCaption(caption);
+  if (!saved.ok()) return saved;
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    const LabeledMatrix& matrix = *outputs[i].matrix;
+    state.sheetSize = {static_cast<int16_t>(matrix.rows()), static_cast<int16_t>(matrix.columns())};
+    context.messages.Show({"Corvane has arrived at a solution.\rThe solution is in matrix A(" +
+                               std::to_string(matrix.rows()) + "," +
+                               std::to_string(matrix.columns()) + ") filed as:\r" +
+                               saved.value()[i].fileList,
+                           "Corvane - Solution", MessageIcon::Information, MessageButtons::Ok});
+  }
+  return saved;
+}
+
 OrFailure<SavedMatrix> WriteMatrix(RunContext& context, const LabeledMatrix& matrix,
                                    const std::string& name, const InputFileList& inputs,
                                    SetNaming naming) {
-  const CancelScope watched(context.progress);
-  ProgramState& state = context.state;
-  if (auto refusal = RefuseTallWorksheets(context, matrix)) return *refusal;
-  state.sheetInputNames = {};
-  const std::string caption = context.progress.Caption();
-  Destination destination{name, inputs, naming};
-  std::string list;
-  const std::optional<Failure> failure = WriteAllWithRecovery(context, matrix, destination, list);
-  context.progress.SetCaption(caption);
-  if (failure) return *failure;
-  state.sheetSize = {static_cast<int16_t>(matrix.rows()), static_cast<int16_t>(matrix.columns())};
-  context.messages.Show({"Corvane has arrived at a solution.\rThe solution is in matrix A(" +
-                             std::to_string(matrix.rows()) + "," +
-                             std::to_string(matrix.columns()) + ") filed as:\r" + list,
-                         "Corvane - Solution", MessageIcon::Information, MessageButtons::Ok});
-  return SavedMatrix{list};
+  const OrFailure<std::vector<SavedMatrix>> saved =
+      WriteMatrices(context, {{&matrix, name, naming}}, inputs);
+  if (!saved.ok()) return saved.failure();
+  return saved.value().front();
 }
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/ports/run_context.h"
 #include "core/values/failure.h"
@@ -20,16 +21,41 @@ struct SavedMatrix {
   std::string fileList;
 };
 
+// One matrix of a run's set and the name its files are named after.
+struct MatrixOutput {
+  const LabeledMatrix* matrix;
+  std::string name;
+  SetNaming naming = SetNaming::ReplaceLastCharacter;
+};
+
 // Saves a labelled matrix (rows 1..R, columns 1..C of `matrix`) as text
 // matrix files, WK1 worksheets, CSV files, XLSX workbooks and DIF files, as
 // the output options say and in that order, named after `name` (its
 // extension replaced) and never over one of `inputs`, the files the run
-// read, and shows the closing message that lists them. A matrix too tall
-// for a worksheet, a file that would replace an input and a file error the
-// user gave up on are reported and returned; nothing is then replaced.
+// read, and shows the closing message that lists them. Every name the
+// writer derives (a set's later files, a name other than the run's output
+// name) gets the checks of the output name before anything is written
+// (check_run_outputs.h). A matrix too tall for a worksheet, a name refused
+// and a file error the user gave up on are reported and returned; nothing is
+// then replaced.
 OrFailure<SavedMatrix> WriteMatrix(RunContext& context, const LabeledMatrix& matrix,
                                    const std::string& name, const InputFileList& inputs,
                                    SetNaming naming = SetNaming::ReplaceLastCharacter);
+
+// The same for the files of several matrices, checked together, committed
+// together (all or none), and each matrix's closing message after the
+// commit, in order. `checked` names files the run checked before (with
+// CheckRunOutputs), which are not checked again.
+OrFailure<std::vector<SavedMatrix>> WriteMatrices(RunContext& context,
+                                                  std::vector<MatrixOutput> outputs,
+                                                  const InputFileList& inputs,
+                                                  const std::vector<std::string>& checked = {});
+
+// The names of the files that WriteMatrices writes for a matrix of
+// `columns` columns under `name`, in the order it writes them.
+std::vector<std::string> MatrixFileNames(const ProgramState& state, const std::string& name,
+                                         int columns,
+                                         SetNaming naming = SetNaming::ReplaceLastCharacter);
 
 // The name of the k-th file (1..9) of a set: the stem, its last character
 // replaced by the digit k for k > 1, and the extension.

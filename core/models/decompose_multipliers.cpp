@@ -1,11 +1,14 @@
 #include "core/models/decompose_multipliers.h"
 
+#include <array>
 #include <memory>
 #include <new>
+#include <optional>
 #include <span>
 
 #include "core/files/file_name_parts.h"
 #include "core/matrix_files/matrix_writer.h"
+#include "core/models/finite_results.h"
 #include "core/models/multiplier_matrix.h"
 #include "core/numeric/multiplier_decomposition.h"
 #include "core/values/matrix.h"
@@ -15,67 +18,57 @@ namespace {
 
 constexpr const char* kMemoryTitle = "SAM - Memory Error";
 
+// The steps between the parts, dropped once the parts are formed.
 struct ProductArrays {
   Matrix ao;  // payments between sub-systems
-  Matrix m1;
   Matrix aStar;
   Matrix aStar2;
   Matrix aStar3;
-  Matrix m2;
-  Matrix m3;
-};
-
-struct AdditiveArrays {
-  Matrix a1;
-  Matrix a2;
-  Matrix a3;
 };
 
 class Decomposition {
  public:
-  Decomposition(RunContext& context, ConstMatrixView l, const std::vector<std::string>& labels,
-                const SamRequest& request)
-      : context_(context),
-        l_(l),
-        labels_(labels),
-        request_(request),
-        n_(static_cast<int>(labels.size())),
-        folder_(FolderPart(context.state.outputOptions.name)) {}
+  Decomposition(RunContext& context, ConstMatrixView l, const SamRequest& request, int n)
+      : context_(context), l_(l), request_(request), n_(n) {}
 
-  void Run() {
+  // The six parts M1, M2, M3, A1, A2, A3 in that order, or nothing after a
+  // reported failure.
+  std::optional<DecompositionParts> Run() {
+    DecompositionParts parts;
+    LabeledMatrix& m1 = parts[0];
+    LabeledMatrix& m2 = parts[1];
+    LabeledMatrix& m3 = parts[2];
     std::unique_ptr<bool[]> starts;
     try {
       starts = std::make_unique<bool[]>(static_cast<size_t>(n_) + 1);
-      for (Matrix* m : {&p_.ao, &p_.m1, &p_.aStar, &p_.aStar2, &p_.aStar3, &p_.m2, &p_.m3}) {
-        m->Allocate(n_, n_);
-      }
+      for (Matrix* m : {&p_.ao, &p_.aStar, &p_.aStar2, &p_.aStar3}) m->Allocate(n_, n_);
+      for (LabeledMatrix* m : {&m1, &m2, &m3}) m->Allocate(n_, n_);
     } catch (const std::bad_alloc&) {
       NoMemory("Not enough memory to do the multiplier decomposition.");
-      return;
+      return std::nullopt;
     }
     for (int a = 2; a <= n_; ++a) starts[static_cast<size_t>(a)] = request_.IsMarkedColumn(a);
     const std::vector<SubsystemBounds> blocks =
         SubsystemPartition(n_, std::span<const bool>(starts.get(), static_cast<size_t>(n_) + 1));
     Progress& progress = context_.progress;
     progress.SetCaption("Computing direct, Leontief multipliers M1");
-    if (!DirectMultipliers(n_, l_, blocks, p_.ao, p_.m1, context_)) return;
+    if (!DirectMultipliers(n_, l_, blocks, p_.ao.view(), m1.view(), context_)) return std::nullopt;
     progress.SetCaption("Computing open loop multipliers M3");
-    OpenLoopMultipliers(n_, p_.m1, p_.ao, p_.aStar, p_.aStar2, p_.aStar3, p_.m3);
+    OpenLoopMultipliers(n_, m1.view(), p_.ao.view(), p_.aStar.view(), p_.aStar2.view(),
+                        p_.aStar3.view(), m3.view());
     progress.SetCaption("Computing closed loop multipliers M2");
-    if (!ClosedLoopMultipliers(n_, p_.aStar3, p_.m2, context_)) return;
-    if (!Save("M1", p_.m1) || !Save("M2", p_.m2) || !Save("M3", p_.m3)) return;
-    p_.aStar3.Release();
-    AdditiveArrays s;
+    if (!ClosedLoopMultipliers(n_, p_.aStar3.view(), m2.view(), context_)) return std::nullopt;
+    for (Matrix* m : {&p_.ao, &p_.aStar, &p_.aStar2, &p_.aStar3}) m->Release();
     try {
-      for (Matrix* m : {&s.a1, &s.a2, &s.a3}) m->Allocate(n_, n_);
+      for (size_t k = 3; k < parts.size(); ++k) parts[k].Allocate(n_, n_);
     } catch (const std::bad_alloc&) {
       NoMemory("Not enough memory to compute additive multipliers A1, A2 and A3.");
-      return;
+      return std::nullopt;
     }
     progress.SetCaption("Computing A1, A2 and A3");
-    AdditiveMultipliers(n_, p_.m1, p_.m2, p_.m3, s.a1, s.a2, s.a3);
-    if (!Save("A1", s.a1) || !Save("A2", s.a2)) return;
-    Save("A3", s.a3);
+    AdditiveMultipliers(n_, m1.view(), m2.view(), m3.view(), parts[3].view(), parts[4].view(),
+                        parts[5].view());
+    return parts;
   }
 
  private:
@@ -83,40 +76,47 @@ class Decomposition {
     context_.messages.Show({text, kMemoryTitle, MessageIcon::Warning, MessageButtons::Ok});
   }
 
-  // Saves one matrix under its own name in the output's folder. A set of
-  // WK1 files for a matrix too wide for one sheet appends the file number
-  // (M1.wk1, M1_2.wk1, ...), as a replaced last character would turn M1's
-  // second file into M2. False when the user gave up on a file error.
-  bool Save(const char* name, const Matrix& matrix) {
-    return SaveMultipliers(context_, matrix, labels_,
-                           {folder_ + name, context_.state.inputFileLists[0]},
-                           SetNaming::AppendNumber);
-  }
-
   RunContext& context_;
   ConstMatrixView l_;
-  const std::vector<std::string>& labels_;
   const SamRequest& request_;
   const int n_;
-  const std::string folder_;
   ProductArrays p_;
 };
 
+constexpr std::array<const char*, 6> kPartNames = {"M1", "M2", "M3", "A1", "A2", "A3"};
+
 }  // namespace
 
-void DecomposeMultipliers(RunContext& context, ConstMatrixView l,
-                          const std::vector<std::string>& labels, const SamRequest& request) {
-  Decomposition(context, l, labels, request).Run();
+std::optional<DecompositionParts> DecomposeMultipliers(RunContext& context, ConstMatrixView l,
+                                                       const std::vector<std::string>& labels,
+                                                       const SamRequest& request) {
+  std::optional<DecompositionParts> parts =
+      Decomposition(context, l, request, static_cast<int>(labels.size())).Run();
+  if (parts) {
+    for (LabeledMatrix& part : *parts) LabelAccounts(part, labels);
+  }
+  return parts;
 }
 
 bool SaveSamMultipliers(RunContext& context, LabeledMatrix& multipliers, ConstMatrixView l,
                         const std::vector<std::string>& labels, const SamRequest& request) {
-  if (!SaveMultipliers(context, multipliers, labels,
-                       {context.state.outputOptions.name, context.state.inputFileLists[0]})) {
-    return false;
+  const ResultTarget target{context.state.outputOptions.name, context.state.inputFileLists[0]};
+  if (request.SubsystemCount() <= 1) return SaveMultipliers(context, multipliers, labels, target);
+  LabelAccounts(multipliers, labels);
+  if (!ResultsAreFinite(context, multipliers)) return false;
+  const std::optional<DecompositionParts> parts = DecomposeMultipliers(context, l, labels, request);
+  if (!parts) return false;
+  // Each part under its own name in the output's folder. A set of WK1 files
+  // for a matrix too wide for one sheet appends the file number (M1.wk1,
+  // M1_2.wk1, ...), as a replaced last character would turn M1's second file
+  // into M2.
+  const std::string folder = FolderPart(target.name);
+  std::vector<MatrixOutput> outputs = {{&multipliers, target.name}};
+  for (size_t k = 0; k < parts->size(); ++k) {
+    if (!ResultsAreFinite(context, (*parts)[k])) return false;
+    outputs.push_back({&(*parts)[k], folder + kPartNames[k], SetNaming::AppendNumber});
   }
-  if (request.SubsystemCount() > 1) DecomposeMultipliers(context, l, labels, request);
-  return true;
+  return WriteMatrices(context, std::move(outputs), target.inputs).ok();
 }
 
 }  // namespace corvane

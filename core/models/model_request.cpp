@@ -42,29 +42,39 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
   return std::nullopt;
 }
 
-bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, int list, const std::string& typedName,
-                      const char* printExtension) {
+std::optional<RefusedName> CheckOutputFiles(RunContext& context, int list,
+                                            const std::string& typedName,
+                                            const char* printExtension) {
   OutputOptions& output = context.state.outputOptions;
   // The matrix-only types first, so that the name left behind is the one a
   // report run expects.
+  std::vector<std::string> names;
   for (const auto& [chosen, extension] : {std::pair{output.dif, ".dif"},
                                           {output.xlsx, ".xlsx"},
                                           {output.csv, ".csv"},
                                           {output.print, printExtension},
                                           {output.text, ".txt"}}) {
-    if (!chosen) continue;
-    output.name = StripExtension(typedName) + extension;
-    if (!CheckFile(context, boxes, list, FileBoxes::kOutputBox)) return false;
+    if (chosen) names.push_back(StripExtension(typedName) + extension);
   }
-  return true;
+  const OrFailure<RunOutputs> checked =
+      CheckRunOutputs(context, context.state.inputFileLists[static_cast<size_t>(list)], names);
+  if (!checked.ok()) return RefusedName{list, FileBoxes::kOutputBox};
+  if (!names.empty()) output.name = checked.value().names.back();
+  return std::nullopt;
+}
+
+std::optional<RefusedName> CheckOutputNames(RunContext& context, const std::string& typedName) {
+  // Multipliers-only runs save a matrix: the print choice writes WK1 files.
+  const char* printExtension = context.state.multipliersOnly ? ".wk1" : ".prn";
+  if (auto refused = CheckOutputFiles(context, 0, typedName, printExtension)) return refused;
+  context.state.reportPath = context.state.outputOptions.name;
+  return std::nullopt;
 }
 
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName) {
-  // Multipliers-only runs save a matrix: the print choice writes WK1 files.
-  const char* printExtension = context.state.multipliersOnly ? ".wk1" : ".prn";
-  if (!CheckOutputFiles(context, boxes, 0, typedName, printExtension)) return false;
-  context.state.reportPath = context.state.outputOptions.name;
-  return true;
+  const std::optional<RefusedName> refused = CheckOutputNames(context, typedName);
+  if (refused) ShowRefusedName(boxes, *refused);
+  return !refused;
 }
 
 bool ReadWorkspace(RunContext& context, LabeledMatrix& workspace, int rows, int columns,
@@ -95,20 +105,20 @@ void RefuseRequest(RunContext& context, const std::string& text) {
   context.Show(text, MessageIcon::Warning);
 }
 
-std::optional<ToolFileField> CheckToolFiles(RunContext& context, FileBoxes& boxes,
+std::optional<ToolFileField> CheckToolFiles(RunContext& context, TypedNames& names,
                                             const std::vector<int>& lists,
                                             const std::string& mixedTypes,
                                             const std::string& typedOutput) {
   const InputListTexts texts{context.state.errorTitle, mixedTypes};
   for (const int list : lists) {
-    if (!FillInputList(context, boxes, list, texts)) return ToolFileField::FileBox;
+    if (!names.Take(context, list, texts)) return ToolFileField::FileBox;
   }
   if (const auto refusal = CheckOutputChoice(context.state.outputOptions, typedOutput)) {
     RefuseRequest(context, refusal->text);
     return refusal->field == RequestField::OutputType ? ToolFileField::OutputType
                                                       : ToolFileField::OutputName;
   }
-  if (!CheckOutputFiles(context, boxes, lists.back(), typedOutput, ".wk1")) {
+  if (!names.Passed(CheckOutputFiles(context, lists.back(), typedOutput, ".wk1"))) {
     return ToolFileField::FileBox;
   }
   return std::nullopt;

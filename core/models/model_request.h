@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/files/refused_name.h"
+#include "core/files/typed_names.h"
 #include "core/matrix_files/matrix_reader.h"
 #include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
@@ -33,14 +35,20 @@ std::optional<RequestRefusal> CheckOutputChoice(const OutputOptions& output,
 // Each chosen output under the typed name, the DIF, XLSX and CSV choices
 // first, then the print choice with `printExtension` and the text choice
 // with ".txt", must be a valid name that may be written (an existing file only after the user
-// agreed, never a file of input list `list`, the last list the run reads). The output name is
-// left at the last name checked.
-bool CheckOutputFiles(RunContext& context, FileBoxes& boxes, int list, const std::string& typedName,
-                      const char* printExtension);
+// agreed, never a file of input list `list`, the last list the run reads, and no two the same
+// file). After the checks pass, the output name is the last name checked. Nothing when every
+// name passed; else the failure is reported and the output name is refused.
+std::optional<RefusedName> CheckOutputFiles(RunContext& context, int list,
+                                            const std::string& typedName,
+                                            const char* printExtension);
 
 // CheckOutputFiles for the reports of a run on input list 0 (".prn", then
 // ".txt"; a multipliers-only run checks its ".wk1" file in place of the
 // ".prn"); the report that a results window will show becomes ReportPath.
+std::optional<RefusedName> CheckOutputNames(RunContext& context, const std::string& typedName);
+
+// CheckOutputNames, with the refused name's box focused. True when every
+// name passed.
 bool CheckOutputNames(RunContext& context, FileBoxes& boxes, const std::string& typedName);
 
 // Allocates the workspace for the stated size and reads input list `list`
@@ -59,11 +67,11 @@ void RefuseRequest(RunContext& context, const std::string& text);
 enum class ToolFileField { OutputType, OutputName, FileBox };
 
 // The file checks of a dialog that reads its own matrices, in order: each
-// input list of `lists` (FillInputList, with `mixedTypes` for names that do
-// not end alike), then the output choice and the ".wk1" and ".txt" names
-// under `typedOutput`. Each failure is shown with the dialog's title.
-// Nothing when every check passed.
-std::optional<ToolFileField> CheckToolFiles(RunContext& context, FileBoxes& boxes,
+// input list of `lists` (taken from `names`, with `mixedTypes` for names
+// that do not end alike), then the output choice and the ".wk1" and ".txt"
+// names under `typedOutput`. Each failure is shown with the dialog's title
+// and a refused name is noted in `names`. Nothing when every check passed.
+std::optional<ToolFileField> CheckToolFiles(RunContext& context, TypedNames& names,
                                             const std::vector<int>& lists,
                                             const std::string& mixedTypes,
                                             const std::string& typedOutput);

@@ -77,7 +77,7 @@ std::optional<std::string> FileReports(RunContext& context, const InputFileList&
                                        std::string& filedIn) {
   if (!ResultsAreFinite(context, tables)) return std::nullopt;
   const std::vector<std::string> warnings = CurrentConditionWarnings();
-  ResultReport report(context, inputs);
+  ResultReport report(context, context.state.outputOptions.name, inputs);
   if (!report.Write(OpeningWith(warnings, writeText, ReportForm::Text),
                     OpeningWith(warnings, writePrint, ReportForm::Print))) {
     return std::nullopt;

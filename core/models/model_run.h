@@ -52,11 +52,12 @@ bool FitsMemory(RunContext& context, uint64_t bytes, const std::string& title = 
 void ShowSolution(RunContext& context, const std::string& title, const std::string& filedIn);
 
 // Files a solved run's reports: when every value of `tables` is finite, the
-// text and print reports are written (ResultReport), each opening with the
-// run's warnings of poorly conditioned systems, and `filedIn` gets
-// their names for the closing message. Returns the name of the last report,
-// or nothing when a value was not finite or the user gave up after a file
-// error (the failure was reported). No report replaces one of `inputs`.
+// text and print reports are written under the output name (ResultReport),
+// each opening with the run's warnings of poorly conditioned systems, and
+// `filedIn` gets their names for the closing message. Returns the name of
+// the last report, or nothing when a value was not finite or the user gave
+// up after a file error (the failure was reported). No report replaces one
+// of `inputs`.
 std::optional<std::string> FileReports(RunContext& context, const InputFileList& inputs,
                                        const std::vector<ReportTable>& tables,
                                        const ResultReport::Writer& writeText,

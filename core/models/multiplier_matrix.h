@@ -6,7 +6,6 @@
 #include "core/models/result_matrix.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
-#include "core/values/matrix_view.h"
 
 namespace corvane {
 
@@ -15,15 +14,11 @@ namespace corvane {
 // handed to the matrix writer, which saves it as the output options say and
 // shows its own closing message; a matrix that holds a number that is not
 // finite is refused and nothing is written. True when it was saved (a
-// failure was reported). `naming` names the later files of a set of
-// worksheets.
+// failure was reported).
 bool SaveMultipliers(RunContext& context, LabeledMatrix& multipliers,
-                     const std::vector<std::string>& labels, const ResultTarget& target,
-                     SetNaming naming = SetNaming::ReplaceLastCharacter);
+                     const std::vector<std::string>& labels, const ResultTarget& target);
 
-// The same for a copy of rows and columns 1..n of `multipliers`.
-bool SaveMultipliers(RunContext& context, ConstMatrixView multipliers,
-                     const std::vector<std::string>& labels, const ResultTarget& target,
-                     SetNaming naming = SetNaming::ReplaceLastCharacter);
+// Gives rows and columns 1..n of `matrix` the n account `labels`.
+void LabelAccounts(LabeledMatrix& matrix, const std::vector<std::string>& labels);
 
 }  // namespace corvane

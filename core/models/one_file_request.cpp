@@ -75,7 +75,7 @@ std::optional<Field> ConfirmZeroConstant(RunContext& context, const OneFileReque
   return answer == MessageAnswer::No ? Field::Constant : Field::None;
 }
 
-std::optional<Field> CheckOutputs(RunContext& context, FileBoxes& boxes,
+std::optional<Field> CheckOutputs(RunContext& context, TypedNames& names,
                                   const OneFileRequest& request, const std::string& typedOutput) {
   const OutputOptions& output = context.state.outputOptions;
   if (!output.anyChosen()) {
@@ -89,7 +89,7 @@ std::optional<Field> CheckOutputs(RunContext& context, FileBoxes& boxes,
     }
   }
   if (typedOutput.empty()) return Refuse(context, "Enter an output-file name.", Field::OutputName);
-  if (!CheckOutputFiles(context, boxes, 0, typedOutput, ".wk1")) return Field::None;
+  if (!names.Passed(CheckOutputFiles(context, 0, typedOutput, ".wk1"))) return Field::None;
   return std::nullopt;
 }
 
@@ -105,7 +105,7 @@ int OneFileRequest::ReadColumns() const {
   return taskCode == task::kSolve ? rows + columns : columns;
 }
 
-std::optional<OneFileField> CheckOneFileRequest(RunContext& context, FileBoxes& boxes,
+std::optional<OneFileField> CheckOneFileRequest(RunContext& context, TypedNames& names,
                                                 const OneFileRequest& request,
                                                 const std::string& typedOutput) {
   context.state.replaceAnswer = ReplaceAnswer::None;
@@ -114,8 +114,8 @@ std::optional<OneFileField> CheckOneFileRequest(RunContext& context, FileBoxes& 
   if (auto refused = ConfirmZeroConstant(context, request)) return refused;
   const InputListTexts texts{context.state.errorTitle,
                              "Can not mix input files of *.TXT, *.DIF and *.WK1 types."};
-  if (!FillInputList(context, boxes, 0, texts)) return Field::None;
-  if (auto refused = CheckOutputs(context, boxes, request, typedOutput)) return refused;
+  if (!names.Take(context, 0, texts)) return Field::None;
+  if (auto refused = CheckOutputs(context, names, request, typedOutput)) return refused;
   const int r = request.ReadRows();
   const int c = request.ReadColumns();
   const int limit = context.state.accountLimit;
@@ -127,6 +127,14 @@ std::optional<OneFileField> CheckOneFileRequest(RunContext& context, FileBoxes& 
                   MessageIcon::Error);
   }
   return std::nullopt;
+}
+
+std::optional<OneFileField> CheckOneFileRequest(RunContext& context, FileBoxes& boxes,
+                                                const OneFileRequest& request,
+                                                const std::string& typedOutput) {
+  return CheckBoxedNames<std::optional<OneFileField>>(boxes, {0}, [&](TypedNames& names) {
+    return CheckOneFileRequest(context, names, request, typedOutput);
+  });
 }
 
 }  // namespace corvane

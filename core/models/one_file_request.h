@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/typed_names.h"
 #include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
 
@@ -41,6 +42,12 @@ enum class OneFileField { None, Rows, Columns, Constant, OutputType, OutputName 
 // the size, the question before multiplying by zero, the input list, the
 // output types (and for a translation that the types differ), the output
 // names, and the limits of the workspace. Nothing when the task may run.
+// The input list is list 0 of `names`, where a refused name is noted.
+std::optional<OneFileField> CheckOneFileRequest(RunContext& context, TypedNames& names,
+                                                const OneFileRequest& request,
+                                                const std::string& typedOutput);
+
+// CheckOneFileRequest on the names in the dialog's boxes (CheckBoxedNames).
 std::optional<OneFileField> CheckOneFileRequest(RunContext& context, FileBoxes& boxes,
                                                 const OneFileRequest& request,
                                                 const std::string& typedOutput);

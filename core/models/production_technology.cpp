@@ -269,7 +269,7 @@ class Conversion {
 
 }  // namespace
 
-std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileBoxes& boxes,
+std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, TypedNames& names,
                                                       const TechnologyRequest& request,
                                                       const std::string& typedOutput) {
   struct Least {
@@ -291,10 +291,19 @@ std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileB
     if (size.size < size.least) return Refuse(context, size.message, size.field);
   }
   const std::optional<ToolFileField> refused =
-      CheckToolFiles(context, boxes, {kMakeList, kUseList},
+      CheckToolFiles(context, names, {kMakeList, kUseList},
                      "Can not mix input files of *.TXT, *.DIF and *.WK1 types.", typedOutput);
   if (refused) return FieldOf(*refused);
   return std::nullopt;
+}
+
+std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileBoxes& boxes,
+                                                      const TechnologyRequest& request,
+                                                      const std::string& typedOutput) {
+  return CheckBoxedNames<std::optional<TechnologyField>>(
+      boxes, {kMakeList, kUseList}, [&](TypedNames& names) {
+        return CheckTechnologyRequest(context, names, request, typedOutput);
+      });
 }
 
 TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& request,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/typed_names.h"
 #include "core/matrix_files/matrix_reader.h"
 #include "core/models/list_blocks.h"
 #include "core/ports/file_boxes.h"
@@ -52,6 +53,13 @@ enum class TechnologyField {
 // dialog's title: the four sizes (rows first), both input lists, the
 // output choice and the ".wk1" and ".txt" names under `typedOutput`.
 // Nothing when the request may run.
+// The input lists are kMakeList and kUseList of `names`, where a refused
+// name is noted.
+std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, TypedNames& names,
+                                                      const TechnologyRequest& request,
+                                                      const std::string& typedOutput);
+
+// CheckTechnologyRequest on the names in the dialog's boxes (CheckBoxedNames).
 std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileBoxes& boxes,
                                                       const TechnologyRequest& request,
                                                       const std::string& typedOutput);

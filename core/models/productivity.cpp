@@ -6,11 +6,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/files/check_run_outputs.h"
 #include "core/files/file_name_parts.h"
+#include "core/files/run_input.h"
+#include "core/files/strip_extension.h"
+#include "core/matrix_files/matrix_writer.h"
+#include "core/models/finite_results.h"
 #include "core/models/model_run.h"
 #include "core/models/productivity_measures.h"
 #include "core/models/productivity_quantities.h"
-#include "core/models/result_matrix.h"
 #include "core/models/year_data_check.h"
 #include "core/report/closing_lines.h"
 #include "core/report/comma_table.h"
@@ -100,6 +104,7 @@ class Estimate {
     if (!quantities_) return {};
     tables_ = MeasureProductivity(context_, *quantities_, q_);
     if (!tables_) return {};
+    if (q_.saveDetails && !CheckDetailsNames()) return {};
     context_.progress.SetCaption("Saving the results...");
     return WriteReports();
   }
@@ -108,7 +113,8 @@ class Estimate {
   const InputFileList& SecondYearFiles() const { return context_.state.inputFileLists[2]; }
 
   // The averaged price-weighted Leontief matrix with the final demand
-  // weights in a last column "Beta", saved under the details name.
+  // weights in a last column "Beta", saved under the details name, whose
+  // files were checked before the reports were written.
   void SaveDetails() {
     const int n = quantities_->n;
     LabeledMatrix details;
@@ -126,11 +132,35 @@ class Estimate {
       details.at(j, n + 1) = quantities_->beta[static_cast<size_t>(j)];
     }
     details.setColumnLabel(n + 1, "Beta");
-    const std::string name = DetailsName(context_.state.outputOptions.name, q_.year0, q_.year1);
-    SaveResultMatrix(context_, details, {name, SecondYearFiles()});
+    if (!ResultsAreFinite(context_, details)) return;
+    WriteMatrices(context_, {{&details, DetailsBaseName()}}, SecondYearFiles(), detailsNames_);
   }
 
  private:
+  std::string DetailsBaseName() const {
+    return DetailsName(context_.state.outputOptions.name, q_.year0, q_.year1);
+  }
+
+  // The details file is named by the run, not by the user: before anything
+  // is written, its files get the checks of the output name, none may be a
+  // file of either year or one of the reports.
+  bool CheckDetailsNames() {
+    const OutputOptions& options = context_.state.outputOptions;
+    const std::string base = StripExtension(options.name);
+    std::vector<std::string> reports;
+    if (options.text) reports.push_back(base + ".txt");
+    if (options.print) reports.push_back(base + ".prn");
+    const std::vector<std::string> names =
+        MatrixFileNames(context_.state, DetailsBaseName(), quantities_->n + 1);
+    for (const std::string& name : names) {
+      if (RefuseRunInput(context_, context_.state.inputFileLists[1], name)) return false;
+    }
+    const OrFailure<RunOutputs> checked =
+        CheckRunOutputs(context_, SecondYearFiles(), names, reports, NameUse::OutputBeside);
+    if (checked.ok()) detailsNames_ = checked.value().names;
+    return checked.ok();
+  }
+
   std::string Heading(const std::string& subject) const {
     return subject + " FROM" + YearText(q_.year0) + " TO" + YearText(q_.year1);
   }
@@ -191,6 +221,7 @@ class Estimate {
   const ProductivityRequest& q_;
   std::optional<ProductivityQuantities> quantities_;
   std::optional<ProductivityTables> tables_;
+  std::vector<std::string> detailsNames_;
   std::string filedIn_;
 };
 
@@ -233,16 +264,12 @@ ProductivityOutcome EstimateProductivity(RunContext& context, const LabeledMatri
   if (year0.rows() != year1.rows() || year0.columns() != year1.columns()) {
     throw std::invalid_argument("the tables of both years must have the same size");
   }
-  // The reports leave the output name without its extension; the dialog
-  // shows it as it was typed.
-  const std::string outputName = context.state.outputOptions.name;
   Estimate estimate(context, year0, year1, request);
   const ProductivityOutcome outcome = RunModel(context, estimate, kSolutionTitle);
   if (outcome.solved && request.saveDetails) {
     RunScope scope(context);
     estimate.SaveDetails();
   }
-  context.state.outputOptions.name = outputName;
   return outcome;
 }
 

@@ -142,7 +142,7 @@ class Iterations {
 
 }  // namespace
 
-std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, RasRequest& request,
+std::optional<RasField> CheckRasRequest(RunContext& context, TypedNames& names, RasRequest& request,
                                         const std::string& typedOutput) {
   if (request.rows <= 1) return Refuse(context, "Not enough rows", RasField::Rows);
   if (request.columns <= 1) return Refuse(context, "Not enough columns", RasField::Columns);
@@ -154,7 +154,7 @@ std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, R
     return Refuse(context, "The Tolerance is too small.", RasField::Tolerance);
   }
   const std::optional<ToolFileField> refused =
-      CheckToolFiles(context, boxes, {kRasOldList, kRasControlList},
+      CheckToolFiles(context, names, {kRasOldList, kRasControlList},
                      "Can not mix input files of *.TXT, *DIF and *WK1 types.", typedOutput);
   if (!refused) return std::nullopt;
   switch (*refused) {
@@ -234,6 +234,13 @@ std::string PercentText(double deviation) {
   std::snprintf(text, sizeof text, "%.2f%%", deviation * 100);
   // A deviation too small to show is no deviation: no "-0.00%".
   return std::string(text) == "-0.00%" ? "0.00%" : text;
+}
+
+std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, RasRequest& request,
+                                        const std::string& typedOutput) {
+  return CheckBoxedNames<std::optional<RasField>>(
+      boxes, {kRasOldList, kRasControlList},
+      [&](TypedNames& names) { return CheckRasRequest(context, names, request, typedOutput); });
 }
 
 }  // namespace corvane

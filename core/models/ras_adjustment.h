@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/typed_names.h"
 #include "core/matrix_files/matrix_reader.h"
 #include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
@@ -32,6 +33,12 @@ enum class RasField { Rows, Columns, Tolerance, OutputType, OutputName, FileBox 
 // dialog's title: the size, the iteration limit (raised to 10 in the
 // request), the tolerance, both input lists, the output choice and the
 // ".wk1" and ".txt" names under `typedOutput`. Nothing when the request may run.
+// The input lists are kRasOldList and kRasControlList of `names`, where a
+// refused name is noted.
+std::optional<RasField> CheckRasRequest(RunContext& context, TypedNames& names, RasRequest& request,
+                                        const std::string& typedOutput);
+
+// CheckRasRequest on the names in the dialog's boxes (CheckBoxedNames).
 std::optional<RasField> CheckRasRequest(RunContext& context, FileBoxes& boxes, RasRequest& request,
                                         const std::string& typedOutput);
 

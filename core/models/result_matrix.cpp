@@ -4,10 +4,10 @@
 
 namespace corvane {
 
-bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix, const ResultTarget& target,
-                      SetNaming naming) {
+bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix,
+                      const ResultTarget& target) {
   return ResultsAreFinite(context, matrix) &&
-         WriteMatrix(context, matrix, target.name, target.inputs, naming).ok();
+         WriteMatrix(context, matrix, target.name, target.inputs).ok();
 }
 
 }  // namespace corvane

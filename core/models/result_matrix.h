@@ -17,9 +17,7 @@ struct ResultTarget {
 // Hands a model's result matrix to the matrix writer, which saves it as the
 // output options say and shows its own closing message; a matrix that
 // holds a number that is not finite is refused and nothing is written.
-// True when it was saved (a failure was reported). `naming` names the later files of a set of
-// worksheets.
-bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix, const ResultTarget& target,
-                      SetNaming naming = SetNaming::ReplaceLastCharacter);
+// True when it was saved (a failure was reported).
+bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix, const ResultTarget& target);
 
 }  // namespace corvane

@@ -72,7 +72,7 @@ int16_t MixedTechnologyTask(MatrixSize size) {
   return size.rows == size.columns ? task::kMixedTechnology : task::kMixedTechnologyNotSquare;
 }
 
-std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, FileBoxes& boxes,
+std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, TypedNames& names,
                                                     TwoMatrixRequest& request,
                                                     const std::string& typedOutput) {
   if (SharesOneSize(request.taskCode)) request.b = request.a;
@@ -83,7 +83,7 @@ std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, FileBox
   const InputListTexts texts{context.state.errorTitle,
                              "Can not mix input files of *.TXT, *.DIF and *.WK1 types."};
   for (const int list : {kMatrixAList, kMatrixBList}) {
-    if (!FillInputList(context, boxes, list, texts)) return TwoMatrixField::FileBox;
+    if (!names.Take(context, list, texts)) return TwoMatrixField::FileBox;
   }
   if (const auto refusal = CheckOutputChoice(context.state.outputOptions, typedOutput)) {
     const bool typeMissing = refusal->field == RequestField::OutputType;
@@ -93,13 +93,22 @@ std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, FileBox
   // Productivity change writes print reports, not WK1 matrices: the file
   // that would be replaced is the .prn one.
   const char* printExtension = request.taskCode == task::kProductivityChange ? ".prn" : ".wk1";
-  if (!CheckOutputFiles(context, boxes, kMatrixBList, typedOutput, printExtension)) {
+  if (!names.Passed(CheckOutputFiles(context, kMatrixBList, typedOutput, printExtension))) {
     return TwoMatrixField::FileBox;
   }
   if (request.taskCode == task::kBalanceMakeAndUse) {
     return CheckMakeFitsUse(context, request.a, request.b);
   }
   return std::nullopt;
+}
+
+std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, FileBoxes& boxes,
+                                                    TwoMatrixRequest& request,
+                                                    const std::string& typedOutput) {
+  return CheckBoxedNames<std::optional<TwoMatrixField>>(
+      boxes, {kMatrixAList, kMatrixBList}, [&](TypedNames& names) {
+        return CheckTwoMatrixRequest(context, names, request, typedOutput);
+      });
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/typed_names.h"
 #include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
 
@@ -60,6 +61,13 @@ enum class TwoMatrixField { RowsA, ColumnsA, RowsB, ColumnsB, OutputType, Output
 // ".txt" names under `typedOutput`, and for balanced make and use tables
 // whether the make table (B) fits the use table (A). B takes A's size first
 // where the two share one. Nothing when the request may run.
+// The input lists are kMatrixAList and kMatrixBList of `names`, where a
+// refused name is noted.
+std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, TypedNames& names,
+                                                    TwoMatrixRequest& request,
+                                                    const std::string& typedOutput);
+
+// CheckTwoMatrixRequest on the names in the dialog's boxes (CheckBoxedNames).
 std::optional<TwoMatrixField> CheckTwoMatrixRequest(RunContext& context, FileBoxes& boxes,
                                                     TwoMatrixRequest& request,
                                                     const std::string& typedOutput);

@@ -15,14 +15,15 @@ constexpr int kInputRefused = -1;
 
 }  // namespace
 
-ResultReport::ResultReport(RunContext& context, const InputFileList& inputs)
-    : ResultReport(context, inputs, [](RunContext& run, int code, std::string& name) {
-        return RecoverOutputError(run, code, name);
+ResultReport::ResultReport(RunContext& context, const std::string& name,
+                           const InputFileList& inputs)
+    : ResultReport(context, name, inputs, [](RunContext& run, int code, std::string& failed) {
+        return RecoverOutputError(run, code, failed);
       }) {}
 
-ResultReport::ResultReport(RunContext& context, const InputFileList& inputs,
-                           ErrorRecovery recovery)
-    : context_(context), inputs_(inputs), recovery_(std::move(recovery)) {}
+ResultReport::ResultReport(RunContext& context, const std::string& name,
+                           const InputFileList& inputs, ErrorRecovery recovery)
+    : context_(context), name_(name), inputs_(inputs), recovery_(std::move(recovery)) {}
 
 bool ResultReport::Write(const Writer& writeText, const Writer& writePrint) {
   const CancelScope watched(context_.progress);
@@ -35,7 +36,7 @@ bool ResultReport::Write(const Writer& writeText, const Writer& writePrint) {
       if (!shown.empty()) context_.state.reportPath = shown;
       return true;
     }
-    if (recovery_(context_, error, context_.state.outputOptions.name) == Recovery::GiveUp) {
+    if (recovery_(context_, error, name_) == Recovery::GiveUp) {
       return false;
     }
   }
@@ -45,9 +46,8 @@ int ResultReport::WriteOnce(const Writer& writeText, const Writer& writePrint) {
   textName_.clear();
   printName_.clear();
   stamp_ = StampText(context_.Now());
-  OutputOptions& options = context_.state.outputOptions;
-  options.name = StripExtension(options.name);
-  const std::string base = options.name;
+  const OutputOptions& options = context_.state.outputOptions;
+  const std::string base = StripExtension(name_);
   if ((options.text && RefuseRunInput(context_, inputs_, base + ".txt")) ||
       (options.print && RefuseRunInput(context_, inputs_, base + ".prn"))) {
     return kInputRefused;
@@ -56,7 +56,7 @@ int ResultReport::WriteOnce(const Writer& writeText, const Writer& writePrint) {
   if (options.text) WriteFile(set, base + ".txt", writeText);
   if (options.print && set.error() == 0) WriteFile(set, base + ".prn", writePrint);
   if (const int error = set.Commit(); error != 0) {
-    options.name = set.failedName();  // the recovery works on the failing file's name
+    name_ = set.failedName();  // the recovery works on the failing file's name
     return error;
   }
   if (options.text) textName_ = base + ".txt";

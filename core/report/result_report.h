@@ -8,16 +8,16 @@
 
 namespace corvane {
 
-// One run's pair of report files under the output base name of the
-// state's OutputOptions: the text report (".txt", when its text flag is
-// on) and the print report (".prn", when its print flag is on).
+// One run's pair of report files under an output base name: the text report
+// (".txt", when the output options' text flag is on) and the print report
+// (".prn", when their print flag is on).
 //
 // A model hands over two functions that write the whole of each report
 // from its first line; Write calls them in turn, text report first, each
 // on a freshly opened file, and the two are committed together. A file
 // error is not reported by the writers: both files are dropped (what they
-// replace stays as it was), the output name becomes the failing file's
-// name, and the recovery decides. While it asks to write again (perhaps
+// replace stays as it was), the recovery gets the failing file's name and
+// decides. While it asks to write again (perhaps
 // under a new name), both reports are written again from the start.
 class ResultReport {
  public:
@@ -26,9 +26,11 @@ class ResultReport {
   // may change to the name to write again under.
   using ErrorRecovery = std::function<Recovery(RunContext&, int code, std::string& name)>;
 
-  // `inputs`: the files the run read, which no report may replace.
-  ResultReport(RunContext& context, const InputFileList& inputs);
-  ResultReport(RunContext& context, const InputFileList& inputs, ErrorRecovery recovery);
+  // `name`: the output name, whose extension the reports replace; `inputs`:
+  // the files the run read, which no report may replace.
+  ResultReport(RunContext& context, const std::string& name, const InputFileList& inputs);
+  ResultReport(RunContext& context, const std::string& name, const InputFileList& inputs,
+               ErrorRecovery recovery);
 
   // True when every chosen report was written (ReportPath then names the
   // text report, else the print report); false when the user gave up after
@@ -49,6 +51,7 @@ class ResultReport {
   void WriteFile(OutputSet& set, const std::string& name, const Writer& writer);
 
   RunContext& context_;
+  std::string name_;  // what a recovery made of the output name
   const InputFileList& inputs_;
   ErrorRecovery recovery_;
   std::string stamp_;

@@ -4,27 +4,20 @@
 
 #include "core/formats/leading_number.h"
 #include "core/report/format_number.h"
-#include "core/values/general_number.h"
 
 namespace corvane {
 
-void ApplyNumberFormat(SheetCells& cells, const std::string& pattern,
-                       const NumberFormatBlock& block) {
-  const int firstColumn = std::max(block.firstColumn, 0);
-  // Row by row, the order the cells are stored in: a million cells read
-  // column by column would miss the cache on every one.
-  for (int row = std::max(block.firstRow, 0); row < cells.rows(); ++row) {
-    for (int column = firstColumn; column < cells.columns(); ++column) {
-      const double value = LeadingNumber(cells.Text(row, column));
-      if (value == 0) continue;
-      cells.SetText(row, column,
-                    pattern.empty() ? GeneralNumber(value) : FormatNumber(value, pattern));
-    }
-  }
-  for (int column = firstColumn; column < cells.columns(); ++column) {
+void ApplyNumberFormat(SheetCells& cells, const NumberFormatBlock& block) {
+  for (int column = std::max(block.firstColumn, 0); column < cells.columns(); ++column) {
     cells.SetWidth(column, block.width);
     cells.SetRightAligned(column, true);
   }
+}
+
+std::string ShownText(std::string_view text, std::string_view pattern) {
+  if (pattern.empty()) return std::string(text);
+  const double value = LeadingNumber(text);
+  return value == 0 ? std::string(text) : FormatNumber(value, pattern);
 }
 
 }  // namespace corvane

@@ -295,8 +295,9 @@ bool SheetFileReader::ReadWide(InputFileType type, ByteReader& bytes, const std:
   SheetWideTarget target(filler_, offset_, first_);
   const ReadProgress progress = [this](size_t position) { Report(position); };
   const WideTableLayout& layout = context_.state.tableLayout;
-  const FormatReadResult result = csv ? ReadCsvMatrix(bytes, target, progress, layout)
-                                      : ReadXlsxMatrix(bytes, target, progress, layout);
+  const FormatReadResult result =
+      csv ? ReadCsvMatrix(bytes, target, progress, layout)
+          : ReadXlsxMatrix(bytes, target, progress, layout, filler_.limit());
   See(target.highestRow(), target.highestColumn());
   if (result.status == FormatReadResult::Status::Ok) return true;
   context_.Show(WideRefusalSentence(result) + RefusalWhereabouts(name, result.place),

@@ -64,6 +64,9 @@ struct ProgramState {
   // The names that the spreadsheet's open dialog offers after a matrix was written.
   std::array<std::string, 4> sheetInputNames;
   ReplaceAnswer replaceAnswer = ReplaceAnswer::None;
+  // Whether the name checks make the missing folders of a typed name, as the
+  // window does; a batch run writes only where it was told to.
+  bool createFolders = true;
   std::string inputFolder;
   std::string outputFolder;
   // Where bare file names lie: the working folder at start-up.

@@ -8,10 +8,14 @@ namespace corvane {
 struct WideTableLayout {
   // The most leading label rows or columns a table may have.
   static constexpr int kMostLabelLines = 16;
+  // A count of label rows or columns that is found from the file.
+  static constexpr int kDetect = -1;
 
-  int labelRows = 0;     // 1..kMostLabelLines; 0 to detect them
-  int labelColumns = 0;  // likewise
-  std::string sheet;     // the workbook's sheet to read; empty for the first
+  // 0..kMostLabelLines, or kDetect. With 0 label rows (columns), a table of
+  // bare numbers, the columns (rows) are labelled by their numbers.
+  int labelRows = kDetect;
+  int labelColumns = kDetect;
+  std::string sheet;  // the workbook's sheet to read; empty for the first
 };
 
 }  // namespace corvane

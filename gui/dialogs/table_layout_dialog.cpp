@@ -9,10 +9,11 @@
 namespace corvane {
 namespace {
 
-// 0 shows as "Automatic": the count is found from the file.
+// The lowest value, kDetect, shows as "Automatic": the count is found from
+// the file. 0 reads a table of bare numbers.
 QSpinBox* LineCountBox(QWidget* parent, const QString& name) {
   auto* box = Named(new QSpinBox(parent), name);
-  box->setRange(0, WideTableLayout::kMostLabelLines);
+  box->setRange(WideTableLayout::kDetect, WideTableLayout::kMostLabelLines);
   box->setSpecialValueText("Automatic");
   return box;
 }

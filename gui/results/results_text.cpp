@@ -12,6 +12,17 @@ QString WithCrLf(QString text) {
   return text;
 }
 
+// Where a text longer than the limit is cut: before the last line end that
+// starts within it, so a number is never shown cut short; a first line
+// longer than the limit is cut at the limit, never inside a character.
+qsizetype CutAt(const QString& text) {
+  const qsizetype lineEnd = text.lastIndexOf(QLatin1String("\r\n"), kShownReportCharacters);
+  if (lineEnd > 0) return lineEnd;
+  qsizetype end = kShownReportCharacters;
+  if (text.at(end - 1).isHighSurrogate()) --end;
+  return end;
+}
+
 }  // namespace
 
 ShownReport ShownReportText(const QString& fileText) {
@@ -22,11 +33,7 @@ ShownReport ShownReportText(const QString& fileText) {
   ShownReport shown;
   shown.text = WithCrLf(fileText.left(kLook));
   shown.cut = fileText.size() > kLook || shown.text.size() > kShownReportCharacters;
-  if (shown.text.size() > kShownReportCharacters) {
-    qsizetype end = kShownReportCharacters;
-    if (shown.text.at(end - 1).isHighSurrogate()) --end;  // never half a character
-    shown.text.truncate(end);
-  }
+  if (shown.text.size() > kShownReportCharacters) shown.text.truncate(CutAt(shown.text));
   return shown;
 }
 

@@ -9,11 +9,12 @@ namespace corvane {
 constexpr int kShownReportCharacters = 31744;
 
 struct ShownReport {
-  QString text;      // lines ended by CR LF, at most kShownReportCharacters characters
+  QString text;      // lines joined by CR LF, at most kShownReportCharacters characters
   bool cut = false;  // part of the report is not shown
 };
 
-// The start of a report file's text as the window shows it. Any line end on
+// The start of a report file's text as the window shows it, cut before a
+// line end when it is too long for the window. Any line end on
 // file (CR LF, LF or a lone CR) counts as the two characters CR LF, so a
 // report shows the same whichever system wrote it.
 ShownReport ShownReportText(const QString& fileText);

@@ -69,7 +69,9 @@ int FileOutDialog::FilterIndex() const {
 bool FileOutDialog::CheckType(const char* extension) {
   OutputOptions& options = state_.outputOptions;
   options.name = StripExtension(options.name) + extension;
-  return CheckFile(context_, fileBoxes_, 0, FileBoxes::kOutputBox);
+  const OrFailure<RunOutputs> checked = CheckOutputBox(context_, fileBoxes_, 0, {options.name});
+  if (checked.ok()) options.name = checked.value().names.front();
+  return checked.ok();
 }
 
 void FileOutDialog::Confirm() {

@@ -131,7 +131,7 @@ void SheetCommands::ScrollBackTo(int row, int column) {
 
 void SheetCommands::Scientific() {
   SetScientific(state_.numberFormat);
-  RewriteNumbers();
+  ShowNumbersInFormat();
 }
 
 void SheetCommands::Decimal() {
@@ -140,15 +140,15 @@ void SheetCommands::Decimal() {
   integers_ = valuesDialog_.first();
   decimals_ = valuesDialog_.second();
   SetDecimal(state_.numberFormat, integers_, decimals_);
-  RewriteNumbers();
+  ShowNumbersInFormat();
 }
 
 void SheetCommands::NoFormatting() {
   SetNoFormatting(state_.numberFormat);
-  RewriteNumbers();
+  ShowNumbersInFormat();
 }
 
-void SheetCommands::RewriteNumbers() {
+void SheetCommands::ShowNumbersInFormat() {
   BusyPointer busy;
   const int row = grid_.currentRow();
   const int column = grid_.currentColumn();
@@ -157,7 +157,8 @@ void SheetCommands::RewriteNumbers() {
       CellPadding(grid_) +
       (pattern.empty() ? grid_.TextWidth(kWidestGeneralNumber)
                        : grid_.TextWidth(QString::fromStdString(pattern)) + kPatternMargin);
-  ApplyNumberFormat(grid_.cells(), pattern, {grid_.fixedRows(), grid_.fixedColumns(), width});
+  ApplyNumberFormat(grid_.cells(), {grid_.fixedColumns(), width});
+  grid_.sheetModel().SetShownPattern(pattern);
   grid_.Reload();
   emit changed();
   grid_.SelectCell(row, column);

@@ -67,7 +67,7 @@ class SheetCommands : public QObject {
   // The view's first column, else the nearest to its left the grid can
   // show; then the same for the top row.
   void ScrollBackTo(int row, int column);
-  void RewriteNumbers();
+  void ShowNumbersInFormat();
   void ReportFrozenTitles();
 
   SheetGrid& grid_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/sheet/apply_number_format.h"
+
 namespace corvane {
 
 SheetModel::SheetModel(SheetCells& cells, QObject* parent)
@@ -21,6 +23,8 @@ QModelIndex SheetModel::CellIndex(int gridRow, int gridColumn) const {
   if (gridRow < fixedRows_ || gridColumn < fixedColumns_) return {};
   return index(gridRow - fixedRows_, gridColumn - fixedColumns_);
 }
+
+void SheetModel::SetShownPattern(const std::string& pattern) { shownPattern_ = pattern; }
 
 void SheetModel::SetText(int gridRow, int gridColumn, const QString& text) {
   cells_.SetText(gridRow, gridColumn, text.toStdString());
@@ -57,6 +61,7 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
   const int column = GridColumn(index);
   switch (role) {
     case Qt::DisplayRole:
+      return QString::fromStdString(ShownText(cells_.Text(GridRow(index), column), shownPattern_));
     case Qt::EditRole:
       return QString::fromUtf8(cells_.Text(GridRow(index), column));
     case Qt::TextAlignmentRole:

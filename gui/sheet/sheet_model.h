@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <string>
 
 #include "core/values/sheet_cells.h"
 
@@ -29,6 +30,12 @@ class SheetModel : public QAbstractTableModel {
   // The index of a grid cell; invalid for a frozen or absent one.
   QModelIndex CellIndex(int gridRow, int gridColumn) const;
 
+  // The number pattern the table shows its cells in ("" shows them as they
+  // are); the cells keep their texts whatever the pattern. The views see a
+  // new one at the next Reload.
+  const std::string& shownPattern() const { return shownPattern_; }
+  void SetShownPattern(const std::string& pattern);
+
   // Sets one cell through the model, so the views repaint it.
   void SetText(int gridRow, int gridColumn, const QString& text);
   // After changing a block of the store directly (grid positions, corners included).
@@ -51,6 +58,7 @@ class SheetModel : public QAbstractTableModel {
   SheetCells& cells_;
   int fixedRows_ = 1;
   int fixedColumns_ = 1;
+  std::string shownPattern_;
 };
 
 }  // namespace corvane

@@ -439,6 +439,8 @@ void SheetWindow::ReadFiles() {
   const std::optional<SheetRead> done = run_([&] { return ReadIntoGrid(context_, cells); });
   if (!done) return;
   grid_->cells() = std::move(cells);
+  // The read cleared the format: the new cells show as the files hold them.
+  grid_->sheetModel().SetShownPattern(state_.numberFormat.pattern);
   const SheetRead& read = *done;
   // The cells now live in the sheet alone: saving over the files read is
   // saving the sheet back, which the output name checks must not take for

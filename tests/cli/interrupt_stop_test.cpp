@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,8 +18,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How a run is stopped and what it writes: the signal, the switch that
+// chooses the file type and the file's extension.
+struct Interruption {
+  int signal;
+  const char* type;
+  const char* extension;
+  const char* name;
+};
+
+// Names the case where gtest lists it, in place of its bytes.
+void PrintTo(const Interruption& stop, std::ostream* out) { *out << stop.name; }
+
 // The real corvane-cli, so that the signal meets the handlers of its main.
-class InterruptStopTest : public ::testing::TestWithParam<int> {
+class InterruptStopTest : public ::testing::TestWithParam<Interruption> {
  protected:
   static void SetUpTestSuite() {
     // 2,000 accounts: a multipliers file of about 60 MB, long enough to be
@@ -32,8 +45,8 @@ class InterruptStopTest : public ::testing::TestWithParam<int> {
     table_ = nullptr;
   }
 
-  // Starts the multipliers run writing OUT.txt into the test's folder.
-  pid_t Start() {
+  // Starts the multipliers run writing OUT into the test's folder.
+  pid_t Start(const char* type) {
     const std::vector<std::string> words = {CORVANE_CLI,
                                             "--max-accounts",
                                             "2048",
@@ -52,7 +65,7 @@ class InterruptStopTest : public ::testing::TestWithParam<int> {
                                             "2003",
                                             "--multipliers-only",
                                             "--single-subsystem-ok",
-                                            "--text",
+                                            type,
                                             "--output",
                                             folder_.File("OUT"),
                                             "--replace"};
@@ -85,10 +98,11 @@ class InterruptStopTest : public ::testing::TestWithParam<int> {
 testing::TempFolder* InterruptStopTest::table_ = nullptr;
 
 TEST_P(InterruptStopTest, CancelsTheRunAndKeepsTheOldFile) {
-  const int signal = GetParam();
+  const Interruption& stop = GetParam();
+  const std::string output = folder_.File(std::string("OUT") + stop.extension);
   const std::string old = "the multipliers of an earlier run\r\n";
-  testing::WriteFileBytes(folder_.File("OUT.txt"), old);
-  const pid_t pid = Start();
+  testing::WriteFileBytes(output, old);
+  const pid_t pid = Start(stop.type);
   ASSERT_GT(pid, 0);
   // The signal comes while the new file is being written beside the old one.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -103,20 +117,23 @@ TEST_P(InterruptStopTest, CancelsTheRunAndKeepsTheOldFile) {
   }
   ASSERT_FALSE(exited) << "the run ended before it wrote: "
                        << testing::ReadFileBytes(folder_.File("stderr.log"));
-  ASSERT_EQ(kill(pid, signal), 0);
+  ASSERT_EQ(kill(pid, stop.signal), 0);
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
 
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(testing::ReadFileBytes(folder_.File("stderr.log")), "corvane-cli: Cancelled.\n");
-  EXPECT_EQ(testing::ReadFileBytes(folder_.File("OUT.txt")), old);
+  EXPECT_EQ(testing::ReadFileBytes(output), old);
   EXPECT_TRUE(Temporaries().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, InterruptStopTest, ::testing::Values(SIGINT, SIGTERM),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return info.param == SIGINT ? std::string("Interrupt")
-                                                       : std::string("Terminate");
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptStopTest,
+                         ::testing::Values(Interruption{SIGINT, "--text", ".txt", "InterruptText"},
+                                           Interruption{SIGTERM, "--text", ".txt", "TerminateText"},
+                                           Interruption{SIGINT, "--csv", ".csv", "InterruptCsv"},
+                                           Interruption{SIGTERM, "--csv", ".csv", "TerminateCsv"}),
+                         [](const ::testing::TestParamInfo<Interruption>& info) {
+                           return std::string(info.param.name);
                          });
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(IoActivitiesCommandTest, MistakesInTheWordsAreUsageErrorsThatSayWhatIsWro
       {{{"--columns", "1025"}}, "--columns: Value 1025 not in range 3 to 1024"},
       {{{"--input", "table.ods"}},
        "table.ods is not a matrix file: give a .txt, .dif, .wk1, .csv, .tsv or .xlsx"},
-      {{{"--label-rows", "17"}}, "--label-rows: Value 17 not in range 1 to 16"},
+      {{{"--label-rows", "17"}}, "--label-rows: Value 17 not in range 0 to 16"},
       {{{"--input", "table"}}, "table is not a matrix file"},
   };
   for (const auto& [replaced, said] : mistakes) ExpectUsageError(replaced, said);

@@ -137,6 +137,51 @@ TEST_F(ProductivityCommandTest, RefusalsAreThoseOfTheWindow) {
   EXPECT_EQ(Run({"--print", "--replace"}), 0) << err.str();
 }
 
+// The details file S_90_00B is named by the run: it gets the checks of the
+// output name before anything is written, so that no report is left beside
+// a details file that could not be written.
+TEST_F(ProductivityCommandTest, TheDetailsNameIsCheckedBeforeAnythingIsWritten) {
+  const std::string details = folder.File("S_90_00B.txt");
+  const std::string another = "\nChoose another output name.\n";
+  const struct {
+    const char* what;
+    std::vector<std::string> switches;
+    std::map<std::string, std::string> replaced;
+    std::string said;
+  } cases[] = {
+      {"the first year's file",
+       {"--replace"},
+       {{"--year0", details}},
+       "Productivity Change Error: File " + details + " is an input file of this run." + another},
+      {"the final year's file",
+       {"--replace"},
+       {{"--year1", details}},
+       "Productivity Change Error: File " + details + " is an input file of this run." + another},
+      {"the text report's name",
+       {"--replace"},
+       {{"--output", folder.File("S_90_00B")}},
+       "Productivity Change Error: File " + details + " would be written twice by this run." +
+           another},
+      {"an existing file without --replace",
+       {},
+       {},
+       "File Confirm: File " + details + " exists. --replace replaces it.\n"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(folder.File("OUT.txt"));
+    WriteFileBytes(details, ReadFileBytes(folder.File("Y1.TXT")));
+    std::vector<std::string> switches = {"--text", "--save-details"};
+    switches.insert(switches.end(), c.switches.begin(), c.switches.end());
+    EXPECT_EQ(Run(switches, c.replaced), 1) << c.what;
+    EXPECT_EQ(err.str(), c.said) << c.what;
+    EXPECT_EQ(out.str(), "") << c.what;
+    EXPECT_EQ(ReadFileBytes(details), ReadFileBytes(folder.File("Y1.TXT"))) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(folder.File("OUT.txt"))) << c.what;
+  }
+  EXPECT_EQ(Run({"--text", "--save-details", "--replace"}), 0) << err.str();
+  EXPECT_NE(ReadFileBytes(details), ReadFileBytes(folder.File("Y1.TXT")));
+}
+
 TEST_F(ProductivityCommandTest, MistakesInTheWordsAreUsageErrors) {
   const std::pair<std::map<std::string, std::string>, const char*> cases[] = {
       {{{"--activities", "1,x"}}, "takes indices from 1 to 1024, not 'x'"},

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -81,6 +82,67 @@ TEST_F(SamCommandTest, PricesMultipliersAndTheirPartsRunAsTheDialogsDo) {
   EXPECT_EQ(err.str(), "");
 }
 
+// The decomposition's files are named by the run: each gets the checks of
+// the output name before anything is written, and the multipliers and their
+// parts are written all or none. Each case prepares the folder run/ beside
+// the old files MULT.txt and M3.txt.
+TEST_F(SamCommandTest, TheDecompositionsNamesAreCheckedBeforeAnythingIsWritten) {
+  namespace fs = std::filesystem;
+  const std::string run = folder.File("run/");
+  const std::string another = "\nChoose another output name.\n";
+  const std::vector<std::string> replacing = {"--multipliers-only", "--text", "--replace"};
+  const struct {
+    const char* what;
+    std::function<void()> prepare;
+    std::vector<std::string> switches;
+    std::map<std::string, std::string> replaced;
+    std::string said;
+  } cases[] = {
+      {"a folder in the way of a part",
+       [&] { fs::create_directory(run + "A2.txt"); },
+       replacing,
+       {},
+       "SAM Model Error: The name of file A2.txt is invalid.\nIt is the name of a folder.\n"},
+      {"an input named as a part",
+       [&] { testing::WriteFileBytes(run + "M1.txt", SamText()); },
+       replacing,
+       {{"--input", run + "M1.txt"}},
+       "SAM Model Error: File " + run + "M1.txt is an input file of this run." + another},
+      {"the output named as a part",
+       [] {},
+       replacing,
+       {{"--output", run + "M1"}},
+       "SAM Model Error: File " + run + "M1.txt would be written twice by this run." + another},
+      {"an existing part without --replace",
+       [] {},
+       {"--multipliers-only", "--text"},
+       {{"--output", run + "NEW"}},
+       "File Confirm: File " + run + "M3.txt exists. --replace replaces it.\n"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder.File("run"));
+    fs::create_directory(folder.File("run"));
+    testing::WriteFileBytes(run + "MULT.txt", "old multipliers");
+    testing::WriteFileBytes(run + "M3.txt", "old part");
+    c.prepare();
+    std::map<std::string, std::string> replaced = {{"--subsystems", "1,2"},
+                                                   {"--output", run + "MULT"}};
+    for (const auto& [name, value] : c.replaced) replaced[name] = value;
+    EXPECT_EQ(Run(c.switches, replaced), 1) << c.what;
+    EXPECT_EQ(err.str(), c.said) << c.what;
+    EXPECT_EQ(out.str(), "") << c.what;
+    EXPECT_EQ(ReadFileBytes(run + "MULT.txt"), "old multipliers") << c.what;
+    EXPECT_EQ(ReadFileBytes(run + "M3.txt"), "old part") << c.what;
+    EXPECT_FALSE(fs::exists(run + "M2.txt")) << c.what;
+    EXPECT_FALSE(fs::exists(run + "NEW.txt")) << c.what;
+  }
+  EXPECT_EQ(Run({"--multipliers-only", "--text", "--replace"},
+                {{"--subsystems", "1,2"}, {"--output", run + "MULT"}}),
+            0)
+      << err.str();
+  EXPECT_NE(ReadFileBytes(run + "M3.txt"), "old part");
+}
+
 // Accounts 3 and 4 are exogenous: a sub-system starting at 3 holds none of
 // the endogenous accounts, so the endogenous ones are still a single
 // sub-system and nothing is decomposed.
@@ -115,6 +177,22 @@ TEST_F(SamCommandTest, PrintsTheDialogsRefusals) {
   };
   testing::WriteFileBytes(folder.File("NARROW.TXT"), "1,1,1\r\n2,2,1\r\n5,3,1\r\n");
   for (const Refusal& refusal : cases) ExpectRefused(refusal);
+}
+
+// A batch run makes no folder it was not asked to: a missing one is said to
+// be missing.
+TEST_F(SamCommandTest, NamesInAMissingFolderAreRefusedAndNoFolderIsMade) {
+  const std::string missing = folder.File("no/such/");
+  const Refusal cases[] = {
+      {{"--text"},
+       {{"--output", missing + "OUT"}},
+       "Corvane Error: Path not found for \n\"" + missing + "OUT.txt\".\n"},
+      {{"--text"},
+       {{"--input", missing + "T.TXT"}},
+       "Corvane Error: File: " + missing + "T.TXT does not exist.\n"},
+  };
+  for (const Refusal& refusal : cases) ExpectRefused(refusal);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("no")));
 }
 
 TEST_F(SamCommandTest, MistakesInTheWordsAreUsageErrors) {

@@ -22,8 +22,11 @@ class CheckFileNameTest : public ::testing::Test {
  protected:
   CheckFileNameTest() { test.state.programFolder = folder.path().string(); }
 
+  // The check, and its refused name shown in the boxes as a dialog shows it.
   FileNameCheck Check(std::string& name, int box = 0) {
-    return CheckFileName(test.context, boxes, name, 0, box);
+    const FileNameCheck check = CheckFileName(test.context, name, 0, box);
+    if (!check.ok()) ShowRefusedName(boxes, check.refused);
+    return check;
   }
 
   TempFolder folder;

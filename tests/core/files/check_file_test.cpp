@@ -29,9 +29,9 @@ class CheckFileTest : public ::testing::Test {
 };
 
 TEST_F(CheckFileTest, ANewOutputNeedsNoQuestion) {
-  test.state.outputOptions.name = "result.txt";
-  EXPECT_TRUE(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox));
-  EXPECT_EQ(test.state.outputOptions.name, folder.File("result.txt"));
+  const OrFailure<RunOutputs> checked = CheckOutputBox(test.context, boxes, 0, {"result.txt"});
+  ASSERT_TRUE(checked.ok());
+  EXPECT_EQ(checked.value().names, std::vector<std::string>{folder.File("result.txt")});
   EXPECT_TRUE(test.messages.shown.empty());
 }
 
@@ -49,8 +49,7 @@ TEST_F(CheckFileTest, AnExistingOutputIsReplacedOnlyAfterYes) {
     test.messages.shown.clear();
     boxes.focused.clear();
     test.messages.Answer(c.answer);
-    test.state.outputOptions.name = path;
-    EXPECT_EQ(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox), c.passes);
+    EXPECT_EQ(CheckOutputBox(test.context, boxes, 0, {path}).ok(), c.passes);
     ASSERT_EQ(test.messages.shown.size(), 1u);
     const Message& asked = test.messages.shown[0];
     EXPECT_EQ(asked.text, "File " + path + " exists.\rReplace existing file?");
@@ -155,8 +154,7 @@ TEST_F(CheckFileTest, BadOutputsAreRefusedWithWhatIsWrong) {
     test.messages.shown.clear();
     boxes.focused.clear();
     test.messages.Answer(MessageAnswer::Yes);  // as --replace: a bad output is refused all the same
-    test.state.outputOptions.name = c.output;
-    EXPECT_FALSE(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox)) << c.output;
+    EXPECT_FALSE(CheckOutputBox(test.context, boxes, 0, {c.output}).ok()) << c.output;
     EXPECT_EQ(test.messages.Texts(), c.messages) << c.output;
     EXPECT_EQ(test.messages.shown.back().icon, MessageIcon::Warning) << c.output;
     EXPECT_EQ(boxes.focused.back(), FileBoxes::kOutputBox) << c.output;
@@ -177,8 +175,7 @@ TEST_F(CheckFileTest, NamesTheRunDoesNotReadDoNotGuardTheOutput) {
   test.state.inputFileLists[1].names[0] = stale;
   test.state.inputFileLists[1].last = 0;
   test.messages.Answer(MessageAnswer::Yes);
-  test.state.outputOptions.name = stale;
-  EXPECT_TRUE(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox));
+  EXPECT_TRUE(CheckOutputBox(test.context, boxes, 0, {stale}).ok());
   EXPECT_EQ(test.messages.Texts(),
             std::vector<std::string>{"File " + stale + " exists.\rReplace existing file?"});
 }
@@ -187,8 +184,7 @@ TEST_F(CheckFileTest, ALinkToANewFileInAnExistingFolderIsAGoodOutput) {
   namespace fs = std::filesystem;
   fs::create_directory(folder.path() / "real");
   fs::create_symlink(folder.File("real/new.txt"), folder.path() / "out.txt");
-  test.state.outputOptions.name = folder.File("out.txt");
-  EXPECT_TRUE(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox));
+  EXPECT_TRUE(CheckOutputBox(test.context, boxes, 0, {folder.File("out.txt")}).ok());
   EXPECT_TRUE(test.messages.shown.empty());
   EXPECT_FALSE(fs::exists(folder.path() / "real/new.txt")) << "the trial file is removed";
 }
@@ -197,8 +193,7 @@ TEST_F(CheckFileTest, AnOutputInAFolderWithoutWritePermissionIsDenied) {
   LockedFolder locked;
   if (!locked.locked()) GTEST_SKIP() << "no folder can be made unwritable here";
   const std::string name = locked.path() + "/Out.txt";
-  test.state.outputOptions.name = name;
-  EXPECT_FALSE(CheckFile(test.context, boxes, 0, FileBoxes::kOutputBox));
+  EXPECT_FALSE(CheckOutputBox(test.context, boxes, 0, {name}).ok());
   EXPECT_EQ(test.messages.Texts(),
             std::vector<std::string>{"Access to file \r\"" + name + "\"\r denied."});
 }

@@ -211,7 +211,7 @@ TEST_F(RecoverOutputErrorTest, ReportsRefusedByTheFileSystemAreWrittenAgainUnder
   test.state.outputOptions.name = folder.path() + "/model.txt";
   test.state.outputOptions.text = true;
   test.state.outputOptions.print = true;
-  ResultReport report(test.context, test.state.inputFileLists[0]);
+  ResultReport report(test.context, test.state.outputOptions.name, test.state.inputFileLists[0]);
   ASSERT_TRUE(report.Write([](ReportFile& file) { file.Line("text report"); },
                            [](ReportFile& file) { file.Line("print report"); }));
   const fs::path text = report.FileList().substr(0, report.FileList().find('\r'));

@@ -15,21 +15,20 @@ using testing::TestContext;
 TEST(ReportFileError, EachCodeHasItsMessageAndFocus) {
   const struct {
     int code;
+    const char* name;
     int box;
     const char* text;
     std::vector<int> focused;
   } cases[] = {
-      {70, -1, "Access to file \r\"/out/r.txt\"\r denied.", {-1}},
-      {71, 1, "Disk not ready for file \r\"/in/b.txt\".", {}},
-      {61, 0, "Disk full for \r\"/in/a.txt\".", {0}},
-      {76, 1, "Path not found for \r\"/in/b.txt\".", {1}},
+      {70, "/out/r.txt", -1, "Access to file \r\"/out/r.txt\"\r denied.", {-1}},
+      {71, "/in/b.txt", 1, "Disk not ready for file \r\"/in/b.txt\".", {}},
+      {61, "/in/a.txt", 0, "Disk full for \r\"/in/a.txt\".", {0}},
+      {76, "/in/b.txt", 1, "Path not found for \r\"/in/b.txt\".", {1}},
   };
   for (const auto& c : cases) {
     TestContext test;
     RecordingFileBoxes boxes;
-    test.state.outputOptions.name = "/out/r.txt";
-    test.state.inputFileLists[0].names = {"/in/a.txt", "/in/b.txt", "", ""};
-    ReportFileError(test.context, boxes, c.code, 0, c.box);
+    ShowRefusedName(boxes, ReportFileError(test.context, c.code, c.name, 0, c.box));
     ASSERT_EQ(test.messages.shown.size(), 1u) << c.code;
     EXPECT_EQ(test.messages.shown[0].text, c.text);
     EXPECT_EQ(test.messages.shown[0].icon, MessageIcon::Warning);

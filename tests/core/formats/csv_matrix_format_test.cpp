@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,19 @@ ReadOutcome ReadCsv(std::string_view bytes, LabeledMatrix& matrix,
 }
 
 // One table of 2 x 2 in many spellings: each must give the same labels and values.
+// The text as UTF-16 with its byte order mark, as spreadsheet programs save
+// "Unicode text".
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
 TEST(CsvMatrixFormat, ReadsTheWideLayoutInEverySpelling) {
   struct Case {
     const char* what;
@@ -109,6 +123,17 @@ TEST(CsvMatrixFormat, ReadsTheWideLayoutInEverySpelling) {
        {"R1/Agri", "R2/Agri"},
        {"R1/Agri", "R2/Agri"},
        {1, 2, 3.5, 4}},
+      // UTF-16 was once read as "6 rows, 0 columns".
+      {"UTF-16, little-endian, tabs",
+       Utf16(u"\tCaf\u00e9\tMill\r\nCaf\u00e9\t1\t2\r\nMill\t3.5\t4\r\n", false),
+       {"Caf\u00e9", "Mill"},
+       {"Caf\u00e9", "Mill"},
+       {1, 2, 3.5, 4}},
+      {"UTF-16, big-endian, a character beyond 16 bits",
+       Utf16(u",\U0001F33E,Mill\r\nFarm,1,2\r\nMill,3.5,4\r\n", true),
+       {"Farm", "Mill"},
+       {"\U0001F33E", "Mill"},
+       {1, 2, 3.5, 4}},
       {"an empty part is left out of the join",
        ",,R1,R2\r\n,,Agri,\r\nR1,Agri,1,2\r\n,Agri,3.5,4\r\n",
        {"R1/Agri", "Agri"},
@@ -131,6 +156,19 @@ TEST(CsvMatrixFormat, ReadsTheWideLayoutInEverySpelling) {
     EXPECT_EQ(matrix.at(2, 1), c.values[2]) << c.what;
     EXPECT_EQ(matrix.at(2, 2), c.values[3]) << c.what;
   }
+}
+
+// Progress is told in the file's bytes, not the decoded text's, and ends at its end.
+TEST(CsvMatrixFormat, TellsTheProgressOfAUtf16FileInItsBytes) {
+  std::u16string text = u",Farm,Mill\r\n";
+  for (int row = 0; row < 20000; ++row) text += u"Mill,3.5,4\r\n";
+  const std::string bytes = Utf16(text, false);
+  LabeledMatrix matrix(2, 2);
+  const ReadOutcome outcome = ReadCsv(bytes, matrix);
+  ASSERT_GT(outcome.positions.size(), 1u);
+  EXPECT_TRUE(std::is_sorted(outcome.positions.begin(), outcome.positions.end()));
+  EXPECT_EQ(outcome.positions.back(), bytes.size());
+  EXPECT_EQ(matrix.at(2, 2), 4);
 }
 
 TEST(CsvMatrixFormat, RefusesADataCellThatHoldsNoNumberWithItsPlace) {
@@ -187,6 +225,52 @@ TEST(CsvMatrixFormat, TheLayoutOverridesTheDetection) {
   EXPECT_EQ(labelled.highestColumn, 1);
   EXPECT_EQ(narrow.rowLabel(2), FixedLabel("Mill/3"));
   EXPECT_EQ(narrow.at(2, 1), 4);
+}
+
+// A file of bare numbers once could not be read: its first row and column
+// were always labels. With no label rows (columns) the columns (rows) are
+// labelled by number.
+TEST(CsvMatrixFormat, ReadsBareNumbersWithoutLabelLines) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    int labelRows;
+    int labelColumns;
+    int rows;
+    int columns;
+    const char* rowLabel2;
+    const char* columnLabel2;
+    double last;
+  } cases[] = {
+      {"CSV", "1,2,3\r\n4,5,6\r\n", 0, 0, 2, 3, "2", "2", 6},
+      {"TSV", "1\t2\t3\n4\t5\t6\n", 0, 0, 2, 3, "2", "2", 6},
+      {"labels on the left only", "Farm,1,2\r\nMill,3,4\r\n", 0, 1, 2, 2, "Mill", "2", 4},
+      {"labels on top only", "Farm,Mill\r\n1,2\r\n3,4\r\n", 1, 0, 2, 2, "2", "Mill", 4},
+  };
+  for (const auto& c : cases) {
+    LabeledMatrix matrix(c.rows, c.columns);
+    WideTableLayout layout;
+    layout.labelRows = c.labelRows;
+    layout.labelColumns = c.labelColumns;
+    const ReadOutcome outcome = ReadCsv(c.bytes, matrix, layout);
+    ASSERT_EQ(outcome.status, Status::Ok) << c.what;
+    EXPECT_EQ(outcome.highestRow, c.rows) << c.what;
+    EXPECT_EQ(outcome.highestColumn, c.columns) << c.what;
+    EXPECT_EQ(matrix.at(1, 1), 1) << c.what;
+    EXPECT_EQ(matrix.at(c.rows, c.columns), c.last) << c.what;
+    EXPECT_EQ(matrix.rowLabel(2), FixedLabel(c.rowLabel2)) << c.what;
+    EXPECT_EQ(matrix.columnLabel(2), FixedLabel(c.columnLabel2)) << c.what;
+  }
+}
+
+// With no label rows, a text in the first row stands where a number should.
+TEST(CsvMatrixFormat, WithoutLabelRowsATextHeadIsRefused) {
+  LabeledMatrix matrix(2, 2);
+  WideTableLayout layout;
+  layout.labelRows = 0;
+  const ReadOutcome outcome = ReadCsv(",Farm\r\nFarm,1\r\n", matrix, layout);
+  EXPECT_EQ(outcome.status, Status::NotANumber);
+  EXPECT_EQ(outcome.place, "row 1, column 2 (B1)");
 }
 
 TEST(CsvMatrixFormat, SaysWhenALabelWasCut) {

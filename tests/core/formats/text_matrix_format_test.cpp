@@ -118,6 +118,12 @@ TEST(TextMatrixReader, StopsAtANumberNoDoubleHolds) {
       {"1,0,Farm\r\n1,2,1e999\r\n1,1,7\r\n", "line 2, row 1, column 2"},
       {"1,0,Farm\n\nabc\n1,2,-1E+400\n", "line 4, row 1, column 2"},
       {"1,0,Farm\n9,9,1e999\n", "line 2, row 9, column 9"},  // beyond the stated size too
+      // The spellings of what is no finite number once read as 0.
+      {"1,0,Farm\n1,2,NaN\n1,1,7\n", "line 2, row 1, column 2"},
+      {"1,0,Farm\n1,2,nan\n", "line 2, row 1, column 2"},
+      {"1,0,Farm\n1,2, -inf \n", "line 2, row 1, column 2"},
+      {"1,0,Farm\n1,2,+Infinity\r\n", "line 2, row 1, column 2"},
+      {"1,0,Farm\n1,2,INF\n", "line 2, row 1, column 2"},
   };
   for (const Case& c : cases) {
     LabeledMatrix matrix(5, 5);

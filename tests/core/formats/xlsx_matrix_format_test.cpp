@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/formats/xlsx_sheet_reader.h"
 #include "tests/core/formats/read_bytes.h"
 #include "tests/support/workbook_bytes.h"
 
@@ -41,7 +42,7 @@ FormatReadResult Read(const std::string& bytes, LabeledMatrix& matrix,
                       const WideTableLayout& layout = {}) {
   ByteReader reader(bytes);
   CellStore cells(matrix, matrix.rows(), matrix.columns(), 0);
-  return ReadXlsxMatrix(reader, cells, {}, layout);
+  return ReadXlsxMatrix(reader, cells, {}, layout, kDefaultAccountLimit);
 }
 
 TEST(XlsxMatrixFormat, ReadsStringsNumbersAndTheResultsOfFormulas) {
@@ -50,7 +51,7 @@ TEST(XlsxMatrixFormat, ReadsStringsNumbersAndTheResultsOfFormulas) {
       WorkbookBytes({{"Table", Table("<c r=\"B3\"><v>2E-3</v></c>")}}, kStrings, kStyles);
   const testing::ReadOutcome outcome = testing::ReadBytes(
       [](ByteReader& reader, CellStore& cells, const ReadProgress& progress) {
-        return ReadXlsxMatrix(reader, cells, progress, {});
+        return ReadXlsxMatrix(reader, cells, progress, {}, kDefaultAccountLimit);
       },
       bytes, matrix);
   ASSERT_EQ(outcome.status, Status::Ok) << outcome.place;
@@ -96,6 +97,82 @@ TEST(XlsxMatrixFormat, RefusesADataCellThatHoldsNoNumber) {
     EXPECT_EQ(result.reason, c.reason) << c.corner;
     EXPECT_EQ(result.place, "row 3, column 2 (B3)") << c.corner;
   }
+}
+
+// Row 2 of a 2 x 2 table given as its cells after the label Farm; row 3 is
+// Mill, 1, 2. A row of truth or error values once passed for a second label
+// row, and a formula never calculated read as 0.
+std::string FirstDataRow(const std::string& cells) {
+  return SheetXml(
+      "<row r=\"1\"><c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>1</v></c></row>"
+      "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c>" +
+      cells +
+      "</row><row r=\"3\"><c r=\"A3\" t=\"s\"><v>1</v></c><c r=\"B3\"><v>1</v></c>"
+      "<c r=\"C3\"><v>2</v></c></row>");
+}
+
+TEST(XlsxMatrixFormat, RefusesCellsThatHoldNoNumberWhereverTheyStand) {
+  const char* const kFormula =
+      "The file holds a formula without its result where a number should stand.";
+  const struct {
+    std::string cells;
+    std::string reason;
+    std::string place;
+  } cases[] = {
+      {"<c r=\"B2\" t=\"b\"><v>1</v></c><c r=\"C2\" t=\"b\"><v>0</v></c>",
+       "The file holds the truth value TRUE where a number should stand.", "row 2, column 2 (B2)"},
+      {"<c r=\"B2\"><v>5</v></c><c r=\"C2\" t=\"b\"><v>0</v></c>",
+       "The file holds the truth value FALSE where a number should stand.", "row 2, column 3 (C2)"},
+      {"<c r=\"B2\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c><c r=\"C2\" t=\"e\"><v>#N/A</v></c>",
+       "The file holds the error value #DIV/0! where a number should stand.",
+       "row 2, column 2 (B2)"},
+      {"<c r=\"B2\"><f>B3*2</f></c><c r=\"C2\"><f>C3*2</f></c>", kFormula, "row 2, column 2 (B2)"},
+      {"<c r=\"B2\"><v>5</v></c><c r=\"C2\"><f>B2+1</f></c>", kFormula, "row 2, column 3 (C2)"},
+      {"<c r=\"B2\"><f t=\"shared\" ref=\"B2:C2\" si=\"0\">B3</f><v>1</v></c>"
+       "<c r=\"C2\"><f t=\"shared\" si=\"0\"/></c>",
+       kFormula, "row 2, column 3 (C2)"},
+  };
+  for (const auto& c : cases) {
+    LabeledMatrix matrix(2, 2);
+    const FormatReadResult result =
+        Read(WorkbookBytes({{"Table", FirstDataRow(c.cells)}}, kStrings), matrix);
+    EXPECT_EQ(result.status, Status::NotANumber) << c.cells;
+    EXPECT_EQ(result.reason, c.reason) << c.cells;
+    EXPECT_EQ(result.place, c.place) << c.cells;
+  }
+}
+
+// A formula whose result is the empty text has a value, though an empty
+// one: its cell is empty, as one without a formula is.
+TEST(XlsxMatrixFormat, AFormulaOfEmptyTextIsAnEmptyCell) {
+  LabeledMatrix matrix(2, 2);
+  const std::string cells = "<c r=\"B2\" t=\"str\"><f>\"\"</f><v></v></c><c r=\"C2\"><v>4</v></c>";
+  const FormatReadResult result =
+      Read(WorkbookBytes({{"Table", FirstDataRow(cells)}}, kStrings), matrix);
+  ASSERT_EQ(result.status, Status::Ok) << result.reason;
+  EXPECT_EQ(matrix.at(1, 1), 0);
+  EXPECT_EQ(matrix.at(1, 2), 4);
+  EXPECT_EQ(matrix.at(2, 2), 2);
+}
+
+// A sheet part is bounded by the largest table the account limit allows,
+// labels included, so every workbook Corvane writes under a limit reads back.
+TEST(XlsxMatrixFormat, TheSheetBoundGrowsWithTheAccountLimit) {
+  const size_t kFloor = size_t{512} << 20;
+  const struct {
+    int limit;
+    size_t least;
+  } cases[] = {
+      {kDefaultAccountLimit, kFloor},
+      {5001, size_t{5002} * 5002 * kMostCellBytes},
+      {kHighestAccountLimit, size_t{16384} * 16384 * kMostCellBytes},
+  };
+  for (const auto& c : cases) {
+    EXPECT_GE(MostSheetBytes(c.limit), c.least) << c.limit;
+    EXPECT_GE(MostSheetBytes(c.limit), kFloor) << c.limit;
+  }
+  EXPECT_EQ(MostSheetBytes(kDefaultAccountLimit), kFloor) << "the default keeps its bound";
+  EXPECT_LT(MostSheetBytes(5001), MostSheetBytes(5002));
 }
 
 TEST(XlsxMatrixFormat, ReadsTheFirstSheetOrTheOneNamed) {
@@ -250,7 +327,7 @@ TEST(XlsxMatrixFormat, AFarCellCountsWithoutBeingHeld) {
                  "<row r=\"1048576\"><c r=\"XFD1048576\"><v>5</v></c></row>")}});
   const testing::ReadOutcome outcome = testing::ReadBytes(
       [](ByteReader& reader, CellStore& cells, const ReadProgress& progress) {
-        return ReadXlsxMatrix(reader, cells, progress, {});
+        return ReadXlsxMatrix(reader, cells, progress, {}, kDefaultAccountLimit);
       },
       bytes, matrix);
   EXPECT_EQ(outcome.status, Status::Ok);

@@ -12,6 +12,8 @@
 
 #include "core/files/file_error.h"
 #include "core/formats/xlsx_matrix_format.h"
+#include "core/formats/xlsx_package.h"
+#include "core/formats/xlsx_sheet_reader.h"
 #include "tests/core/formats/read_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/test_context.h"
@@ -94,7 +96,7 @@ TEST_F(XlsxMatrixWriterTest, EveryNumberReadsBackToTheLastBit) {
   LabeledMatrix back(m.rows(), m.columns());
   const testing::ReadOutcome outcome = testing::ReadBytes(
       [](ByteReader& reader, CellStore& cells, const ReadProgress& progress) {
-        return ReadXlsxMatrix(reader, cells, progress, {});
+        return ReadXlsxMatrix(reader, cells, progress, {}, kDefaultAccountLimit);
       },
       testing::ReadFileBytes(target), back);
   ASSERT_EQ(outcome.status, FormatReadResult::Status::Ok) << outcome.place;
@@ -108,13 +110,76 @@ TEST_F(XlsxMatrixWriterTest, EveryNumberReadsBackToTheLastBit) {
   }
 }
 
+// The reader bounds a sheet part by kMostCellBytes a cell of the largest
+// table: the longest number cell Corvane writes must fit it even on the last
+// row an account limit allows, whose number has three digits more than the
+// rows here (a 5,001 x 5,001 workbook once failed to read back).
+TEST_F(XlsxMatrixWriterTest, TheLongestCellFitsTheBytesTheReaderAllowsACell) {
+  LabeledMatrix m(12, 703);  // up to column AAB: three letters
+  for (int r = 1; r <= m.rows(); ++r) {
+    for (int c = 1; c <= m.columns(); ++c) m.at(r, c) = -2.2250738585072014e-308;
+  }
+  ASSERT_EQ(Write(m), 0);
+  std::string xml;
+  const std::string bytes = testing::ReadFileBytes(target);
+  XlsxPackage package(bytes);
+  ASSERT_EQ(package.Stream("xl/worksheets/sheet1.xml", kMostSheetBytes,
+                           [&xml](std::string_view chunk) {
+                             xml += chunk;
+                             return true;
+                           }),
+            XlsxPackage::Outcome::Read);
+  const size_t lastRow = xml.find("<row r=\"13\"");
+  ASSERT_NE(lastRow, std::string::npos);
+  size_t longest = 0;
+  for (size_t at = xml.find("<c ", lastRow); at != std::string::npos;
+       at = xml.find("<c ", at + 1)) {
+    longest = std::max(longest, xml.find("</c>", at) + 4 - at);
+  }
+  EXPECT_LE(longest + 3, kMostCellBytes);
+  EXPECT_NE(xml.find("r=\"AAB13\""), std::string::npos);
+}
+
+// Labels with control characters once came back as "_x0001_".
+TEST_F(XlsxMatrixWriterTest, LabelsWithControlCharactersReadBackAsTheyWere) {
+  const std::string labels[] = {std::string("a\x01"
+                                            "b"),
+                                "tab\there", "two\r\nlines",
+                                std::string("\x1f"
+                                            "end"),
+                                "_x0041_"};
+  const int count = static_cast<int>(std::size(labels));
+  LabeledMatrix m(count, count);
+  for (int i = 1; i <= count; ++i) {
+    m.setRowLabel(i, labels[i - 1]);
+    m.setColumnLabel(i, labels[count - i]);
+    m.at(i, i) = i;
+  }
+  ASSERT_EQ(Write(m), 0);
+  LabeledMatrix back(count, count);
+  const testing::ReadOutcome outcome = testing::ReadBytes(
+      [](ByteReader& reader, CellStore& cells, const ReadProgress& progress) {
+        return ReadXlsxMatrix(reader, cells, progress, {}, kDefaultAccountLimit);
+      },
+      testing::ReadFileBytes(target), back);
+  ASSERT_EQ(outcome.status, FormatReadResult::Status::Ok) << outcome.place;
+  for (int i = 1; i <= count; ++i) {
+    EXPECT_EQ(back.rowLabel(i), m.rowLabel(i)) << i;
+    EXPECT_EQ(back.columnLabel(i), m.columnLabel(i)) << i;
+  }
+}
+
 TEST_F(XlsxMatrixWriterTest, AFailedWorkbookLeavesTheOldFileAsItWas) {
   testing::WriteFileBytes(target, "old workbook");
   int code = 0;
+  ::testing::internal::CaptureStderr();
   {
     testing::FileSizeLimit limit(2000);
     code = Write(Sample(40, 40));
   }
+  // The failure is the caller's to say, in Corvane's words: the library's
+  // own "[ERROR]" line never reaches standard error.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_NE(code, 0);
   EXPECT_EQ(testing::ReadFileBytes(target), "old workbook");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)

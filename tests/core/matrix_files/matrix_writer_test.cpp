@@ -240,7 +240,9 @@ TEST_F(MatrixWriterTest, AFullDiskMidwayLeavesEveryOldOutputAsItWas) {
   ASSERT_GT(second, first + 100);
   for (const std::string& name : names) testing::WriteFileBytes(folder.File(name), "old " + name);
   t.messages.shown.clear();
-  t.messages.Answer(MessageAnswer::No);
+  t.messages.Answer(MessageAnswer::Yes);  // replace RESUL2.wk1
+  t.messages.Answer(MessageAnswer::Yes);  // and RESUL3.wk1
+  t.messages.Answer(MessageAnswer::No);   // no second try after the full disk
   {
     testing::FileSizeLimit limit((first + second) / 2);
     t.state.outputOptions = {false, false, true, false, folder.File("RESULT.OUT")};
@@ -252,10 +254,16 @@ TEST_F(MatrixWriterTest, AFullDiskMidwayLeavesEveryOldOutputAsItWas) {
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 4)
       << "no temporary file is left behind";
-  ASSERT_EQ(t.messages.shown.size(), 1u);
-  EXPECT_NE(t.messages.shown[0].text.find("\rFile: " + folder.File("RESUL2.wk1") + "\r"),
+  // The worksheets after the first are named by the writer: replacing them
+  // was asked first.
+  ASSERT_EQ(t.messages.shown.size(), 3u);
+  EXPECT_EQ(t.messages.shown[0].text,
+            "File " + folder.File("RESUL2.wk1") + " exists.\rReplace existing file?");
+  EXPECT_EQ(t.messages.shown[1].text,
+            "File " + folder.File("RESUL3.wk1") + " exists.\rReplace existing file?");
+  EXPECT_NE(t.messages.shown[2].text.find("\rFile: " + folder.File("RESUL2.wk1") + "\r"),
             std::string::npos)
-      << "names the file that failed: " << t.messages.shown[0].text;
+      << "names the file that failed: " << t.messages.shown[2].text;
 }
 
 TEST_F(MatrixWriterTest, AWorksheetThatIsAnInputEndsTheRunWithNothingWritten) {
@@ -273,6 +281,55 @@ TEST_F(MatrixWriterTest, AWorksheetThatIsAnInputEndsTheRunWithNothingWritten) {
     EXPECT_EQ(testing::ReadFileBytes(folder.File(name)), "old " + name) << name;
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+// The names of a set's later files come from the writer, not from the
+// user: each gets the checks of the output name before anything is written.
+// Each case writes the output "ww" beside an old w3.wk1 and an old a2.txt
+// (the input of the run where `a2IsInput` says so, else a folder's name).
+TEST_F(MatrixWriterTest, NamesTheWriterDerivesAreCheckedBeforeAnythingIsWritten) {
+  namespace fs = std::filesystem;
+  const std::string another = "\rChoose another output name.";
+  const struct {
+    const char* what;
+    const char* output;
+    bool smallFiles;
+    bool a2IsInput;
+    MessageAnswer answer;
+    bool passes;
+    std::string said;
+  } cases[] = {
+      {"an old worksheet kept", "ww", false, true, MessageAnswer::No, false,
+       "File " + folder.File("w3.wk1") + " exists.\rReplace existing file?"},
+      {"an old worksheet replaced", "ww", false, true, MessageAnswer::Yes, true,
+       "File " + folder.File("w3.wk1") + " exists.\rReplace existing file?"},
+      {"a small file's second half is an input", "ab", true, true, MessageAnswer::Yes, false,
+       "File " + folder.File("a2.txt") + " is an input file of this run." + another},
+      {"a small file's second half is a folder", "ab", true, false, MessageAnswer::Yes, false,
+       "The name of file a2.txt is invalid.\rIt is the name of a folder."},
+  };
+  for (const auto& c : cases) {
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+    testing::WriteFileBytes(folder.File("w3.wk1"), "old w3");
+    if (c.a2IsInput) {
+      testing::WriteFileBytes(folder.File("a2.txt"), "the table");
+    } else {
+      fs::create_directory(folder.File("a2.txt"));
+    }
+    t.state.inputFileLists[0].names = {folder.File("a2.txt"), "", "", ""};
+    t.state.inputFileLists[0].last = 0;
+    t.state.taskCode = c.smallFiles ? -3 : 0;
+    t.messages.shown.clear();
+    t.messages.Answer(c.answer);
+    t.state.outputOptions = {false, c.smallFiles, !c.smallFiles, false, folder.File(c.output)};
+    Write(SampleMatrix(2, 600, 9));
+    EXPECT_EQ(written, c.passes) << c.what;
+    EXPECT_EQ(t.messages.shown.at(0).text, c.said) << c.what;
+    EXPECT_EQ(failure, c.passes ? "" : c.said) << c.what;
+    EXPECT_EQ(testing::ReadFileBytes(folder.File("w3.wk1")) == "old w3", !c.passes) << c.what;
+    EXPECT_EQ(fs::exists(folder.File("ww.wk1")), c.passes) << c.what;
+    EXPECT_FALSE(fs::exists(folder.File("ab.txt"))) << c.what;
+  }
 }
 
 // A worksheet holds 8,192 rows with its label row: one matrix row more is

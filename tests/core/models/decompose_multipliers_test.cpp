@@ -11,6 +11,7 @@
 #include "core/models/sam_model.h"
 #include "core/models/sam_prices.h"
 #include "core/numeric/matrix_product.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/sam_table.h"
 #include "tests/support/test_context.h"
 
@@ -196,6 +197,70 @@ TEST_F(DecomposeMultipliersTest, WideWorksheetSetsOfThePartsKeepApartByTheirNumb
   std::sort(written.begin(), written.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(written, expected);
+}
+
+// The multipliers and their parts are one set: a run that cannot write one
+// of them writes none, leaves every old file as it was and is not solved.
+// The old files are run/MULT.* and run/M3.*.
+TEST_F(DecomposeMultipliersTest, AFailedSetLeavesEveryOldFileAsItWas) {
+  namespace fs = std::filesystem;
+  const int n = 256;
+  LabeledMatrix wide(n, n);
+  for (int k = 1; k < n; ++k) wide.at(k, k) = wide.at(n, k) = 1;
+  const struct {
+    const char* what;
+    LabeledMatrix table;
+    SamRequest request;
+    const char* output;
+    int fileSizeLimit;  // 0: none
+    std::vector<std::string> said;
+  } cases[] = {
+      // MX's second worksheet is M2.wk1, the name of a part.
+      {"a worksheet set meets a part",
+       wide,
+       SamTableRequest(n, {n}, {2, 128}),
+       "run/MX.wk1",
+       0,
+       {"File " + folder.File("run/M2.wk1") +
+        " would be written twice by this run.\rChoose another output name."}},
+      {"a full disk",
+       SamTable(),
+       SamTableRequest(4, {3, 4}, {2}),
+       "run/MULT.wk1",
+       100,
+       {"File " + folder.File("run/M3.wk1") + " exists.\rReplace existing file?"}},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder.File("run"));
+    fs::create_directory(folder.File("run"));
+    for (const char* old : {"run/MX.wk1", "run/MULT.wk1", "run/M3.wk1"}) {
+      testing::WriteFileBytes(folder.File(old), old);
+    }
+    TestContext run;
+    run.state.errorTitle = "SAM Model Error";
+    run.state.multipliersOnly = true;
+    run.state.outputOptions = {false, false, true, false, folder.File(c.output)};
+    run.messages.Answer(MessageAnswer::Yes);  // replace M3.wk1
+    run.messages.Answer(MessageAnswer::No);   // and do not try again after a full disk
+    LabeledMatrix sam = c.table;
+    {
+      testing::FileSizeLimit limit(c.fileSizeLimit > 0 ? c.fileSizeLimit : RLIM_INFINITY);
+      EXPECT_FALSE(RunSamModel(run.context, sam, c.request).solved) << c.what;
+    }
+    const std::vector<std::string> said = run.messages.Texts();
+    ASSERT_GE(said.size(), c.said.size()) << c.what;
+    EXPECT_EQ(std::vector<std::string>(said.begin(), said.begin() + c.said.size()), c.said)
+        << c.what;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.File("run"))) {
+      left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"M3.wk1", "MULT.wk1", "MX.wk1"})) << c.what;
+    for (const char* old : {"run/MX.wk1", "run/MULT.wk1", "run/M3.wk1"}) {
+      EXPECT_EQ(testing::ReadFileBytes(folder.File(old)), old) << c.what;
+    }
+  }
 }
 
 TEST(NumberedFileName, AppendsTheNumberWhenAskedTo) {

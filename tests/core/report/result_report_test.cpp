@@ -64,11 +64,11 @@ class ResultReportTest : public ::testing::Test {
 };
 
 TEST_F(ResultReportTest, WritesBothReportsUnderTheBaseName) {
-  ResultReport report(t.context, t.state.inputFileLists[0]);
+  ResultReport report(t.context, t.state.outputOptions.name, t.state.inputFileLists[0]);
   ASSERT_TRUE(WriteModelReports(report));
   testing::ExpectGolden(Written("run.txt"), "model_report.txt");
   testing::ExpectGolden(Written("run.prn"), "model_report.prn");
-  EXPECT_EQ(t.state.outputOptions.name, "run");
+  EXPECT_EQ(t.state.outputOptions.name, "run.old.txt") << "the output name stays as typed";
   EXPECT_EQ(report.FileList(), "run.txt\rrun.prn");
   EXPECT_EQ(report.LastName(), "run.prn");
   EXPECT_EQ(t.state.reportPath, "run.txt");
@@ -94,7 +94,7 @@ TEST_F(ResultReportTest, WritesOnlyTheChosenReports) {
     t.state.outputOptions.name = "run.txt";
     t.state.outputOptions.text = c.text;
     t.state.outputOptions.print = c.print;
-    ResultReport report(t.context, t.state.inputFileLists[0]);
+    ResultReport report(t.context, t.state.outputOptions.name, t.state.inputFileLists[0]);
     ASSERT_TRUE(WriteModelReports(report));
     EXPECT_EQ(fs::exists("run.txt"), c.txtExists);
     EXPECT_EQ(fs::exists("run.prn"), c.prnExists);
@@ -107,10 +107,11 @@ TEST_F(ResultReportTest, WritesOnlyTheChosenReports) {
 TEST_F(ResultReportTest, AFileErrorGoesToTheRecoveryWithTheFailingName) {
   t.state.outputOptions.name = "missing/run.txt";
   std::vector<std::pair<int, std::string>> seen;
-  ResultReport report(t.context, t.state.inputFileLists[0], [&](RunContext&, int code, std::string& name) {
-    seen.emplace_back(code, name);
-    return Recovery::GiveUp;
-  });
+  ResultReport report(t.context, t.state.outputOptions.name, t.state.inputFileLists[0],
+                      [&](RunContext&, int code, std::string& name) {
+                        seen.emplace_back(code, name);
+                        return Recovery::GiveUp;
+                      });
   EXPECT_FALSE(WriteModelReports(report));
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NE(seen[0].first, 0);
@@ -121,7 +122,7 @@ TEST_F(ResultReportTest, AFileErrorGoesToTheRecoveryWithTheFailingName) {
 
 TEST_F(ResultReportTest, TheProgramsRecoveryReportsTheError) {
   t.state.outputOptions.name = "missing/run";
-  ResultReport report(t.context, t.state.inputFileLists[0]);
+  ResultReport report(t.context, t.state.outputOptions.name, t.state.inputFileLists[0]);
   EXPECT_FALSE(WriteModelReports(report));
   ASSERT_EQ(t.messages.shown.size(), 1u);
 }
@@ -130,7 +131,7 @@ TEST_F(ResultReportTest, AFullDiskInThePrintReportLeavesBothOldReportsAsTheyWere
   testing::WriteFileBytes("run.txt", "old text report");
   testing::WriteFileBytes("run.prn", "old print report");
   t.messages.Answer(MessageAnswer::No);
-  ResultReport report(t.context, t.state.inputFileLists[0]);
+  ResultReport report(t.context, t.state.outputOptions.name, t.state.inputFileLists[0]);
   {
     testing::FileSizeLimit limit(1000);
     EXPECT_FALSE(report.Write([](ReportFile& text) { text.Line("a short new text report"); },
@@ -151,7 +152,7 @@ TEST_F(ResultReportTest, AReportThatWouldReplaceAnInputIsNeverWritten) {
   t.state.inputFileLists[0].names = {"table.prn", "", "", ""};
   t.state.inputFileLists[0].last = 0;
   t.state.outputOptions.name = "table.txt";
-  ResultReport report(t.context, t.state.inputFileLists[0]);
+  ResultReport report(t.context, t.state.outputOptions.name, t.state.inputFileLists[0]);
   EXPECT_FALSE(WriteModelReports(report));
   EXPECT_EQ(t.messages.Texts(),
             std::vector<std::string>{
@@ -172,11 +173,12 @@ std::string Renamed(const std::string& goldenName, const std::string& stem) {
 TEST_F(ResultReportTest, ARetryWritesBothReportsAgainFromTheStart) {
   fs::create_directory("run.prn");  // the print report cannot replace a folder
   std::vector<std::string> failing;
-  ResultReport report(t.context, t.state.inputFileLists[0], [&](RunContext&, int, std::string& name) {
-    failing.push_back(name);
-    name = "new.prn";
-    return Recovery::WriteAgain;
-  });
+  ResultReport report(t.context, t.state.outputOptions.name, t.state.inputFileLists[0],
+                      [&](RunContext&, int, std::string& name) {
+                        failing.push_back(name);
+                        name = "new.prn";
+                        return Recovery::WriteAgain;
+                      });
   ASSERT_TRUE(WriteModelReports(report));
   EXPECT_EQ(failing, std::vector<std::string>{"run.prn"});
   EXPECT_EQ(textWritings, 2);
@@ -185,7 +187,7 @@ TEST_F(ResultReportTest, ARetryWritesBothReportsAgainFromTheStart) {
   EXPECT_EQ(Written("new.prn"), Renamed("model_report.prn", "new"));
   EXPECT_EQ(report.FileList(), "new.txt\rnew.prn");
   EXPECT_EQ(t.state.reportPath, "new.txt");
-  EXPECT_EQ(t.state.outputOptions.name, "new");
+  EXPECT_EQ(t.state.outputOptions.name, "run.old.txt") << "the output name stays as typed";
 }
 
 }  // namespace

@@ -36,69 +36,66 @@ TEST(SheetNumberFormat, DecimalPatternsAndCodes) {
   EXPECT_EQ(format.width, 12);
 }
 
+struct ShownCase {
+  const char* text;
+  const char* pattern;
+  const char* shown;
+};
+
+TEST(ShownText, NumbersShowInThePatternAndTextsAsTheyAre) {
+  const ShownCase cases[] = {
+      {"1234.5678", "0.000000E+00", "1.234568E+03"},
+      {"0", "0.000000E+00", "0"},
+      {"1234.5", "0.000000E+00", "1.234500E+03"},
+      {"-2.5E-3", "0.000000E+00", "-2.500000E-03"},
+      {"", "0.000000E+00", ""},
+      {"0.4", "###", ""},  // 0.4 has no significant digit left
+      {"1234.5", "###", "1235"},
+      {"1234.5", "###.00", "1234.50"},
+      {"0.4", "###.00", ".40"},
+      {"16857977", "0.000000E+00", "1.685798E+07"},
+      // A label that starts with a number shows that number, one that does not stays.
+      {"1990", "0.000000E+00", "1.990000E+03"},
+      {"Food", "0.000000E+00", "Food"},
+      {"12 farms", "###", "12"},
+      // No formatting shows every text as the cell holds it.
+      {"1234.5678", "", "1234.5678"},
+      {"-2.5E-3", "", "-2.5E-3"},
+      {"12 farms", "", "12 farms"},
+  };
+  for (const ShownCase& c : cases) {
+    EXPECT_EQ(ShownText(c.text, c.pattern), c.shown)
+        << "\"" << c.text << "\" in \"" << c.pattern << "\"";
+  }
+}
+
 // A 3 x 3 matrix with its labels: grid rows and columns 0..4.
 SheetCells SmallSheet() {
   SheetCells cells(5, 5);
   cells.SetText(1, 2, "1990");
-  cells.SetText(1, 3, "Food");
   cells.SetText(2, 1, "12 farms");
-  cells.SetText(2, 2, "1234.5678");
-  cells.SetText(2, 3, "0");
-  cells.SetText(3, 2, "0.4");
-  cells.SetText(3, 3, "1234.5");
-  cells.SetText(4, 4, "-2.5E-3");
+  cells.SetText(2, 2, "16857977");
+  cells.SetText(3, 3, "1234.5678");
   return cells;
 }
 
-struct ApplyCase {
-  const char* pattern;
-  int row;
-  int column;
-  const char* text;
-};
-
-TEST(ApplyNumberFormat, RewritesNumbersAndLeavesZerosAndTexts) {
-  const ApplyCase cases[] = {
-      {"0.000000E+00", 2, 2, "1.234568E+03"},
-      {"0.000000E+00", 2, 3, "0"},
-      {"0.000000E+00", 3, 3, "1.234500E+03"},
-      {"0.000000E+00", 4, 4, "-2.500000E-03"},
-      {"0.000000E+00", 3, 4, ""},
-      {"###", 3, 2, ""},  // 0.4 has no significant digit left
-      {"###", 3, 3, "1235"},
-      {"###.00", 3, 3, "1234.50"},
-      {"###.00", 3, 2, ".40"},
-      {"", 2, 2, "1234.5678"},
-      {"", 4, 4, "-.0025"},
-      // Unfrozen labels are rewritten too: a label that starts with a
-      // number becomes that number, one that does not stays.
-      {"0.000000E+00", 1, 2, "1.990000E+03"},
-      {"0.000000E+00", 1, 3, "Food"},
-      {"", 2, 1, "12"},
-  };
-  for (const ApplyCase& c : cases) {
-    SheetCells cells = SmallSheet();
-    ApplyNumberFormat(cells, c.pattern, {1, 1, 2000});
-    EXPECT_EQ(cells.Text(c.row, c.column), c.text)
-        << "cell " << c.row << "," << c.column << " in \"" << c.pattern << "\"";
+// A format that dropped digits from the cells would save 16857977 as
+// 16857980 once the format was taken off again.
+TEST(ApplyNumberFormat, CellsKeepTheirFullValue) {
+  SheetCells cells = SmallSheet();
+  ApplyNumberFormat(cells, {1, 2000});
+  const SheetCells untouched = SmallSheet();
+  for (int row = 0; row < cells.rows(); ++row) {
+    for (int column = 0; column < cells.columns(); ++column) {
+      EXPECT_EQ(cells.Text(row, column), untouched.Text(row, column)) << row << "," << column;
+    }
   }
 }
 
-TEST(ApplyNumberFormat, DroppedDigitsAreGoneForGood) {
-  SheetCells cells = SmallSheet();
-  ApplyNumberFormat(cells, kScientificPattern, {1, 1, 2000});
-  ApplyNumberFormat(cells, "", {1, 1, 2000});
-  EXPECT_EQ(cells.Text(2, 2), "1234.568");
-  EXPECT_EQ(cells.Text(2, 3), "0");
-}
-
-TEST(ApplyNumberFormat, FrozenTitlesKeepTheirTextAndColumnsTakeTheWidth) {
+TEST(ApplyNumberFormat, ColumnsFromTheFirstUnfrozenTakeTheWidth) {
   SheetCells cells = SmallSheet();
   cells.SetRightAligned(3, false);
-  ApplyNumberFormat(cells, kScientificPattern, {2, 2, 1700});
-  EXPECT_EQ(cells.Text(1, 2), "1990");
-  EXPECT_EQ(cells.Text(2, 1), "12 farms");
-  EXPECT_EQ(cells.Text(2, 2), "1.234568E+03");
+  ApplyNumberFormat(cells, {2, 1700});
   for (int column = 2; column <= 4; ++column) {
     EXPECT_EQ(cells.Width(column), 1700) << column;
     EXPECT_TRUE(cells.RightAligned(column)) << column;

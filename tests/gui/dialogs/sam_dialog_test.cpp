@@ -240,6 +240,35 @@ class SamDialogTest : public QObject {
       QVERIFY2(std::filesystem::exists(t.folder.File(std::string(part) + ".txt")), part);
     }
   }
+
+  // The parts are named by the run, not in the output box: an existing one is
+  // replaced only after the question, and the run writes all its files or
+  // none.
+  void anExistingPartIsReplacedOnlyAfterTheQuestion() {
+    struct Case {
+      MessageAnswer answer;
+      bool written;
+    };
+    for (const Case c : {Case{MessageAnswer::No, false}, Case{MessageAnswer::Yes, true}}) {
+      Prices t;
+      t.state.multipliersOnly = true;
+      const std::string part = t.folder.File("M2.txt");
+      corvane::testing::WriteFileBytes(part, "old part");
+      t.messages.Answer(c.answer);
+      t.WhileShown([&] {
+        t.MarkTheTable({});
+        t.Mark(2, {0, 1});
+        t.dialog.okButton()->click();
+      });
+      QCOMPARE(t.messages.shown[0].text, "File " + part + " exists.\rReplace existing file?");
+      QCOMPARE(t.messages.shown[0].title, std::string("File Confirm"));
+      QCOMPARE(t.messages.shown[0].buttons, corvane::MessageButtons::YesNoCancel);
+      QCOMPARE(t.messages.shown.size(), static_cast<size_t>(c.written ? 8 : 1));
+      QCOMPARE(ReadFileBytes(part) == "old part", !c.written);
+      QCOMPARE(std::filesystem::exists(t.folder.File("SAM.txt")), c.written);
+      QCOMPARE(std::filesystem::exists(t.folder.File("M1.txt")), c.written);
+    }
+  }
 };
 
 QTEST_MAIN(SamDialogTest)

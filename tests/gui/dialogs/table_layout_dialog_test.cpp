@@ -37,17 +37,22 @@ class TableLayoutDialogTest : public QObject {
 
     int shownColumns = -1;
     QString shownSheet;
+    QString shownNone;
     WhileShown(
         dialog, [&dialog] { dialog.Open(); },
         [&] {
           shownColumns = dialog.labelColumns()->value();
           shownSheet = dialog.sheet()->text();
-          dialog.labelRows()->setValue(0);  // back to Automatic
+          dialog.labelRows()->setValue(dialog.labelRows()->minimum());  // back to Automatic
+          dialog.labelColumns()->setValue(0);                           // a table of bare numbers
+          shownNone = dialog.labelColumns()->text();
           dialog.okButton()->click();
         });
     QCOMPARE(shownColumns, 3);
     QCOMPARE(shownSheet, QString("Table 2"));
-    QCOMPARE(layout.labelRows, 0);
+    QCOMPARE(shownNone, QString("0"));
+    QCOMPARE(layout.labelRows, WideTableLayout::kDetect);
+    QCOMPARE(layout.labelColumns, 0);
   }
 
   void cancelLeavesTheLayoutAsItWas() {

@@ -11,14 +11,27 @@ class ResultsTextTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void longReportShowsExactlyItsFirstCharacters() {
-    // 800 lines of 42 characters: the cut falls inside line 756.
-    const QString file = QString::fromStdString(corvane::testing::NumberedReport(800));
-    const corvane::ShownReport shown = ShownReportText(file);
-    QVERIFY(shown.cut);
-    QCOMPARE(shown.text.size(), kShownReportCharacters);
-    QCOMPARE(shown.text, file.left(kShownReportCharacters));
-    QVERIFY(!shown.text.endsWith(QLatin1String("\r\n")));
+  // A cut inside a line once showed "541.48279" where the file had 541.48279568.
+  void longReportIsCutBeforeALineEnd_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("shown");
+    const QString numbered = QString::fromStdString(corvane::testing::NumberedReport(800));
+    // 42 characters a line: line 756 crosses the limit, so 755 show.
+    QTest::newRow("numbered lines") << numbered << numbered.left(755 * 42 - 2);
+    const QString head(kShownReportCharacters - 7, QLatin1Char('a'));
+    QTest::newRow("number across the limit") << head + "\r\n541.48279568\r\nnext" << head;
+    const QString full = QString(kShownReportCharacters - 10, QLatin1Char('x')) + "\r\n12345678";
+    QTest::newRow("line ending at the limit") << full + "\r\ntail" << full;
+    QTest::newRow("LF ending at the limit")
+        << QString(full).replace("\r\n", "\n") + "\ntail" << full;
+  }
+
+  void longReportIsCutBeforeALineEnd() {
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+    const corvane::ShownReport report = ShownReportText(file);
+    QVERIFY(report.cut);
+    QCOMPARE(report.text, shown);
   }
 
   void shortReportsShowWhole_data() {

@@ -56,8 +56,9 @@ class ResultsWindowTest : public QObject {
     QCOMPARE(window->notice()->text(),
              QString("Use other software to read the remainder of the results from file."));
     const QString shown = window->resultsBox()->toPlainText();
-    QCOMPARE(shown, QString::fromStdString(report.substr(0, corvane::kShownReportCharacters))
-                        .replace("\r\n", "\n"));
+    // Whole lines only: up to the last line end within the limit.
+    const size_t lastLineEnd = report.rfind("\r\n", corvane::kShownReportCharacters);
+    QCOMPARE(shown, QString::fromStdString(report.substr(0, lastLineEnd)).replace("\r\n", "\n"));
     window->print();
     QCOMPARE(PdfPageCount(f.pdf), 18);  // 1000 lines at 58 a page
     QVERIFY(f.messages.shown.empty());

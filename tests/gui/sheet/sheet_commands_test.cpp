@@ -65,6 +65,10 @@ struct Sheet {
   std::string Text(int row, int column) const {
     return std::string(grid.cells().Text(row, column));
   }
+  // What the table shows of a cell that is not frozen.
+  QString Shown(int row, int column) {
+    return grid.sheetModel().CellIndex(row, column).data().toString();
+  }
 };
 
 }  // namespace
@@ -252,25 +256,27 @@ class SheetCommandsTest : public QObject {
     QCOMPARE(sheet.grid.rows(), 1024);
   }
 
-  void scientificThenNoFormattingKeepsTheDroppedDigitsDropped() {
+  void scientificShowsTheNumbersAndNoFormattingShowsThemWhole() {
     Sheet sheet;
     sheet.grid.cells().SetText(2, 2, "1234.5678");
     sheet.grid.cells().SetText(3, 2, "0");
     sheet.grid.cells().SetText(1, 2, "1990");
     sheet.grid.SetCurrentCell(4, 3);
     sheet.commands.Scientific();
-    QCOMPARE(sheet.Text(2, 2), std::string("1.234568E+03"));
-    QCOMPARE(sheet.Text(1, 2), std::string("1.990000E+03"));  // the labels row is not frozen
+    QCOMPARE(sheet.Shown(2, 2), QString("1.234568E+03"));
+    QCOMPARE(sheet.Shown(1, 2), QString("1.990000E+03"));  // the labels row is not frozen
+    QCOMPARE(sheet.Text(2, 2), std::string("1234.5678"));
+    QCOMPARE(sheet.Text(1, 2), std::string("1990"));
     QCOMPARE(sheet.state.numberFormat.pattern, std::string("0.000000E+00"));
     QCOMPARE(sheet.state.numberFormat.code, std::string());
     // Wide enough for the pattern's text beside the cell's margins.
     const int margins = 2 * (sheet.grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     QVERIFY(sheet.grid.columnWidth(1) >
             sheet.grid.fontMetrics().horizontalAdvance("1.234568E+03") + margins);
-    QCOMPARE(sheet.grid.sheetModel().index(1, 1).data().toString(), QString("1.234568E+03"));
     sheet.commands.NoFormatting();
-    QCOMPARE(sheet.Text(2, 2), std::string("1234.568"));
-    QCOMPARE(sheet.Text(3, 2), std::string("0"));
+    QCOMPARE(sheet.Shown(2, 2), QString("1234.5678"));
+    QCOMPARE(sheet.Shown(3, 2), QString("0"));
+    QCOMPARE(sheet.Text(2, 2), std::string("1234.5678"));
     QVERIFY(sheet.grid.columnWidth(1) >
             sheet.grid.fontMetrics().horizontalAdvance("123456789.12345678910") + margins);
     QCOMPARE(sheet.changed.count(), 2);
@@ -284,8 +290,10 @@ class SheetCommandsTest : public QObject {
     sheet.grid.cells().SetText(2, 1, "2001 farms");
     sheet.grid.SetFixed(2, 2);
     sheet.commands.Scientific();
-    QCOMPARE(sheet.Text(1, 2), std::string("1990"));
-    QCOMPARE(sheet.Text(2, 1), std::string("2001 farms"));
+    const corvane::SheetModel& model = sheet.grid.sheetModel();
+    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QString("1\n1990"));
+    QCOMPARE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
+             QString("1  2001 farms"));
   }
 
   void decimalRemembersItsValuesAndEmptiesSmallNumbers() {
@@ -294,8 +302,10 @@ class SheetCommandsTest : public QObject {
     sheet.grid.cells().SetText(3, 2, "1234.5");
     // First shown, the boxes offer the lowest values their ranges allow.
     sheet.Confirm(&SheetCommands::Decimal, "Number Format", "4 0");
-    QCOMPARE(sheet.Text(2, 2), std::string());
-    QCOMPARE(sheet.Text(3, 2), std::string("1235"));
+    QCOMPARE(sheet.Shown(2, 2), QString());
+    QCOMPARE(sheet.Shown(3, 2), QString("1235"));
+    QCOMPARE(sheet.Text(2, 2), std::string("0.4"));
+    QCOMPARE(sheet.Text(3, 2), std::string("1234.5"));
     QCOMPARE(sheet.state.numberFormat.code, std::string("F0"));
     QCOMPARE(sheet.commands.dialog().findChild<QLabel*>("Label2")->text(), QString("Decimals"));
     sheet.Confirm(&SheetCommands::Decimal, "Number Format", "4 0", "6", "12");
@@ -374,7 +384,8 @@ class SheetCommandsTest : public QObject {
     const corvane::SheetActions& menu = window->actions();
     QVERIFY(menu.scientific->isEnabled());
     menu.scientific->trigger();
-    QCOMPARE(grid.cells().Text(2, 2), std::string_view("1.234568E+03"));
+    QCOMPARE(grid.sheetModel().CellIndex(2, 2).data().toString(), QString("1.234568E+03"));
+    QCOMPARE(grid.cells().Text(2, 2), std::string_view("1234.5678"));
     QVERIFY(window->sheet().changed);
     QCOMPARE(menu.freezeHeadings->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     menu.freezeBoth->trigger();

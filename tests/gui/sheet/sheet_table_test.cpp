@@ -391,6 +391,33 @@ class SheetTableTest : public QObject {
     }
   }
 
+  // A number format changes what the grid shows: the cell keeps its full
+  // value, and saving writes it (16857977 once came back as 16857980).
+  void aNumberFormatLeavesTheSavedNumbersWhole() {
+    for (const std::string name : {"whole.csv", "whole.txt"}) {
+      SheetFixture t;
+      const std::string path = t.folder.File(name);
+      corvane::testing::WriteFileBytes(
+          path, name == "whole.csv" ? ",a\r\nb,16857977\r\n" : " 1 , 1 ,16857977\r\n");
+      SheetWindow* sheet = t.table.NewSheet();
+      WhenShown(t.table.fileIn(), [&] {
+        t.table.fileIn().inputs().box(0)->setText(QString::fromStdString(path));
+        t.table.fileIn().openButton()->click();
+      });
+      sheet->Open();
+      const QModelIndex cell = sheet->grid()->sheetModel().CellIndex(2, 2);
+      sheet->actions().scientific->trigger();
+      QCOMPARE(cell.data().toString(), QString("1.685798E+07"));
+      QCOMPARE(cell.data(Qt::EditRole).toString(), QString("16857977"));
+      QVERIFY(sheet->Save());
+      const std::string saved = corvane::testing::ReadFileBytes(path);
+      QVERIFY2(saved.find("16857977") != std::string::npos, saved.c_str());
+      sheet->actions().noFormatting->trigger();
+      QCOMPARE(cell.data().toString(), QString("16857977"));
+      QVERIFY2(t.messages.shown.empty(), name.c_str());
+    }
+  }
+
   void openOnAChangedSheetStopsWhenTheEraseQuestionIsCancelled() {
     SheetFixture t;
     SheetWindow* sheet = t.table.NewSheet();
