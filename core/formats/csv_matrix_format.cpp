@@ -10,6 +10,7 @@
 
 #include "core/formats/cell_number.h"
 #include "core/formats/label_lines.h"
+#include "core/formats/read_place.h"
 #include "core/formats/text_encoding.h"
 #include "core/formats/wide_table.h"
 #include "core/formats/wide_table_store.h"
@@ -84,11 +85,19 @@ bool NeedsBlankTest(std::string_view text, char separator) {
   return separator != '\t' && text.find('\t') != std::string_view::npos;
 }
 
-// Runs the parser over the text in chunks; false when it failed (want of memory).
-bool ParseFields(std::string_view text, char separator, FieldSink& sink, size_t start,
-                 const ReadProgress& progress) {
+enum class ParseEnd { Done, NoMemory, OpenQuote };
+
+// The parser's state inside a field (its pstate), which it would close
+// silently at the end of the text.
+constexpr int kParserInField = 2;
+
+// Runs the parser over the text in chunks. A quote still open at the end
+// has swallowed every line after it into one field: that is refused rather
+// than read as one label and a row of zeros.
+ParseEnd ParseFields(std::string_view text, char separator, FieldSink& sink, size_t start,
+                     const ReadProgress& progress) {
   csv_parser parser;
-  if (csv_init(&parser, 0) != 0) return false;
+  if (csv_init(&parser, 0) != 0) return ParseEnd::NoMemory;
   // Freed however the parse ends: the progress report may stop a cancelled run.
   const std::unique_ptr<csv_parser, decltype(&csv_free)> freed(&parser, csv_free);
   csv_set_delim(&parser, static_cast<unsigned char>(separator));
@@ -100,7 +109,11 @@ bool ParseFields(std::string_view text, char separator, FieldSink& sink, size_t 
         csv_parse(&parser, chunk.data(), chunk.size(), OnField, OnRowEnd, &sink) == chunk.size();
     if (progress) progress(start + at + chunk.size());
   }
-  return parsed && csv_fini(&parser, OnField, OnRowEnd, &sink) == 0;
+  if (!parsed) return ParseEnd::NoMemory;
+  if (!sink.table.closed() && parser.pstate == kParserInField && parser.quoted != 0) {
+    return ParseEnd::OpenQuote;
+  }
+  return csv_fini(&parser, OnField, OnRowEnd, &sink) == 0 ? ParseEnd::Done : ParseEnd::NoMemory;
 }
 
 // A spreadsheet program's "Unicode text" is UTF-16 with its byte order
@@ -146,8 +159,14 @@ FormatReadResult ReadCsvMatrix(ByteReader& bytes, WideTableTarget& cells,
   const char separator = SeparatorOf(text);
   WideTable table;
   FieldSink sink{table, separator == ';' ? ',' : '.', !IsValidUtf8(text)};
-  if (!ParseFields(text, separator, sink, textStart, told)) {
-    return {FormatReadResult::Status::Refused, 0, "", "The file could not be read as CSV."};
+  switch (ParseFields(text, separator, sink, textStart, told)) {
+    case ParseEnd::Done:
+      break;
+    case ParseEnd::NoMemory:
+      return {FormatReadResult::Status::Refused, 0, "", "The file could not be read as CSV."};
+    case ParseEnd::OpenQuote:
+      return {FormatReadResult::Status::Refused, 0, SheetCellPlace(sink.row + 1, sink.column + 1),
+              "The file has a quote that is never closed."};
   }
   return StoreWideTable(table, FindLabelLines(table, layout), cells);
 }

@@ -300,9 +300,8 @@ TEST(CsvMatrixFormat, CountsTheRowsAndColumnsOfTheData) {
   } cases[] = {
       {"", 0, 0},
       {",A,B,C\r\n", 0, 3},
-      {",A\r\nx,1\r\ny\r\n\r\n", 2, 1},   // a row of a label only; blank lines are no rows
-      {",A\r\nx,1,,,5\r\n", 1, 4},        // a number beyond the labelled columns counts
-      {"\"unclosed,1\r\n2,3\r\n", 0, 0},  // a quote that never closes swallows the rest
+      {",A\r\nx,1\r\ny\r\n\r\n", 2, 1},  // a row of a label only; blank lines are no rows
+      {",A\r\nx,1,,,5\r\n", 1, 4},       // a number beyond the labelled columns counts
   };
   for (const auto& c : cases) {
     LabeledMatrix matrix(5, 5);
@@ -311,6 +310,30 @@ TEST(CsvMatrixFormat, CountsTheRowsAndColumnsOfTheData) {
     EXPECT_EQ(outcome.highestRow, c.rows) << c.bytes;
     EXPECT_EQ(outcome.highestColumn, c.columns) << c.bytes;
   }
+}
+
+// A quote that never closes would swallow every line after it into one
+// label, leaving a row of zeros: the file is refused at the quote's cell.
+TEST(CsvMatrixFormat, AQuoteNeverClosedIsRefusedAtItsCell) {
+  const struct {
+    std::string bytes;
+    const char* place;
+  } cases[] = {
+      {"\"unclosed,1\r\n2,3\r\n", "row 1, column 1 (A1)"},
+      {"a,b,c\nr1,1,2\n\"r2,3,4\n", "row 3, column 1 (A3)"},
+      {",A,B\r\nx,1,\"2\r\ny,3,4\r\n", "row 2, column 3 (C2)"},
+  };
+  for (const auto& c : cases) {
+    LabeledMatrix matrix(5, 5);
+    const ReadOutcome outcome = ReadCsv(c.bytes, matrix);
+    EXPECT_EQ(outcome.status, Status::Refused) << c.bytes;
+    EXPECT_EQ(outcome.place, c.place) << c.bytes;
+  }
+  LabeledMatrix matrix(5, 5);
+  ByteReader reader(std::string_view("\"open,1\n"));
+  CellStore cells(matrix, 5, 5, 0);
+  EXPECT_EQ(ReadCsvMatrix(reader, cells, {}, {}).reason,
+            "The file has a quote that is never closed.");
 }
 
 }  // namespace
