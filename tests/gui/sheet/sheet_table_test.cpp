@@ -1,5 +1,6 @@
 #include "gui/sheet/sheet_table.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -69,12 +70,28 @@ class SheetTableTest : public QObject {
     QCOMPARE(t.state.errorTitle, std::string("Spreadsheet Error"));
     QCOMPARE(sheet->grid()->currentRow(), 1);
     QCOMPARE(sheet->grid()->currentColumn(), 1);
-    // 9000 x 5835 twips as loaded, held to 9000 x 4096.
-    QCOMPARE(t.Host(0)->size(),
-             QSize(corvane::TwipsToPixels(9000, *sheet), corvane::TwipsToPixels(5835, *sheet)));
+    // 5835 twips high as loaded and wide enough for eight columns, held to 9000 x 4096.
+    QCOMPARE(t.Host(0)->size(), QSize(sheet->OpeningWidth(), corvane::TwipsToPixels(5835, *sheet)));
+    QVERIFY(sheet->OpeningWidth() >= corvane::TwipsToPixels(9000, *sheet));
     t.Host(0)->resize(100, 100);
     QVERIFY(t.Host(0)->width() >= corvane::TwipsToPixels(9000, *sheet) - 1);
     QVERIFY(t.Host(0)->height() >= corvane::TwipsToPixels(4096, *sheet) - 1);
+  }
+
+  void aSheetOpensShowingEightWholeColumnsAndKeepsItsFrameBesideAMaximisedOne() {
+    SheetFixture t;
+    SheetWindow* first = t.table.NewSheet();
+    corvane::SheetGrid* grid = first->grid();
+    grid->Resize(18, 20);
+    const QHeaderView* columns = grid->horizontalHeader();
+    QVERIFY(columns->sectionViewportPosition(7) + columns->sectionSize(7) <=
+            grid->viewport()->width());
+    t.Host(0)->showMaximized();
+    t.table.NewSheet();
+    QVERIFY(t.Host(0)->isMaximized());
+    QVERIFY(!t.Host(1)->isMaximized());
+    QCOMPARE(t.Host(1)->size(),
+             QSize(t.Sheet(1)->OpeningWidth(), corvane::TwipsToPixels(5835, *t.Sheet(1))));
   }
 
   void theControlsFollowTheWindowsSize() {
