@@ -13,7 +13,7 @@ namespace corvane {
 
 // The editing commands of a sheet window, built on its grid and its edit box
 // (`Text1`): typing into the grid, the edit box, Copy, Cut, Paste, Delete,
-// Undo and Disable Undo. The window calls the slots from its menu and
+// Select All, Undo, Redo and Disable Undo. The window calls the slots from its menu and
 // listens to the signals. The Delete key, in the grid or the edit box, runs
 // Delete.
 //
@@ -30,6 +30,7 @@ class SheetEditing : public QObject {
 
   bool undoDisabled() const { return undo_.disabled(); }
   bool canUndo() const { return undo_.count() > 0; }
+  bool canRedo() const { return undo_.redoCount() > 0; }
   // Whether the next key typed into the grid starts a new entry.
   bool newEntry() const { return typing_.newEntry(); }
   // Empties the edit box and leaves the current cell as it is.
@@ -45,6 +46,10 @@ class SheetEditing : public QObject {
   void Paste();
   void Delete();
   void UndoLastChange();
+  void RedoLastUndo();
+  // The edit box's whole text when it has the focus, else every cell
+  // outside the frozen titles.
+  void SelectAll();
   // "Disable Undo", following its check mark.
   void SetUndoDisabled(bool disabled);
 
@@ -53,6 +58,7 @@ class SheetEditing : public QObject {
   void changed();
   // "Undo" is to be enabled (or disabled).
   void undoAvailable(bool available);
+  void redoAvailable(bool available);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,11 +13,18 @@ QAction* AddEntry(QMenu* menu, const QString& caption, const QString& name,
   return entry;
 }
 
+// A second key, the one most desktop programs give the command; the
+// entry's own key stays first, and is the one its menu shows.
+void AddCommonKey(QAction* entry, const QKeySequence& key) {
+  entry->setShortcuts({entry->shortcut(), key});
+}
+
 void FillFileMenu(QMenu* menu, SheetActions& a) {
   a.newSheet = AddEntry(menu, "&New", "mnuNew", QKeySequence(Qt::CTRL | Qt::Key_N));
   a.open = AddEntry(menu, "&Open", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O));
   a.save = AddEntry(menu, "&Save", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S));
   a.saveAs = AddEntry(menu, "Save &As", "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::Key_A));
+  AddCommonKey(a.saveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   a.close = AddEntry(menu, "&Close", "mnuClose");
   menu->addSeparator();
   a.exit = AddEntry(menu, "E&xit", "mnuExit");
@@ -29,8 +36,12 @@ void FillEditMenu(QMenu* menu, SheetActions& a) {
   a.paste = AddEntry(menu, "&Paste", "mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V));
   a.deleteCells = AddEntry(menu, "&Delete", "mnuDelete");
   a.erase = AddEntry(menu, "&Erase", "mnuErase");
+  a.selectAll = AddEntry(menu, "Select A&ll", "mnuSelectAll");
   menu->addSeparator();
   a.undo = AddEntry(menu, "&Undo", "mnuUndo", QKeySequence(Qt::CTRL | Qt::Key_U));
+  AddCommonKey(a.undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  a.redo = AddEntry(menu, "&Redo", "mnuRedo", QKeySequence(Qt::CTRL | Qt::Key_Y));
+  AddCommonKey(a.redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   menu->addSeparator();
   a.goTo = AddEntry(menu, "&Go to", "mnuGoTo", QKeySequence(Qt::CTRL | Qt::Key_G));
   a.calculator = AddEntry(menu, "C&alculator", "mnuCalculator", QKeySequence(Qt::Key_F9));
@@ -75,7 +86,8 @@ SheetMenus BuildSheetMenus(QWidget& window, SheetActions& actions) {
   FillOptionsMenu(menus.options, actions);
   FillHelpMenu(menus.help, actions);
   const SheetActions& a = actions;
-  for (QAction* waiting : {a.copy, a.cut, a.paste, a.deleteCells, a.undo, a.disableUndo}) {
+  for (QAction* waiting :
+       {a.copy, a.cut, a.paste, a.deleteCells, a.selectAll, a.undo, a.redo, a.disableUndo}) {
     waiting->setEnabled(false);
   }
   QList<QAction*> entries;

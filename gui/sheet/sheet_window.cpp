@@ -170,11 +170,14 @@ void SheetWindow::WireEditing() {
   connect(a.paste, &QAction::triggered, editing_, &SheetEditing::Paste);
   connect(a.deleteCells, &QAction::triggered, editing_, &SheetEditing::Delete);
   connect(a.undo, &QAction::triggered, editing_, &SheetEditing::UndoLastChange);
+  connect(a.redo, &QAction::triggered, editing_, &SheetEditing::RedoLastUndo);
+  connect(a.selectAll, &QAction::triggered, editing_, &SheetEditing::SelectAll);
   a.disableUndo->setCheckable(true);
   connect(a.disableUndo, &QAction::toggled, editing_, &SheetEditing::SetUndoDisabled);
   connect(editing_, &SheetEditing::undoAvailable, a.undo, &QAction::setEnabled);
+  connect(editing_, &SheetEditing::redoAvailable, a.redo, &QAction::setEnabled);
   connect(editing_, &SheetEditing::changed, this, &SheetWindow::MarkChanged);
-  for (QAction* wired : {a.copy, a.cut, a.paste, a.deleteCells, a.disableUndo}) {
+  for (QAction* wired : {a.copy, a.cut, a.paste, a.deleteCells, a.selectAll, a.disableUndo}) {
     wired->setEnabled(true);
   }
 }

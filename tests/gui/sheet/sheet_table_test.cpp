@@ -140,7 +140,18 @@ class SheetTableTest : public QObject {
     QCOMPARE(menus[1]->title(), QString("&Edit"));
     QCOMPARE(Entries(menus[1]),
              (QStringList{"&Copy Ctrl+C", "C&ut Ctrl+X", "&Paste Ctrl+V", "&Delete", "&Erase",
-                          "&Undo Ctrl+U (off)", "&Go to Ctrl+G", "C&alculator F9"}));
+                          "Select A&ll", "&Undo Ctrl+U (off)", "&Redo Ctrl+Y (off)",
+                          "&Go to Ctrl+G", "C&alculator F9"}));
+    // Beside their own keys, the keys most desktop programs give these commands.
+    const corvane::SheetActions& a = sheet->actions();
+    QCOMPARE(a.saveAs->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_A),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
+    QCOMPARE(a.undo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_U),
+                                                       QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    QCOMPARE(a.redo->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     QCOMPARE(menus[2]->title(), QString("&Options"));
     QCOMPARE(Entries(menus[2]),
              (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H", "  Row S&tubs Ctrl+T",
