@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/models/run_result.h"
 #include "core/numeric/condition_warnings.h"
 #include "core/ports/cancel_scope.h"
 #include "core/ports/run_context.h"
@@ -79,6 +80,26 @@ auto RunModel(RunContext& context, Model& model, const std::string& solutionTitl
     ShowSolution(context, solutionTitle, model.filedIn());
   }
   return outcome;
+}
+
+// Builds a model on the run's context (Model(run, inputs...)) and runs its
+// steps (model.Run(), which returns what the run produced, or nothing after
+// it showed a failure) with the busy pointer; the caption and the pointer
+// are back before the closing message, which follows when the run filed
+// reports (model.filedIn()). The failure names the message that ended the
+// run (RecordFailure).
+template <typename Model, typename... Inputs>
+auto RunModel(RunContext& context, const std::string& solutionTitle, Inputs&&... inputs) {
+  return RecordFailure(context, [&](RunContext& run) {
+    Model model(run, inputs...);
+    decltype(model.Run()) produced;
+    {
+      RunScope scope(run);
+      produced = model.Run();
+    }
+    if (produced && !model.filedIn().empty()) ShowSolution(run, solutionTitle, model.filedIn());
+    return produced;
+  });
 }
 
 }  // namespace corvane
