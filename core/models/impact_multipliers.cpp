@@ -83,10 +83,10 @@ class ImpactRun {
 
   const std::string& filedIn() const { return filedIn_; }
 
-  OrFailure<ImpactMultipliersResult> Run() {
-    if (!SearchValueAdded(context_, m_, q_)) return Failure{"There is no value added."};
+  std::optional<FiledReports> Run() {
+    if (!SearchValueAdded(context_, m_, q_)) return std::nullopt;
     OrFailure<ImpactTables> tables = ComputeImpactTables(context_, m_, q_);
-    if (!tables.ok()) return tables.failure();
+    if (!tables.ok()) return std::nullopt;
     t_ = &tables.value();
     context_.progress.SetCaption("Saving the results...");
     LabeledMatrix matrix;
@@ -94,16 +94,16 @@ class ImpactRun {
       matrix = ResultMatrix();
     } catch (const std::bad_alloc&) {
       ReportNoMemory(context_);
-      return Failure{"The problem is too large for the available memory."};
+      return std::nullopt;
     }
-    if (!ResultsAreFinite(context_, matrix)) return Failure{"A multiplier is not finite."};
+    if (!ResultsAreFinite(context_, matrix)) return std::nullopt;
     const OrFailure<RunOutputs> names = CheckNames(matrix.columns());
-    if (!names.ok()) return names.failure();
+    if (!names.ok()) return std::nullopt;
     {
       const MatrixFileOptions files(context_.state, q_.files);
       const auto saved =
           WriteMatrices(context_, {{&matrix, OutputName()}}, Inputs(), names.value().names);
-      if (!saved.ok()) return saved.failure();
+      if (!saved.ok()) return std::nullopt;
     }
     return WriteReports();
   }
@@ -196,9 +196,9 @@ class ImpactRun {
     return "No gross output, so every multiplier is 0: " + list;
   }
 
-  OrFailure<ImpactMultipliersResult> WriteReports() {
+  std::optional<FiledReports> WriteReports() {
     const OutputOptions& options = context_.state.outputOptions;
-    if (!options.text && !options.print) return ImpactMultipliersResult{};
+    if (!options.text && !options.print) return FiledReports{};
     const std::string title = ImpactMultipliersTitle(t_->closed);
     const std::vector<std::string> inputs = ListedNames(Inputs());
     const std::vector<std::string> labels = MeasureLabels();
@@ -228,8 +228,8 @@ class ImpactRun {
           WriteClosingRecords(print, inputs);
         },
         filedIn_, kImpactReportExtension);
-    if (!last) return Failure{"The reports were not written."};
-    return ImpactMultipliersResult{*last};
+    if (!last) return std::nullopt;
+    return FiledReports{filedIn_, *last};
   }
 
   RunContext& context_;
@@ -241,17 +241,9 @@ class ImpactRun {
 
 }  // namespace
 
-OrFailure<ImpactMultipliersResult> RunImpactMultipliers(RunContext& context,
-                                                        const LabeledMatrix& workspace,
-                                                        const ImpactMultipliersRequest& request) {
-  ImpactRun run(context, workspace, request);
-  OrFailure<ImpactMultipliersResult> result = Failure{};
-  {
-    RunScope scope(context);
-    result = run.Run();
-  }
-  if (result.ok() && !run.filedIn().empty()) ShowSolution(context, kSolutionTitle, run.filedIn());
-  return result;
+RunResult<FiledReports> RunImpactMultipliers(RunContext& context, const LabeledMatrix& workspace,
+                                             const ImpactMultipliersRequest& request) {
+  return RunModel<ImpactRun>(context, kSolutionTitle, workspace, request);
 }
 
 std::string ImpactMultipliersTitle(bool closed) {

@@ -1,20 +1,12 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "core/models/impact_request.h"
+#include "core/models/run_result.h"
 #include "core/ports/run_context.h"
-#include "core/values/failure.h"
 #include "core/values/labeled_matrix.h"
 
 namespace corvane {
-
-// What a solved impact run filed.
-struct ImpactMultipliersResult {
-  // The name of the last report written ("" when no report was chosen), for
-  // the results window's caption.
-  std::string lastReport;
-};
 
 // The impact multipliers of each sector (impact_tables.h), type I and, with
 // households named, type II. Saved under the output name as a matrix, one
@@ -24,11 +16,11 @@ struct ImpactMultipliersResult {
 // hold one section per measure, DIRECT, INDIRECT, TYPE I (INDUCED, TYPE II)
 // and the ratios to the direct coefficient; the text report is NAME.rpt,
 // since the matrix takes NAME.txt, and the print report NAME.prn. Every file
-// gets the checks of the output name before anything is written. A failure
-// is reported where it is found and returned.
-OrFailure<ImpactMultipliersResult> RunImpactMultipliers(RunContext& context,
-                                                        const LabeledMatrix& workspace,
-                                                        const ImpactMultipliersRequest& request);
+// gets the checks of the output name before anything is written. The
+// result names the reports (none when neither was chosen), or the failure
+// that ended the run.
+RunResult<FiledReports> RunImpactMultipliers(RunContext& context, const LabeledMatrix& workspace,
+                                             const ImpactMultipliersRequest& request);
 
 // The text report's extension.
 inline constexpr const char* kImpactReportExtension = ".rpt";

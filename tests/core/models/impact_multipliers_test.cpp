@@ -239,7 +239,9 @@ TEST_F(ImpactMultipliersTest, RefusesWhatCannotBeSolved) {
   };
   for (const Case& c : cases) {
     t.messages.shown.clear();
-    EXPECT_FALSE(RunImpactMultipliers(t.context, c.table, c.request).ok()) << c.name;
+    const RunResult<FiledReports> result = RunImpactMultipliers(t.context, c.table, c.request);
+    ASSERT_FALSE(result.ok()) << c.name;
+    EXPECT_EQ(result.failure().message, c.message) << c.name;
     ASSERT_EQ(t.messages.shown.size(), 1u) << c.name;
     EXPECT_EQ(t.messages.shown[0].text, c.message) << c.name;
     EXPECT_EQ(t.messages.shown[0].title, "Multipliers Error") << c.name;
