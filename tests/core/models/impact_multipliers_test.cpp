@@ -10,6 +10,7 @@
 #include "core/numeric/lu_decomposition.h"
 #include "core/values/label_text.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/impact_table.h"
 #include "tests/support/labeled_table.h"
 #include "tests/support/test_context.h"
 #include "tests/support/test_random.h"
@@ -18,26 +19,12 @@
 namespace corvane {
 namespace {
 
+using testing::ImpactHandTable;
 using testing::LabeledTable;
 using testing::ReadFileBytes;
 using testing::ReadWrittenMatrix;
 using testing::TempFolder;
 using testing::TestContext;
-
-// Two sectors and an idle third; wages, profits, jobs and a row of zeros
-// below; households and exports as final demands. x = (100, 100, 0), and
-// households spend 30 and 20 of the 70 wages they earn.
-LabeledMatrix HandTable() {
-  return LabeledTable({"Agri", "Manu", "Idle", "Wages", "Profits", "Jobs", "Zero"},
-                      {"Agri", "Manu", "Idle", "Households", "Exports"},
-                      {{20, 30, 0, 30, 20},
-                       {40, 20, 0, 20, 20},
-                       {0, 0, 0, 0, 0},
-                       {30, 40, 0, 0, 0},
-                       {10, 10, 0, 0, 0},
-                       {5, 2, 0, 0, 0},
-                       {0, 0, 0, 0, 0}});
-}
 
 ImpactMultipliersRequest HandRequest(bool closed) {
   ImpactMultipliersRequest q;
@@ -71,7 +58,7 @@ class ImpactMultipliersTest : public ::testing::Test {
 // coefficients (.3, .4), jobs (.05, .02), u = (3/7, 2/7). The Schur
 // complement of the closed model is 1 - v'Lu = 81/182.
 TEST_F(ImpactMultipliersTest, HandSolvedTableWithHouseholdsClosed) {
-  ASSERT_TRUE(RunImpactMultipliers(t.context, HandTable(), HandRequest(true)).ok());
+  ASSERT_TRUE(RunImpactMultipliers(t.context, ImpactHandTable(), HandRequest(true)).ok());
   const LabeledMatrix m = Written(8);
   const std::vector<std::string> labels = {"OUTPUT",    "Wages",    "Jobs",    "Zero",
                                            "OUTPUT II", "Wages II", "Jobs II", "Zero II"};
@@ -89,7 +76,7 @@ TEST_F(ImpactMultipliersTest, HandSolvedTableWithHouseholdsClosed) {
 }
 
 TEST_F(ImpactMultipliersTest, HouseholdsOpenGiveTypeIOnly) {
-  ASSERT_TRUE(RunImpactMultipliers(t.context, HandTable(), HandRequest(false)).ok());
+  ASSERT_TRUE(RunImpactMultipliers(t.context, ImpactHandTable(), HandRequest(false)).ok());
   const LabeledMatrix m = Written(4);
   EXPECT_EQ(TrimBlanks(m.columnLabel(4)), "Zero");
   EXPECT_NEAR(m.at(1, 1), 30.0 / 13, 1e-13);
@@ -106,7 +93,7 @@ TEST_F(ImpactMultipliersTest, HouseholdsOpenGiveTypeIOnly) {
 // coefficient of 0 leaves its ratios blank, and the idle sector is named
 // under every table.
 TEST_F(ImpactMultipliersTest, ReportsSplitEachMultiplier) {
-  ASSERT_TRUE(RunImpactMultipliers(t.context, HandTable(), HandRequest(true)).ok());
+  ASSERT_TRUE(RunImpactMultipliers(t.context, ImpactHandTable(), HandRequest(true)).ok());
   const std::string text = ReadFileBytes(folder.File("IMPACT.rpt"));
   const size_t wages = text.find("\r\nWAGES MULTIPLIERS:\r\n");
   ASSERT_NE(wages, std::string::npos) << text;
@@ -282,13 +269,13 @@ TEST_F(ImpactMultipliersTest, ChecksTheSelectionsInOrder) {
     ImpactMultipliersRequest q = HandRequest(true);
     c.change(q);
     t.messages.shown.clear();
-    EXPECT_EQ(CheckImpactMultipliers(q, HandTable(), t.context), c.focus) << c.name;
+    EXPECT_EQ(CheckImpactMultipliers(q, ImpactHandTable(), t.context), c.focus) << c.name;
     ASSERT_EQ(t.messages.shown.size(), 1u) << c.name;
     EXPECT_EQ(t.messages.shown[0].text, c.message) << c.name;
     EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning) << c.name;
   }
   t.messages.shown.clear();
-  EXPECT_FALSE(CheckImpactMultipliers(HandRequest(true), HandTable(), t.context));
+  EXPECT_FALSE(CheckImpactMultipliers(HandRequest(true), ImpactHandTable(), t.context));
   EXPECT_TRUE(t.messages.shown.empty());
 }
 
