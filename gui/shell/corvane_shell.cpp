@@ -11,6 +11,7 @@
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/shell/splash_window.h"
+#include "gui/shell/start_up_placement.h"
 
 namespace corvane {
 namespace {
@@ -43,6 +44,7 @@ void CorvaneShell::Start(const StartupPlaces& places) {
   frame_->setWindowTitle(QString::fromStdString(identity_.title));
   frame_->setWindowIcon(main_->windowIcon());
   if (ToolDialog* sheet = dialogs_.Tool(ToolWindow::NewSheet)) sheet->Open();
+  PlaceFirstSheet();
   splash.close();
   QApplication::restoreOverrideCursor();
 }
@@ -146,6 +148,18 @@ void CorvaneShell::CreateMainWindow() {
   window->adjustSize();
   CentreWindow(*window, 2);
   main_->Activate();
+}
+
+void CorvaneShell::PlaceFirstSheet() {
+  SheetWindow* sheet = sheets_->window(0);
+  QWidget* mainHost = main_ ? main_->parentWidget() : nullptr;
+  QWidget* sheetHost = sheet ? sheet->parentWidget() : nullptr;
+  if (mainHost == nullptr || sheetHost == nullptr) return;
+  const StartUpPlaces places =
+      PlaceMainAndSheet(frame_->mdiArea()->viewport()->size(), mainHost->frameGeometry(),
+                        sheetHost->frameGeometry().size());
+  mainHost->move(places.main);
+  sheetHost->move(places.sheet);
 }
 
 void CorvaneShell::ShowHelpTopic(const QString& topic) {

@@ -82,6 +82,8 @@ class CorvaneShell : public QObject {
   void LookForProgramFiles(const StartupPlaces& places, class SplashWindow& splash);
   void CreateSheetTable();
   void CreateMainWindow();
+  // The first sheet beside or below the main window, never over it.
+  void PlaceFirstSheet();
 
   ProgramIdentity identity_;
   ProgramState state_;

@@ -213,6 +213,13 @@ void IoWindow::BuildMenus() {
   contents_ = helpMenu_->addAction("&Contents", this, &IoWindow::ContentsRequested);
   contents_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
   contents_->setShortcutContext(Qt::ApplicationShortcut);
+  // F1, the help key of every desktop program, opens the contents here; the
+  // dialogs and the other windows keep theirs for their own topics.
+  auto* helpKey = new QAction(this);
+  helpKey->setShortcut(QKeySequence::HelpContents);
+  helpKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(helpKey);
+  connect(helpKey, &QAction::triggered, this, &IoWindow::ContentsRequested);
   helpMenu_->addAction("Estimate &Problem Size", this, &IoWindow::EstimateSize);
   helpMenu_->addAction("&About...", this, &IoWindow::AboutRequested);
 }

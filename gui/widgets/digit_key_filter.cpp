@@ -19,6 +19,11 @@ bool IsAcceptedKey(const QKeyEvent& key, bool acceptPoint) {
     default:
       break;
   }
+  // Selecting, copying and taking back can bring no other character in.
+  for (const QKeySequence::StandardKey editing :
+       {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Undo, QKeySequence::Redo}) {
+    if (key.matches(editing)) return true;
+  }
   const QString typed = key.text();
   // Control characters (Ctrl+V pasting letters) are dropped like any other character.
   return typed.isEmpty() || typed.at(0).isDigit() || (acceptPoint && typed == ".");
