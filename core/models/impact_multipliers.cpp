@@ -1,17 +1,12 @@
 #include "core/models/impact_multipliers.h"
 
-#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "core/files/check_run_outputs.h"
-#include "core/files/strip_extension.h"
-#include "core/matrix_files/matrix_writer.h"
-#include "core/models/finite_results.h"
 #include "core/models/impact_tables.h"
+#include "core/models/matrix_run_files.h"
 #include "core/models/model_run.h"
 #include "core/models/value_added_search.h"
 #include "core/report/closing_lines.h"
@@ -24,24 +19,6 @@ namespace corvane {
 namespace {
 
 const char* const kSolutionTitle = "Impact Multipliers - Solution";
-
-// The matrix writer reads its file types from the output options, whose
-// text and print choices mean the reports in this run: while it writes, they
-// say the text matrix and the WK1 files instead.
-class MatrixFileOptions {
- public:
-  MatrixFileOptions(ProgramState& state, const MatrixFileChoice& files)
-      : options_(state.outputOptions), kept_(state.outputOptions) {
-    options_.Choose(true, files.wk1, files.csv, files.xlsx);
-  }
-  ~MatrixFileOptions() { options_ = kept_; }
-  MatrixFileOptions(const MatrixFileOptions&) = delete;
-  MatrixFileOptions& operator=(const MatrixFileOptions&) = delete;
-
- private:
-  OutputOptions& options_;
-  OutputOptions kept_;
-};
 
 enum class Part { Direct, Indirect, TypeI, Induced, TypeII, RatioI, RatioII };
 
@@ -96,20 +73,11 @@ class ImpactRun {
       ReportNoMemory(context_);
       return std::nullopt;
     }
-    if (!ResultsAreFinite(context_, matrix)) return std::nullopt;
-    const OrFailure<RunOutputs> names = CheckNames(matrix.columns());
-    if (!names.ok()) return std::nullopt;
-    {
-      const MatrixFileOptions files(context_.state, q_.files);
-      const auto saved =
-          WriteMatrices(context_, {{&matrix, OutputName()}}, Inputs(), names.value().names);
-      if (!saved.ok()) return std::nullopt;
-    }
+    if (!SaveMatrixRun(context_, q_.files, matrix)) return std::nullopt;
     return WriteReports();
   }
 
  private:
-  const std::string& OutputName() const { return context_.state.outputOptions.name; }
   const InputFileList& Inputs() const { return context_.state.inputFileLists[0]; }
 
   std::vector<std::string> MeasureLabels() const {
@@ -135,36 +103,6 @@ class ImpactRun {
       if (t_->closed) matrix.setColumnLabel(k + c, labels[static_cast<size_t>(c - 1)] + " II");
     }
     return matrix;
-  }
-
-  // Every file of the run, matrix files first, checked at once before any
-  // is written; those the output checks of the run's start took are not
-  // asked about again.
-  OrFailure<RunOutputs> CheckNames(int columns) {
-    const OutputOptions& options = context_.state.outputOptions;
-    const std::string base = StripExtension(OutputName());
-    std::vector<std::string> checked;
-    for (const auto& [chosen, extension] : {std::pair{options.xlsx, ".xlsx"},
-                                            {options.csv, ".csv"},
-                                            {options.print, ".prn"},
-                                            {options.text, ".txt"}}) {
-      if (chosen) checked.push_back(base + extension);
-    }
-    std::vector<std::string> names;
-    {
-      const MatrixFileOptions files(context_.state, q_.files);
-      names = MatrixFileNames(context_.state, OutputName(), columns);
-    }
-    if (options.text) names.push_back(base + kImpactReportExtension);
-    if (options.print) names.push_back(base + ".prn");
-    std::erase_if(names, [&checked](const std::string& name) {
-      return std::find(checked.begin(), checked.end(), name) != checked.end();
-    });
-    OrFailure<RunOutputs> result = CheckRunOutputs(context_, Inputs(), names, checked);
-    if (!result.ok()) return result;
-    RunOutputs all = result.value();
-    all.names.insert(all.names.end(), checked.begin(), checked.end());
-    return all;
   }
 
   // The measure's line per sector: DIRECT, INDIRECT, TYPE I (INDUCED,

@@ -23,7 +23,7 @@ RunResult<FiledReports> RunImpactMultipliers(RunContext& context, const LabeledM
                                              const ImpactMultipliersRequest& request);
 
 // The text report's extension.
-inline constexpr const char* kImpactReportExtension = ".rpt";
+inline constexpr const char* kImpactReportExtension = kMatrixRunReportExtension;
 
 // The first line of both reports.
 std::string ImpactMultipliersTitle(bool closed);

@@ -4,6 +4,7 @@
 
 #include "core/models/account_selection.h"
 #include "core/models/io_table_blocks.h"
+#include "core/models/matrix_run_files.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
 
@@ -15,13 +16,6 @@ constexpr int kEffectList = 3;
 // Where a check of the households sends the focus: their two boxes.
 constexpr int kHouseholdRowBox = 4;
 constexpr int kHouseholdColumnBox = 5;
-
-// The matrix files a run writes beside the text matrix, which it always writes.
-struct MatrixFileChoice {
-  bool wk1 = false;
-  bool csv = false;
-  bool xlsx = false;
-};
 
 // What the user chose in the impact dialog: the blocks of the table, the
 // rows whose effects are measured and, to close the model, the household
