@@ -7,6 +7,7 @@
 
 #include "core/numeric/lu_decomposition.h"
 #include "tests/support/labeled_table.h"
+#include "tests/support/linkage_table.h"
 #include "tests/support/test_context.h"
 #include "tests/support/test_random.h"
 
@@ -14,24 +15,9 @@ namespace corvane {
 namespace {
 
 using testing::LabeledTable;
+using testing::LinkageBlocks;
+using testing::LinkageHandTable;
 using testing::TestContext;
-
-// Flows [[20, 30], [40, 10]], value added [40, 60] in row 3 and final
-// demand [30, 70] in column 3: column totals 100, 100 but row totals 80,
-// 120, so A and B differ. By hand, L = [[3/2, 1/2], [2/3, 4/3]] and
-// G = [[44/27, 2/3], [16/27, 4/3]].
-LabeledMatrix HandTable() {
-  return LabeledTable({"Farms", "Mills", "Wages"}, {"Farms", "Mills", "Homes"},
-                      {{20, 30, 30}, {40, 10, 70}, {40, 60, 0}});
-}
-
-IOTableBlocks Blocks(int n, int demands = 1, int valueAdded = 1) {
-  IOTableBlocks q;
-  q.s1 = 1, q.s2 = n;
-  q.f1 = n + 1, q.f2 = n + demands;
-  q.e1 = n + 1, q.e2 = n + valueAdded;
-  return q;
-}
 
 LinkageMeasures Compute(TestContext& t, const LabeledMatrix& table, const IOTableBlocks& q) {
   OrFailure<LinkageMeasures> measures = ComputeLinkageMeasures(t.context, table, q);
@@ -41,7 +27,7 @@ LinkageMeasures Compute(TestContext& t, const LabeledMatrix& table, const IOTabl
 
 TEST(LinkageMeasuresTest, SolvesTheHandTable) {
   TestContext t;
-  const LinkageMeasures m = Compute(t, HandTable(), Blocks(2));
+  const LinkageMeasures m = Compute(t, LinkageHandTable(), LinkageBlocks(2));
   ASSERT_TRUE(m.values.IsAllocated());
   // x = L f = [80, 340/3]; removing Farms leaves Mills at 70 / .9, removing
   // Mills leaves Farms at 30 / .8.
@@ -78,7 +64,7 @@ TEST(LinkageMeasuresTest, ALinkageOfExactlyOneIsNotAboveTheAverage) {
   // Two sectors alike in every way have norms of exactly 1: neither is key.
   TestContext t;
   const LinkageMeasures m =
-      Compute(t, LabeledTable({}, {}, {{50, 0, 50}, {0, 50, 50}, {50, 50, 0}}), Blocks(2));
+      Compute(t, LabeledTable({}, {}, {{50, 0, 50}, {0, 50, 50}, {50, 50, 0}}), LinkageBlocks(2));
   for (int j = 1; j <= 2; ++j) {
     EXPECT_EQ(m.values.at(j, kBackwardNorm), 1.0);
     EXPECT_EQ(m.values.at(j, kForwardNorm), 1.0);
@@ -93,7 +79,7 @@ TEST(LinkageMeasuresTest, ASectorWithoutTotalsPassesNothingOn) {
   TestContext t;
   const LabeledMatrix table =
       LabeledTable({}, {}, {{10, 20, 0, 70}, {30, 10, 0, 60}, {0, 0, 0, 0}, {60, 70, 0, 0}});
-  const LinkageMeasures m = Compute(t, table, Blocks(3));
+  const LinkageMeasures m = Compute(t, table, LinkageBlocks(3));
   EXPECT_EQ(m.noInputs, std::vector<int>{3});
   EXPECT_EQ(m.noSales, std::vector<int>{3});
   EXPECT_DOUBLE_EQ(m.values.at(3, kBackward), 1);
@@ -107,7 +93,7 @@ TEST(LinkageMeasuresTest, RefusesASingularSystem) {
   TestContext t;
   // Sector 1 uses its whole output as its own input: I - A is singular.
   const LabeledMatrix table = LabeledTable({}, {}, {{10, 0, 5}, {0, 10, 5}, {0, 5, 0}});
-  const OrFailure<LinkageMeasures> m = ComputeLinkageMeasures(t.context, table, Blocks(2));
+  const OrFailure<LinkageMeasures> m = ComputeLinkageMeasures(t.context, table, LinkageBlocks(2));
   ASSERT_FALSE(m.ok());
   EXPECT_EQ(m.failure().message, "The Leontief matrix (I - A) is singular.");
   ASSERT_EQ(t.messages.shown.size(), 1u);
@@ -129,7 +115,7 @@ TEST(LinkageMeasuresTest, ExtractionAgreesWithSolvingTheReducedTable) {
   }
   const LabeledMatrix table = LabeledTable({}, {}, values);
   TestContext t;
-  const LinkageMeasures m = Compute(t, table, Blocks(n, 2));
+  const LinkageMeasures m = Compute(t, table, LinkageBlocks(n, 2));
   std::vector<double> columnTotal(n, 0), f(n);
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i <= n; ++i) columnTotal[j] += values[i][j];
