@@ -8,9 +8,11 @@
 #include <ostream>
 
 #include "app/cli/balance_command.h"
+#include "app/cli/ghosh_command.h"
 #include "app/cli/io_activities_command.h"
 #include "app/cli/io_prices_command.h"
 #include "app/cli/leakages_command.h"
+#include "app/cli/linkages_command.h"
 #include "app/cli/matrix_tool_commands.h"
 #include "app/cli/multipliers_command.h"
 #include "app/cli/option_kinds.h"
@@ -46,6 +48,15 @@ const CommandEntry kCommands[] = {
      "exogenous and, given their income row and consumption column, type II with households "
      "endogenous, split into direct, indirect and induced effects.",
      [] { return std::make_unique<MultipliersCommand>(); }},
+    {"linkages",
+     "Computes the backward and forward linkages of each sector of an input-output table (from "
+     "the Leontief and Ghosh inverses), their normalised forms, the direct linkages, the "
+     "key-sector class and the output lost when the sector is extracted.",
+     [] { return std::make_unique<LinkagesCommand>(); }},
+    {"ghosh",
+     "The Ghosh supply-side model of an input-output table: saves the Ghosh inverse "
+     "(I - B)^-1, or projects gross outputs x' = v'G for listed value added rows.",
+     [] { return std::make_unique<GhoshCommand>(); }},
     {"ras",
      "Adjusts an old matrix to new row and column totals by scaling its rows and columns in "
      "turn (RAS); non-zero data cells of the controls are fixed cells.",

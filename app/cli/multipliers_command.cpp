@@ -18,11 +18,7 @@ void MultipliersCommand::DefineOptions(CLI::App& command) {
            "multipliers (with --household-column)");
   AddIndex(command, "--household-column", householdColumn_,
            "the household consumption column, one of the final demand columns");
-  AddFlag(command, "--text", text_,
-          "write the text report NAME.rpt (the multipliers always go to the text matrix NAME.txt)");
-  AddFlag(command, "--print", print_, "write the print report NAME.prn");
-  AddFlag(command, "--wk1", wk1_, "write the multipliers as WK1 files NAME.wk1, ... too");
-  AddMatrixFileTypes(command, types_);
+  AddMatrixRunOutputs(command, text_, print_, wk1_, types_, "multipliers");
   AddOutput(command, output_, replace_);
 }
 

@@ -339,6 +339,16 @@ void AddOutput(CLI::App& command, std::string& name, bool& replace) {
                    "replace existing output files (without it they are refused)");
 }
 
+void AddMatrixRunOutputs(CLI::App& command, bool& text, bool& print, bool& wk1,
+                         MatrixFileTypes& types, const std::string& results) {
+  AddFlag(
+      command, "--text", text,
+      "write the text report NAME.rpt (the " + results + " always go to the text matrix NAME.txt)");
+  AddFlag(command, "--print", print, "write the print report NAME.prn");
+  AddFlag(command, "--wk1", wk1, "write the " + results + " as WK1 files NAME.wk1, ... too");
+  AddMatrixFileTypes(command, types);
+}
+
 void CheckInside(const std::string& option, IndexRange range, int limit, const std::string& what) {
   if (range.last > limit) {
     throw CLI::ValidationError(option,

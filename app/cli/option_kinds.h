@@ -129,6 +129,12 @@ struct MatrixFileTypes {
 // some runs ("" when always).
 void AddMatrixFileTypes(CLI::App& command, MatrixFileTypes& types, const std::string& when = "");
 
+// The reports and matrix files of a run that always writes its `results`
+// to a text matrix NAME.txt: --text (the report NAME.rpt), --print, --wk1
+// and the further file types.
+void AddMatrixRunOutputs(CLI::App& command, bool& text, bool& print, bool& wk1,
+                         MatrixFileTypes& types, const std::string& results);
+
 // The output base name (its extension is replaced) and --replace.
 void AddOutput(CLI::App& command, std::string& name, bool& replace);
 

@@ -42,6 +42,9 @@ bool TableCommand::ReadTable(Session& session, int16_t taskCode, bool matrixAlwa
     return false;
   }
   if (CheckOutputNames(session.context, output)) return false;
+  // With no report chosen no name was checked; the run checks its matrix
+  // files' names itself before it writes.
+  if (matrixAlways && state.outputOptions.name.empty()) state.outputOptions.name = output;
   FoundSize found;
   if (!ReadWorkspace(session.context, session.workspace, rows_, columns_, found)) {
     if (found.differs) {
