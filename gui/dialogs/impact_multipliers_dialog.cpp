@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "core/models/impact_multipliers.h"
+#include "gui/widgets/io_table_lists.h"
 
 namespace corvane {
 namespace {
@@ -86,20 +87,10 @@ void ImpactMultipliersDialog::Activate() {
 
 void ImpactMultipliersDialog::FillLists() {
   state_.refillLists = false;
-  lists_->clearLists();
-  lists_->fillColumns(kSectorList, *workspace_);
-  lists_->fillColumns(kFinalDemandList, *workspace_);
-  lists_->fillRows(kValueAddedList, *workspace_);
-  lists_->fillRows(kEffectList, *workspace_);
+  FillIOTableLists(*lists_, *workspace_);
   const LabeledMatrix& m = *workspace_;
   FillChoices(householdRow_, m.rows(), [&m](int r) { return m.rowLabel(r); });
   FillChoices(householdColumn_, m.columns(), [&m](int c) { return m.columnLabel(c); });
-  for (const int list : {kFinalDemandList, kValueAddedList}) {
-    const int items = lists_->list(list)->count();
-    if (items > 0) lists_->setDefaultItem(list, items - 1);
-  }
-  // These defaults stay out of the labels until the user's first click.
-  lists_->clearLabels();
 }
 
 ImpactMultipliersRequest ImpactMultipliersDialog::Request() const {

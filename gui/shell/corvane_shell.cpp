@@ -61,10 +61,12 @@ void CorvaneShell::LoadModelDialogs() {
   dialogs_.models[task::kSamPrices] = samPrices_;
   impact_ = new ImpactMultipliersDialog(state_, messages_, results_.get(), frame_.get());
   dialogs_.models[task::kImpactMultipliers] = impact_;
+  linkages_ = new LinkagesDialog(state_, messages_, results_.get(), frame_.get());
+  dialogs_.models[task::kLinkages] = linkages_;
   for (SelectionDialog* dialog :
        {static_cast<SelectionDialog*>(ioProjection_), static_cast<SelectionDialog*>(ioPrices_),
         static_cast<SelectionDialog*>(sam_), static_cast<SelectionDialog*>(samPrices_),
-        static_cast<SelectionDialog*>(impact_)}) {
+        static_cast<SelectionDialog*>(impact_), static_cast<SelectionDialog*>(linkages_)}) {
     connect(dialog, &SelectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
   }
   ras_ = new RasDialog(state_, messages_, frame_.get());

@@ -11,6 +11,7 @@
 #include "gui/dialogs/impact_multipliers_dialog.h"
 #include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
+#include "gui/dialogs/linkages_dialog.h"
 #include "gui/dialogs/one_file_dialog.h"
 #include "gui/dialogs/productivity_dialog.h"
 #include "gui/dialogs/ras_dialog.h"
@@ -61,6 +62,7 @@ class CorvaneShell : public QObject {
   IOProjectionDialog* ioProjection() const { return ioProjection_; }
   IOPricesDialog* ioPrices() const { return ioPrices_; }
   ImpactMultipliersDialog* impact() const { return impact_; }
+  LinkagesDialog* linkages() const { return linkages_; }
   SamDialog* sam() const { return sam_; }
   SamDialog* samPrices() const { return samPrices_; }
   // The tool dialogs of the menus, loaded with the model dialogs.
@@ -97,6 +99,7 @@ class CorvaneShell : public QObject {
   QPointer<IOProjectionDialog> ioProjection_;  // a child of the frame
   QPointer<IOPricesDialog> ioPrices_;          // a child of the frame
   QPointer<ImpactMultipliersDialog> impact_;   // a child of the frame
+  QPointer<LinkagesDialog> linkages_;          // a child of the frame
   QPointer<SamDialog> sam_;                    // a child of the frame
   QPointer<SamDialog> samPrices_;              // a child of the frame
   QPointer<RasDialog> ras_;                    // a child of the frame

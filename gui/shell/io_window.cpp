@@ -193,6 +193,9 @@ void IoWindow::BuildMenus() {
   QAction* impact = ioMenu_->addAction("&Impact Multipliers...", this,
                                        [this] { RunMenuModel(task::kImpactMultipliers); });
   impact->setEnabled(dialogs_.Model(task::kImpactMultipliers) != nullptr);
+  QAction* linkages = ioMenu_->addAction("&Linkages and Key Sectors...", this,
+                                         [this] { RunMenuModel(task::kLinkages); });
+  linkages->setEnabled(dialogs_.Model(task::kLinkages) != nullptr);
 
   algebraMenu_ = Named(new QMenu("&Algebra", this), "mnuAlgebra");
   AddTool(*algebraMenu_, "&Add", task::kAdd, T::TwoFiles);
