@@ -9,20 +9,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
 
+#include "bench/side_by_side.h"
 #include "core/models/impact_multipliers.h"
 #include "core/models/impact_tables.h"
-#include "core/numeric/coefficients.h"
-#include "core/numeric/lu_decomposition.h"
 #include "core/ports/progress.h"
 
 namespace corvane {
@@ -63,44 +58,6 @@ struct ImpactTable {
   ImpactMultipliersRequest request;
 };
 
-struct Timing {
-  double wall;
-  double processor;
-};
-
-double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-template <typename Work>
-Timing Measure(Work&& work) {
-  const double processorStart = ProcessorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-          ProcessorSeconds() - processorStart};
-}
-
-struct Fastest {
-  Timing best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-  void Take(Timing t) {
-    best.wall = std::min(best.wall, t.wall);
-    best.processor = std::min(best.processor, t.processor);
-  }
-};
-
-// One Leontief inverse as the IO models form it: I - A from the flows over
-// the sector and value added rows, then its inverse.
-void LeontiefInverse(const ImpactTable& t, RunContext& context) {
-  const int n = t.n;
-  Matrix z(n + 2, n);
-  for (int r = 1; r <= n + 2; ++r) {
-    for (int c = 1; c <= n; ++c) z.at(r, c) = t.m.at(r, c);
-  }
-  Matrix b(n, n);
-  if (LeontiefMatrix(n + 2, n, z, b) != 0) throw std::runtime_error("not finite");
-  Matrix inverse;
-  if (!Invert(n, b, inverse, context)) throw std::runtime_error("singular");
-}
-
 void ImpactMultipliersSideBySide(benchmark::State& state) {
   const ImpactTable table(static_cast<int>(state.range(0)));
   const std::filesystem::path folder =
@@ -111,15 +68,16 @@ void ImpactMultipliersSideBySide(benchmark::State& state) {
   AgreeingMessages messages;
   SilentProgress progress;
   RunContext context{programState, messages, progress};
-  Fastest inverse, multipliers, run;
+  bench::Fastest inverse, multipliers, run;
   for (auto _ : state) {
-    const Timing a = Measure([&] { LeontiefInverse(table, context); });
-    const Timing b = Measure([&] {
+    const bench::Timing a =
+        bench::Measure([&] { bench::LeontiefInverse(table.m, table.n, 2, context); });
+    const bench::Timing b = bench::Measure([&] {
       if (!ComputeImpactTables(context, table.m, table.request).ok()) {
         throw std::runtime_error("no multipliers");
       }
     });
-    const Timing c = Measure([&] {
+    const bench::Timing c = bench::Measure([&] {
       if (!RunImpactMultipliers(context, table.m, table.request).ok()) {
         throw std::runtime_error("no run");
       }
