@@ -73,6 +73,9 @@ bool SheetEditing::eventFilter(QObject* watched, QEvent* event) {
     if (key->modifiers() & Qt::ControlModifier) return true;
   }
   if (watched == &box_ && event->type() == QEvent::FocusIn) {
+    // Reached by Tab after the arrow keys moved on, the box would show one
+    // cell and write into another.
+    ShowCell(grid_.currentRow(), grid_.currentColumn());
     // After the box has placed its caret for the click that focused it.
     QMetaObject::invokeMethod(&box_, &QLineEdit::selectAll, Qt::QueuedConnection);
     undo_.TakeUndoSnapshot(0, 0);
@@ -134,6 +137,7 @@ void SheetEditing::Paste() {
     Paste_to_Grid(grid_.cells(), selection.top, selection.left, text);
     grid_.sheetModel().CellsChanged(selection.top, selection.left, grid_.rows() - 1,
                                     grid_.columns() - 1);
+    ShowCell(grid_.currentRow(), grid_.currentColumn());
   }
   emit changed();
 }

@@ -17,10 +17,11 @@ namespace corvane {
 // listens to the signals. The Delete key, in the grid or the edit box, runs
 // Delete.
 //
-// The edit box shows the cell entered last (by a click or SelectCell);
-// whatever is typed into it goes to the current cell, trimmed of blanks.
-// When it takes the focus its text is selected, and a snapshot of the
-// current cell is kept for Undo.
+// The edit box shows the cell entered last (by a click or SelectCell), the
+// current cell after a paste into the grid, and the current cell again
+// whenever it takes the focus; whatever is typed into it goes to the
+// current cell, trimmed of blanks. When it takes the focus its text is
+// selected, and a snapshot of the current cell is kept for Undo.
 class SheetEditing : public QObject {
   Q_OBJECT
 

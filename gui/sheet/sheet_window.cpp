@@ -155,11 +155,7 @@ void SheetWindow::WireCommands() {
   connect(a.calculator, &QAction::triggered, commands_, &SheetCommands::Calculator);
   connect(calculatorButton_, &QPushButton::clicked, commands_, &SheetCommands::Calculator);
   connect(commands_, &SheetCommands::changed, this, &SheetWindow::MarkChanged);
-  connect(commands_, &SheetCommands::titlesFrozen, this, [this](bool headings, bool stubs) {
-    actions_.freezeHeadings->setChecked(headings);
-    actions_.freezeStubs->setChecked(stubs);
-    actions_.freezeBoth->setChecked(headings && stubs);
-  });
+  connect(commands_, &SheetCommands::titlesFrozen, this, &SheetWindow::ShowFrozenTitles);
 }
 
 void SheetWindow::WireEditing() {
@@ -251,11 +247,16 @@ void SheetWindow::Activate() {
   SetSheetSize();
   ShowMatrixSize();
   state_.errorTitle = "Spreadsheet Error";
-  actions_.freezeStubs->setChecked(grid_->fixedColumns() == kFrozen);
-  actions_.freezeHeadings->setChecked(grid_->fixedRows() == kFrozen);
-  actions_.freezeBoth->setChecked(grid_->fixedRows() == kFrozen &&
-                                  grid_->fixedColumns() == kFrozen);
+  ShowFrozenTitles();
   SelectFirstCell();
+}
+
+void SheetWindow::ShowFrozenTitles() {
+  const bool headings = grid_->fixedRows() == kFrozen;
+  const bool stubs = grid_->fixedColumns() == kFrozen;
+  actions_.freezeHeadings->setChecked(headings);
+  actions_.freezeStubs->setChecked(stubs);
+  actions_.freezeBoth->setChecked(headings && stubs);
 }
 
 void SheetWindow::SetColumnLayout() {
@@ -409,8 +410,7 @@ void SheetWindow::ReadFiles() {
   }
   state_.sheetSize = {static_cast<int16_t>(rows), static_cast<int16_t>(columns)};
   grid_->SetFixed(kFrozen, kFrozen);
-  actions_.freezeHeadings->setChecked(true);
-  actions_.freezeStubs->setChecked(true);
+  ShowFrozenTitles();
   SetColumnLayout();
   sheet_.changed = false;
   ShowMatrixSize();

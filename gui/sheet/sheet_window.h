@@ -71,6 +71,8 @@ class SheetWindow : public QWidget, public MenuSource {
   // cell that is not frozen.
   void Activate();
   void ShowMatrixSize();
+  // The check marks of "Freeze Titles" as the grid stands: "Both" when both are.
+  void ShowFrozenTitles();
   // `SelectCell` of the first cell that is not frozen.
   void SelectFirstCell();
   // Widths and alignment of the columns for the number format in use.

@@ -355,6 +355,7 @@ class SheetTableTest : public QObject {
       QCOMPARE(sheet->grid()->fixedRows(), 2);
       QVERIFY(sheet->actions().freezeHeadings->isChecked());
       QVERIFY(sheet->actions().freezeStubs->isChecked());
+      QVERIFY(sheet->actions().freezeBoth->isChecked());
       QCOMPARE(sheet->grid()->currentRow(), 2);
       QCOMPARE(sheet->grid()->currentColumn(), 2);
       QVERIFY(sheet->progressBar()->isHidden() && sheet->statusLabel()->isVisible());

@@ -135,6 +135,35 @@ class SheetWindowEditingTest : public QObject {
     QCOMPARE(grid.selection(), (corvane::GridRange{2, 2, grid.rows() - 1, grid.columns() - 1}));
   }
 
+  void theEditBoxFollowsTheCurrentCellAfterTabAndPaste() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    corvane::SheetGrid& grid = *sheet->grid();
+    QLineEdit* box = sheet->editBox();
+    grid.cells().SetText(2, 2, "12");
+    grid.cells().SetText(2, 3, "x");
+    t.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.frame));
+    grid.SelectCell(2, 2);
+    grid.setFocus();
+    QTRY_VERIFY(grid.hasFocus());
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    QTRY_VERIFY(box->hasFocus());
+    QTRY_COMPARE(box->selectedText(), QString("x"));
+    QTest::keyClicks(box, "y");
+    QCOMPARE(grid.cells().Text(2, 3), std::string_view("y"));
+    QCOMPARE(grid.cells().Text(2, 2), std::string_view("12"));
+
+    grid.SelectCell(4, 2);
+    grid.setFocus();
+    QTRY_VERIFY(grid.hasFocus());
+    QGuiApplication::clipboard()->setText("7\t8\r\n");
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(grid.cells().Text(4, 3), std::string_view("8"));
+    QCOMPARE(box->text(), QString("7"));
+  }
+
   void openLeavesTheCurrentCellWhenTheEraseIsStopped() {
     SheetFixture t;
     SheetWindow* sheet = t.table.NewSheet();
