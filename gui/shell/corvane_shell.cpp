@@ -59,9 +59,12 @@ void CorvaneShell::LoadModelDialogs() {
   samPrices_ =
       new SamDialog(SamDialog::Model::Prices, state_, messages_, results_.get(), frame_.get());
   dialogs_.models[task::kSamPrices] = samPrices_;
+  impact_ = new ImpactMultipliersDialog(state_, messages_, results_.get(), frame_.get());
+  dialogs_.models[task::kImpactMultipliers] = impact_;
   for (SelectionDialog* dialog :
        {static_cast<SelectionDialog*>(ioProjection_), static_cast<SelectionDialog*>(ioPrices_),
-        static_cast<SelectionDialog*>(sam_), static_cast<SelectionDialog*>(samPrices_)}) {
+        static_cast<SelectionDialog*>(sam_), static_cast<SelectionDialog*>(samPrices_),
+        static_cast<SelectionDialog*>(impact_)}) {
     connect(dialog, &SelectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
   }
   ras_ = new RasDialog(state_, messages_, frame_.get());

@@ -189,6 +189,11 @@ void IoWindow::BuildMenus() {
   AddTool(*balanced, "&Make and Use", task::kBalanceMakeAndUse, T::TwoFiles);
   AddTool(*dataMenu_, "Producti&vity Change", task::kProductivityChange, T::TwoFiles);
 
+  ioMenu_ = Named(new QMenu("&IO", this), "mnuIO");
+  QAction* impact = ioMenu_->addAction("&Impact Multipliers...", this,
+                                       [this] { RunMenuModel(task::kImpactMultipliers); });
+  impact->setEnabled(dialogs_.Model(task::kImpactMultipliers) != nullptr);
+
   algebraMenu_ = Named(new QMenu("&Algebra", this), "mnuAlgebra");
   AddTool(*algebraMenu_, "&Add", task::kAdd, T::TwoFiles);
   AddTool(*algebraMenu_, "&Diagonalize", task::kDiagonalise, T::OneFile);
@@ -305,11 +310,19 @@ bool IoWindow::Refuse(const RequestRefusal& refusal) {
   return ShowError(refusal.text, refusal.title, refusal.icon, focus);
 }
 
+void IoWindow::RunMenuModel(int16_t taskCode) {
+  menuTask_ = taskCode;
+  RunRequest();
+  menuTask_ = 0;
+}
+
 void IoWindow::RunRequest() {
   state_.replaceAnswer = ReplaceAnswer::None;
   ChoiceChanged();
+  if (menuTask_ != 0) state_.taskCode = menuTask_;
   state_.leakagesOn = leakagesYes_->isChecked();
-  state_.multipliersOnly = multipliersOnly_->isChecked();
+  // The menu's models save no Leontief inverse in place of their reports.
+  state_.multipliersOnly = menuTask_ == 0 && multipliersOnly_->isChecked();
   state_.outputOptions.screen = screenOutput_->isEnabled() && screenOutput_->isChecked();
   if (results_) results_->ScreenCheck();
   const int rows = sizes_->rows().value();
