@@ -68,8 +68,7 @@ class OneFileDialog : public QDialog, public ToolDialog {
   OneFileRequest Request() const;
   void Focus(OneFileField field);
   void OfferFoundSize(const OneFileRequest& request, const FoundSize& found);
-  void Finish(const OneFileRequest& request, OneFileOutcome::Result result,
-              LabeledMatrix& workspace);
+  void Finish(const OneFileRequest& request, bool handedOn, LabeledMatrix& workspace);
 
   ProgramState& state_;
   Messages& messages_;
