@@ -145,8 +145,7 @@ void IOPricesDialog::Ok() {
     return;
   }
   if (outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
-    results_->Open(results_->AllocateResultsSlot(),
-                   "IO Price Model solution in " + outcome->lastReport);
+    results_->Open(results_->AllocateResultsSlot(), "IO Price Model solution in ");
   }
 }
 

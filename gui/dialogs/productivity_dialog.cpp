@@ -125,8 +125,7 @@ void ProductivityDialog::Ok() {
   if (outcome && outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
     // The window shows the report written last, which its caption names.
     state_.reportPath = outcome->lastReport;
-    results_->Open(results_->AllocateResultsSlot(),
-                   "Estimated productivity changes in " + outcome->lastReport);
+    results_->Open(results_->AllocateResultsSlot(), "Estimated productivity changes in ");
   }
 }
 
@@ -141,6 +140,6 @@ void ProductivityDialog::Focus(int control) {
   }
 }
 
-QString ProductivityDialog::HelpTopic(int) const { return "data-tools"; }
+QString ProductivityDialog::HelpTopic(int) const { return "productivity-change"; }
 
 }  // namespace corvane

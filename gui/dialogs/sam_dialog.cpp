@@ -119,7 +119,7 @@ void SamDialog::Ok() {
     return;
   }
   if (outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
-    results_->Open(results_->AllocateResultsSlot(), texts_.resultsCaption + outcome->lastReport);
+    results_->Open(results_->AllocateResultsSlot(), texts_.resultsCaption);
   }
 }
 
