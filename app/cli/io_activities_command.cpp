@@ -27,8 +27,7 @@ int IoActivitiesCommand::Run(std::ostream& out, std::ostream& err) {
   IOProjectionRequest request =
       IOProjectionRequest::Of(TableBlocks(), exogenous.first, exogenous.last, all_);
   if (CheckIOProjection(request, columns_, session.context)) return 1;
-  const IOProjectionOutcome outcome = RunIOProjection(session.context, session.workspace, request);
-  return outcome.solved ? 0 : 1;
+  return RunIOProjection(session.context, session.workspace, request).ok() ? 0 : 1;
 }
 
 }  // namespace corvane::cli

@@ -49,8 +49,7 @@ int IoPricesCommand::Run(std::ostream& out, std::ostream& err) {
   const IOPricesRequest request = IOPricesRequest::Of(
       TableBlocks(), priceColumn_.value_or(columns_), deflatorRow_.value_or(0), allPrices_);
   if (CheckIOPrices(request, session.context)) return 1;
-  const IOPricesOutcome outcome = RunPriceModel(session.context, session.workspace, request);
-  return outcome.solved ? 0 : 1;
+  return RunPriceModel(session.context, session.workspace, request).ok() ? 0 : 1;
 }
 
 }  // namespace corvane::cli

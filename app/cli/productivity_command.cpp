@@ -104,7 +104,7 @@ int ProductivityCommand::Run(std::ostream& out, std::ostream& err) {
                                     .year1 = year1_,
                                     .saveDetails = saveDetails_};
   if (CheckProductivity(request, years[0], context)) return 1;
-  return EstimateProductivity(context, years[0], years[1], request).solved ? 0 : 1;
+  return EstimateProductivity(context, years[0], years[1], request).ok() ? 0 : 1;
 }
 
 }  // namespace corvane::cli

@@ -73,9 +73,10 @@ int SamCommand::Run(std::ostream& out, std::ostream& err) {
   const char* missing =
       prices_ ? "Select a column of exogenous prices." : "Select an exogenous expenditure column.";
   if (CheckSam(request, columns_, missing, session.context)) return 1;
-  const SamOutcome outcome = prices_ ? RunSamPriceModel(session.context, session.workspace, request)
-                                     : RunSamModel(session.context, session.workspace, request);
-  return outcome.solved ? 0 : 1;
+  const RunResult<FiledReports> solved =
+      prices_ ? RunSamPriceModel(session.context, session.workspace, request)
+              : RunSamModel(session.context, session.workspace, request);
+  return solved.ok() ? 0 : 1;
 }
 
 }  // namespace corvane::cli

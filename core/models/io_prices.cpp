@@ -68,20 +68,20 @@ class PriceModel {
   // The reports written by a solved run, for its closing message.
   const std::string& filedIn() const { return filedIn_; }
 
-  IOPricesOutcome Run() {
+  std::optional<FiledReports> Run() {
     Progress& progress = context_.progress;
-    if (!SearchValueAdded(context_, m_, q_)) return {};
-    if (!multipliersOnly_ && !CheckPrices()) return {};
+    if (!SearchValueAdded(context_, m_, q_)) return std::nullopt;
+    if (!multipliersOnly_ && !CheckPrices()) return std::nullopt;
     leakages_ = SearchLeakages(m_, q_, context_.state);
     primaries_ = v_ + leakages_.count();
-    if (!Allocate()) return {};
+    if (!Allocate()) return std::nullopt;
     Fill();
     FoldUnpricedInputs();
     progress.SetCaption("Computing coefficients ...");
     if (const int column = Coefficients(n_ + primaries_, n_, a_.z); column != 0) {
       ReportTotalNotFinite(context_, "column", q_.Sector(column),
                            m_.columnLabel(q_.Sector(column)));
-      return {};
+      return std::nullopt;
     }
     progress.SetCaption("Forming the price model matrix ...");
     FormPriceMatrix();
@@ -93,19 +93,20 @@ class PriceModel {
     progress.SetCaption("LU decomposition of the price model matrix ...");
     if (!Factorise(n_, a_.b)) {
       context_.Show("Singular matrix", MessageIcon::Warning);
-      return {};
+      return std::nullopt;
     }
     if (multipliersOnly_) {
       a_.z.Release();  // the cost lines are read again only by the reports
       progress.SetCaption("Solving for multipliers ...");
-      if (!Solve(n_, n_, a_.multipliers.view(), a_.b, context_)) return {};
+      if (!Solve(n_, n_, a_.multipliers.view(), a_.b, context_)) return std::nullopt;
       const ResultTarget target{context_.state.outputOptions.name,
                                 context_.state.inputFileLists[0]};
-      return {SaveMultipliers(context_, a_.multipliers, resultLabels_, target), {}};
+      if (!SaveMultipliers(context_, a_.multipliers, resultLabels_, target)) return std::nullopt;
+      return FiledReports{};
     }
     progress.SetCaption("Solving for product prices ...");
     UnitPrimaryCosts();
-    if (!Solve(n_, 1, a_.q, a_.b, context_)) return {};
+    if (!Solve(n_, 1, a_.q, a_.b, context_)) return std::nullopt;
     a_.q.at(n_ + 1, 1) = Average(a_.totals, a_.q, n_);
     return WriteReports();
   }
@@ -238,7 +239,7 @@ class PriceModel {
     return {[&values](int i, int j) { return values.at(i, j); }, lines, resultLabels_};
   }
 
-  IOPricesOutcome WriteReports() {
+  std::optional<FiledReports> WriteReports() {
     const std::string title = IOPricesTitle(context_.state.leakagesOn);
     const std::vector<std::string> inputs = ListedNames(context_.state.inputFileLists[0]);
     const ReportTable prices = Table(a_.q);
@@ -276,8 +277,8 @@ class PriceModel {
           WriteClosingRecords(print, inputs);
         },
         filedIn_);
-    if (!last) return {};
-    return {true, *last};
+    if (!last) return std::nullopt;
+    return FiledReports{filedIn_, *last};
   }
 
   RunContext& context_;
@@ -354,10 +355,9 @@ std::optional<IOPricesStop> CheckIOPrices(const IOPricesRequest& request, RunCon
   return std::nullopt;
 }
 
-IOPricesOutcome RunPriceModel(RunContext& context, const LabeledMatrix& workspace,
-                              const IOPricesRequest& request) {
-  PriceModel model(context, workspace, request);
-  return RunModel(context, model, "IO Price Model - Solution");
+RunResult<FiledReports> RunPriceModel(RunContext& context, const LabeledMatrix& workspace,
+                                      const IOPricesRequest& request) {
+  return RunModel<PriceModel>(context, "IO Price Model - Solution", workspace, request);
 }
 
 std::string IOPricesTitle(bool leakagesOn) {

@@ -4,6 +4,7 @@
 
 #include "core/models/account_selection.h"
 #include "core/models/io_table_blocks.h"
+#include "core/models/run_result.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
 
@@ -40,20 +41,14 @@ struct IOPricesStop {
 // Nothing when the request may run.
 std::optional<IOPricesStop> CheckIOPrices(const IOPricesRequest& request, RunContext& context);
 
-struct IOPricesOutcome {
-  bool solved = false;
-  // The name of the last report written, for the results window's caption.
-  std::string lastReport;
-};
-
 // The Leontief price model on the workspace: product prices q from the
 // prices of the primary inputs, q = A'q + unit primary cost, with value
 // added deflators by double deflation when all prices are asked for and
 // the price column holds commodity prices; final demand leakages count as
 // primary inputs priced in the deflator row. Written as text and print
 // reports; or, in multipliers-only mode, (I - A')^-1 saved as a matrix.
-IOPricesOutcome RunPriceModel(RunContext& context, const LabeledMatrix& workspace,
-                              const IOPricesRequest& request);
+RunResult<FiledReports> RunPriceModel(RunContext& context, const LabeledMatrix& workspace,
+                                      const IOPricesRequest& request);
 
 // The first line of both reports.
 std::string IOPricesTitle(bool leakagesOn);

@@ -38,9 +38,9 @@ class Projection {
   // The reports written by a solved run, for its closing message.
   const std::string& filedIn() const { return filedIn_; }
 
-  IOProjectionOutcome Run() {
+  std::optional<FiledReports> Run() {
     Progress& progress = context_.progress;
-    if (!SearchValueAdded(context_, m_, q_)) return {};
+    if (!SearchValueAdded(context_, m_, q_)) return std::nullopt;
     leakageColumns_ = SearchLeakages(m_, q_, context_.state);
     leakages_ = leakageColumns_.count();
     multipliersOnly_ = context_.state.multipliersOnly;
@@ -55,28 +55,29 @@ class Projection {
       }
     } catch (const std::bad_alloc&) {
       ReportNoMemory(context_);
-      return {};
+      return std::nullopt;
     }
     Fill();
     progress.SetCaption("Forming the Leontief matrix ...");
-    if (!TotalsFinite(LeontiefMatrix(n_ + v_ + leakages_, n_, a_.z, a_.b))) return {};
+    if (!TotalsFinite(LeontiefMatrix(n_ + v_ + leakages_, n_, a_.z, a_.b))) return std::nullopt;
     if (multipliersOnly_) a_.z.Release();  // the flows are read again only by the reports
     progress.SetCaption("LU decomposition of the Leontief matrix ...");
     if (!Factorise(n_, a_.b)) {
       context_.Show("Singular matrix", MessageIcon::Warning);
-      return {};
+      return std::nullopt;
     }
     progress.SetCaption(multipliersOnly_ ? "Solving for multipliers ..."
                                          : "Solving for gross output ...");
     if (multipliersOnly_) {
-      if (!Solve(n_, n_, a_.multipliers.view(), a_.b, context_)) return {};
+      if (!Solve(n_, n_, a_.multipliers.view(), a_.b, context_)) return std::nullopt;
       const ResultTarget target{context_.state.outputOptions.name,
                                 context_.state.inputFileLists[0]};
-      return {SaveMultipliers(context_, a_.multipliers, resultLabels_, target), {}};
+      if (!SaveMultipliers(context_, a_.multipliers, resultLabels_, target)) return std::nullopt;
+      return FiledReports{};
     }
-    if (!Solve(n_, m_columns_, a_.f, a_.b, context_)) return {};
+    if (!Solve(n_, m_columns_, a_.f, a_.b, context_)) return std::nullopt;
     progress.SetCaption("Computing coefficients ...");
-    if (!TotalsFinite(Coefficients(n_ + v_ + leakages_, n_, a_.z))) return {};
+    if (!TotalsFinite(Coefficients(n_ + v_ + leakages_, n_, a_.z))) return std::nullopt;
     for (int j = 1; j <= m_columns_; ++j) {
       double total = 0;
       for (int i = 1; i <= n_; ++i) total += a_.f.at(i, j);
@@ -151,7 +152,7 @@ class Projection {
             outputs.lineLabels, outputs.columnLabels};
   }
 
-  IOProjectionOutcome WriteReports() {
+  std::optional<FiledReports> WriteReports() {
     const std::string title = IOProjectionTitle(context_.state.leakagesOn);
     const std::vector<std::string> inputs = ListedNames(context_.state.inputFileLists[0]);
     const ReportTable outputs = OutputTable();
@@ -183,8 +184,8 @@ class Projection {
           WriteClosingRecords(print, inputs);
         },
         filedIn_);
-    if (!last) return {};
-    return {true, *last};
+    if (!last) return std::nullopt;
+    return FiledReports{filedIn_, *last};
   }
 
   RunContext& context_;
@@ -246,10 +247,9 @@ std::optional<int> CheckIOProjection(IOProjectionRequest& request, int columns,
                         context.state.errorTitle);
 }
 
-IOProjectionOutcome RunIOProjection(RunContext& context, const LabeledMatrix& workspace,
-                                    const IOProjectionRequest& request) {
-  Projection projection(context, workspace, request);
-  return RunModel(context, projection, "IO Projection Model - Solution");
+RunResult<FiledReports> RunIOProjection(RunContext& context, const LabeledMatrix& workspace,
+                                        const IOProjectionRequest& request) {
+  return RunModel<Projection>(context, "IO Projection Model - Solution", workspace, request);
 }
 
 std::string IOProjectionTitle(bool leakagesOn) {

@@ -4,6 +4,7 @@
 
 #include "core/models/account_selection.h"
 #include "core/models/io_table_blocks.h"
+#include "core/models/run_result.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
 
@@ -31,18 +32,12 @@ struct IOProjectionRequest : IOTableBlocks {
 std::optional<int> CheckIOProjection(IOProjectionRequest& request, int columns,
                                      RunContext& context);
 
-struct IOProjectionOutcome {
-  bool solved = false;
-  // The name of the last report written, for the results window's caption.
-  std::string lastReport;
-};
-
 // The Leontief demand-driven model on the workspace: gross outputs
 // x = (I - A)^-1 f for each exogenous column (and, with `all`, the primary
 // inputs they need), written as text and print reports; or, in
 // multipliers-only mode, the Leontief inverse saved as a matrix.
-IOProjectionOutcome RunIOProjection(RunContext& context, const LabeledMatrix& workspace,
-                                    const IOProjectionRequest& request);
+RunResult<FiledReports> RunIOProjection(RunContext& context, const LabeledMatrix& workspace,
+                                        const IOProjectionRequest& request);
 
 // The first line of both reports.
 std::string IOProjectionTitle(bool leakagesOn);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/models/run_result.h"
 #include "core/numeric/condition_warnings.h"
 #include "core/ports/cancel_scope.h"
 #include "core/ports/run_context.h"
@@ -64,21 +65,30 @@ std::optional<std::string> FileReports(RunContext& context, const InputFileList&
                                        const ResultReport::Writer& writePrint,
                                        std::string& filedIn);
 
-// Runs a model's steps (model.Run(), whose outcome says whether it solved)
-// with the busy pointer; the caption and the pointer are back before the
-// closing message, which follows when the run filed reports
-// (model.filedIn()). Failures were reported where they were found.
+// Runs a model's steps (model.Run(), which returns what the run produced,
+// or nothing after it showed a failure) with the busy pointer; the caption
+// and the pointer are back before the closing message, which follows when
+// the run filed reports (model.filedIn()).
 template <typename Model>
-auto RunModel(RunContext& context, Model& model, const std::string& solutionTitle) {
-  decltype(model.Run()) outcome;
+auto SolveAndReport(RunContext& run, Model& model, const std::string& solutionTitle) {
+  decltype(model.Run()) produced;
   {
-    RunScope scope(context);
-    outcome = model.Run();
+    RunScope scope(run);
+    produced = model.Run();
   }
-  if (outcome.solved && !model.filedIn().empty()) {
-    ShowSolution(context, solutionTitle, model.filedIn());
-  }
-  return outcome;
+  if (produced && !model.filedIn().empty()) ShowSolution(run, solutionTitle, model.filedIn());
+  return produced;
+}
+
+// A model's whole run: the model is built on the run's context
+// (Model(run, inputs...)) and solved and reported (SolveAndReport); its
+// failure names the message that ended the run (RecordFailure).
+template <typename Model, typename... Inputs>
+auto RunModel(RunContext& context, const std::string& solutionTitle, Inputs&&... inputs) {
+  return RecordFailure(context, [&](RunContext& run) {
+    Model model(run, inputs...);
+    return SolveAndReport(run, model, solutionTitle);
+  });
 }
 
 }  // namespace corvane

@@ -95,16 +95,16 @@ class Estimate {
   // The reports written by a solved run, for its closing message.
   const std::string& filedIn() const { return filedIn_; }
 
-  ProductivityOutcome Run() {
+  std::optional<FiledReports> Run() {
     if (!CheckYearData(context_, year0_, q_, q_.year0) ||
         !CheckYearData(context_, year1_, q_, q_.year1)) {
-      return {};
+      return std::nullopt;
     }
     quantities_ = PrepareProductivity(context_, year0_, year1_, q_);
-    if (!quantities_) return {};
+    if (!quantities_) return std::nullopt;
     tables_ = MeasureProductivity(context_, *quantities_, q_);
-    if (!tables_) return {};
-    if (q_.saveDetails && !CheckDetailsNames()) return {};
+    if (!tables_) return std::nullopt;
+    if (q_.saveDetails && !CheckDetailsNames()) return std::nullopt;
     context_.progress.SetCaption("Saving the results...");
     return WriteReports();
   }
@@ -170,7 +170,7 @@ class Estimate {
     return {[&values](int i, int j) { return values.at(i, j); }, lines, columns};
   }
 
-  ProductivityOutcome WriteReports() {
+  std::optional<FiledReports> WriteReports() {
     std::vector<std::string> lines = quantities_->activityNames;
     lines.push_back(FixedLabel("Simple average"));
     lines.push_back(FixedLabel("Weighted average"));
@@ -211,8 +211,8 @@ class Estimate {
           WriteClosingRecords(print, inputs);
         },
         filedIn_);
-    if (!last) return {};
-    return {true, *last};
+    if (!last) return std::nullopt;
+    return FiledReports{filedIn_, *last};
   }
 
   RunContext& context_;
@@ -258,19 +258,21 @@ std::optional<int> CheckProductivity(const ProductivityRequest& q, const Labeled
   return std::nullopt;
 }
 
-ProductivityOutcome EstimateProductivity(RunContext& context, const LabeledMatrix& year0,
-                                         const LabeledMatrix& year1,
-                                         const ProductivityRequest& request) {
+RunResult<FiledReports> EstimateProductivity(RunContext& context, const LabeledMatrix& year0,
+                                             const LabeledMatrix& year1,
+                                             const ProductivityRequest& request) {
   if (year0.rows() != year1.rows() || year0.columns() != year1.columns()) {
     throw std::invalid_argument("the tables of both years must have the same size");
   }
-  Estimate estimate(context, year0, year1, request);
-  const ProductivityOutcome outcome = RunModel(context, estimate, kSolutionTitle);
-  if (outcome.solved && request.saveDetails) {
-    RunScope scope(context);
-    estimate.SaveDetails();
-  }
-  return outcome;
+  return RecordFailure(context, [&](RunContext& run) {
+    Estimate estimate(run, year0, year1, request);
+    std::optional<FiledReports> filed = SolveAndReport(run, estimate, kSolutionTitle);
+    if (filed && request.saveDetails) {
+      RunScope scope(run);
+      estimate.SaveDetails();
+    }
+    return filed;
+  });
 }
 
 std::string DetailsName(const std::string& outputName, int year0, int year1) {

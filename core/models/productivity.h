@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/models/productivity_request.h"
+#include "core/models/run_result.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
 
@@ -22,12 +23,6 @@ inline constexpr int kFinalYearBox = 6;
 std::optional<int> CheckProductivity(const ProductivityRequest& request, const LabeledMatrix& table,
                                      RunContext& context);
 
-struct ProductivityOutcome {
-  bool solved = false;
-  // The name of the last report written, for the results window's caption.
-  std::string lastReport;
-};
-
 // Multi-factor productivity change between the tables of the base year and
 // of the final year (two workspaces of the same size, read from input lists
 // 1 and 2): the inter-industry, sectoral and value added measures per
@@ -36,9 +31,9 @@ struct ProductivityOutcome {
 // as text and print reports; with `saveDetails` the averaged price-weighted
 // Leontief matrix and the final demand weights are saved as a matrix too.
 // The output name is the same afterwards.
-ProductivityOutcome EstimateProductivity(RunContext& context, const LabeledMatrix& year0,
-                                         const LabeledMatrix& year1,
-                                         const ProductivityRequest& request);
+RunResult<FiledReports> EstimateProductivity(RunContext& context, const LabeledMatrix& year0,
+                                             const LabeledMatrix& year1,
+                                             const ProductivityRequest& request);
 
 // The name of the details matrix in the output name's folder: S_92_97B for
 // 1992 and 1997.

@@ -106,10 +106,4 @@ bool SolveSam(RunContext& context, int size, int m, Matrix& factors, MatrixView 
 // The last line of the reports of a run that turned negative cells.
 inline constexpr const char* kTransposedLine = "Transposed and changed sign of negative cells";
 
-struct SamOutcome {
-  bool solved = false;
-  // The name of the last report written, for the results window's caption.
-  std::string lastReport;
-};
-
 }  // namespace corvane

@@ -26,9 +26,9 @@ class SamModel final : public SamRun {
 
 }  // namespace
 
-SamOutcome RunSamModel(RunContext& context, LabeledMatrix& workspace, const SamRequest& request) {
-  SamModel model(context, workspace, request);
-  return RunModel(context, model, "SAM Projection Model - Solution");
+RunResult<FiledReports> RunSamModel(RunContext& context, LabeledMatrix& workspace,
+                                    const SamRequest& request) {
+  return RunModel<SamModel>(context, "SAM Projection Model - Solution", workspace, request);
 }
 
 }  // namespace corvane

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/models/run_result.h"
 #include "core/models/sam_accounts.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
@@ -12,6 +13,7 @@ namespace corvane {
 // sub-system, its decomposition. The run changes the workspace as the
 // model's accounting does: "*" on the labels of exogenous accounts, turned
 // negative cells (with leakages) and the residual account (with residuals).
-SamOutcome RunSamModel(RunContext& context, LabeledMatrix& workspace, const SamRequest& request);
+RunResult<FiledReports> RunSamModel(RunContext& context, LabeledMatrix& workspace,
+                                    const SamRequest& request);
 
 }  // namespace corvane

@@ -77,10 +77,9 @@ class SamPriceModel final : public SamRun {
 
 }  // namespace
 
-SamOutcome RunSamPriceModel(RunContext& context, LabeledMatrix& workspace,
-                            const SamRequest& request) {
-  SamPriceModel model(context, workspace, request);
-  return RunModel(context, model, "SAM Price Model - Solution");
+RunResult<FiledReports> RunSamPriceModel(RunContext& context, LabeledMatrix& workspace,
+                                         const SamRequest& request) {
+  return RunModel<SamPriceModel>(context, "SAM Price Model - Solution", workspace, request);
 }
 
 }  // namespace corvane

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/models/run_result.h"
 #include "core/models/sam_accounts.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
@@ -14,7 +15,7 @@ namespace corvane {
 // multipliers-only mode the price multipliers (I - A')^-1 are saved as a
 // matrix and, with more than one sub-system, decomposed. The run changes
 // the workspace as the multiplier model's does.
-SamOutcome RunSamPriceModel(RunContext& context, LabeledMatrix& workspace,
-                            const SamRequest& request);
+RunResult<FiledReports> RunSamPriceModel(RunContext& context, LabeledMatrix& workspace,
+                                         const SamRequest& request);
 
 }  // namespace corvane

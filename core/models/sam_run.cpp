@@ -24,11 +24,11 @@ SamRun::SamRun(RunContext& context, LabeledMatrix& workspace, const SamRequest& 
       multipliersOnly_(context.state.multipliersOnly),
       texts_(texts) {}
 
-SamOutcome SamRun::Run() {
+std::optional<FiledReports> SamRun::Run() {
   Progress& progress = context_.progress;
-  if (!SamFitsWorkspace(q_, t_, context_)) return {};
+  if (!SamFitsWorkspace(q_, t_, context_)) return std::nullopt;
   m_ = multipliersOnly_ ? size_ : q_.MarkedColumnCount(t_.columns());
-  if (!Allocate()) return {};
+  if (!Allocate()) return std::nullopt;
   if (multipliersOnly_) {
     for (int j = 1; j <= size_; ++j) multipliers_.at(j, j) = 1;
   } else {
@@ -40,12 +40,12 @@ SamOutcome SamRun::Run() {
   }
   if (const int account = q_.residuals ? BuildResidualAccount(t_, q_.n) : 0; account != 0) {
     ReportTotalNotFinite(context_, "account", account, t_.columnLabel(account));
-    return {};
+    return std::nullopt;
   }
   progress.SetCaption("Forming the Leontief matrix ...");
   if (const int column = FormSamLeontief(t_, size_, l_); column != 0) {
     ReportTotalNotFinite(context_, "column", column, t_.columnLabel(column));
-    return {};
+    return std::nullopt;
   }
   FinishLeontief();
   if (KeepsLeontief()) {
@@ -56,9 +56,13 @@ SamOutcome SamRun::Run() {
   }
   const std::string solved = multipliersOnly_ ? "multipliers ..." : texts_.solved;
   const MatrixView solutions = multipliersOnly_ ? multipliers_.view() : x_.view();
-  if (!SolveSam(context_, size_, m_, factors_, solutions, texts_.factorCaption, solved)) return {};
+  if (!SolveSam(context_, size_, m_, factors_, solutions, texts_.factorCaption, solved))
+    return std::nullopt;
   const std::vector<std::string> labels = AccountLabels(t_, q_);
-  if (multipliersOnly_) return {SaveSamMultipliers(context_, multipliers_, l_, labels, q_), {}};
+  if (multipliersOnly_) {
+    if (!SaveSamMultipliers(context_, multipliers_, l_, labels, q_)) return std::nullopt;
+    return FiledReports{};
+  }
   return WriteReports(labels);
 }
 
@@ -81,7 +85,7 @@ bool SamRun::Allocate() {
 
 bool SamRun::KeepsLeontief() const { return multipliersOnly_ && q_.SubsystemCount() > 1; }
 
-SamOutcome SamRun::WriteReports(const std::vector<std::string>& accounts) {
+std::optional<FiledReports> SamRun::WriteReports(const std::vector<std::string>& accounts) {
   std::vector<std::string> lines = accounts;
   if (texts_.totalLine) {
     for (int j = 1; j <= m_; ++j) {
@@ -110,8 +114,8 @@ SamOutcome SamRun::WriteReports(const std::vector<std::string>& accounts) {
         if (transposed_) print.Record({std::string(kTransposedLine)});
       },
       filedIn_);
-  if (!last) return {};
-  return {true, *last};
+  if (!last) return std::nullopt;
+  return FiledReports{filedIn_, *last};
 }
 
 }  // namespace corvane

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/models/run_result.h"
 #include "core/models/sam_accounts.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
@@ -35,7 +37,7 @@ class SamRun {
   // The reports written by a solved run, for its closing message.
   const std::string& filedIn() const { return filedIn_; }
 
-  SamOutcome Run();
+  std::optional<FiledReports> Run();
 
  protected:
   // Claims the model's own work arrays with the others; throws std::bad_alloc.
@@ -60,7 +62,7 @@ class SamRun {
   // Whether L is needed after the solution: by the decomposition of the
   // multipliers of more than one sub-system.
   bool KeepsLeontief() const;
-  SamOutcome WriteReports(const std::vector<std::string>& accounts);
+  std::optional<FiledReports> WriteReports(const std::vector<std::string>& accounts);
 
   const SamRunTexts& texts_;
   bool transposed_ = false;

@@ -137,14 +137,14 @@ void IOPricesDialog::Ok() {
   }
   // The run restores the caption it finds.
   setWindowTitle(kCaption);
-  const std::optional<IOPricesOutcome> outcome =
+  const std::optional<RunResult<FiledReports>> priced =
       run_([&] { return RunPriceModel(context_, *workspace_, request); });
-  if (!outcome) return;
+  if (!priced) return;
   if (state_.multipliersOnly) {
-    if (outcome->solved) reject();
+    if (priced->ok()) reject();
     return;
   }
-  if (outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
+  if (priced->ok() && state_.outputOptions.screen && results_ != nullptr) {
     results_->Open(results_->AllocateResultsSlot(), "IO Price Model solution in ");
   }
 }

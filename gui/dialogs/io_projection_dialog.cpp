@@ -110,14 +110,14 @@ void IOProjectionDialog::Project() {
   }
   // The run restores the caption it finds.
   setWindowTitle(kLoadedCaption);
-  const std::optional<IOProjectionOutcome> outcome =
+  const std::optional<RunResult<FiledReports>> projected =
       run_([&] { return RunIOProjection(context_, *workspace_, request); });
-  if (!outcome) return;
+  if (!projected) return;
   if (state_.multipliersOnly) {
     reject();
     return;
   }
-  if (outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
+  if (projected->ok() && state_.outputOptions.screen && results_ != nullptr) {
     results_->Open(results_->AllocateResultsSlot(), "IO Projections in ");
   }
 }

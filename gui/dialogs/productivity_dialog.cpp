@@ -120,11 +120,11 @@ void ProductivityDialog::Ok() {
   }
   // The run restores the caption it finds.
   setWindowTitle(kCaption);
-  const std::optional<ProductivityOutcome> outcome =
+  const std::optional<RunResult<FiledReports>> estimated =
       run_([&] { return EstimateProductivity(context_, *workspace_, *year1_, request); });
-  if (outcome && outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
+  if (estimated && estimated->ok() && state_.outputOptions.screen && results_ != nullptr) {
     // The window shows the report written last, which its caption names.
-    state_.reportPath = outcome->lastReport;
+    state_.reportPath = estimated->value().lastReport;
     results_->Open(results_->AllocateResultsSlot(), "Estimated productivity changes in ");
   }
 }

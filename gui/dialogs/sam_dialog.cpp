@@ -19,7 +19,7 @@ struct SamDialog::Texts {
   const char* resultsCaption;
   int helpContext;
   const char* helpTopic;
-  SamOutcome (*run)(RunContext&, LabeledMatrix&, const SamRequest&);
+  RunResult<FiledReports> (*run)(RunContext&, LabeledMatrix&, const SamRequest&);
 };
 
 namespace {
@@ -111,14 +111,14 @@ void SamDialog::Ok() {
   }
   // The run restores the caption it finds.
   setWindowTitle(texts_.caption);
-  const std::optional<SamOutcome> outcome =
+  const std::optional<RunResult<FiledReports>> solved =
       run_([&] { return texts_.run(context_, *workspace_, request); });
-  if (!outcome) return;
+  if (!solved) return;
   if (state_.multipliersOnly) {
     reject();
     return;
   }
-  if (outcome->solved && state_.outputOptions.screen && results_ != nullptr) {
+  if (solved->ok() && state_.outputOptions.screen && results_ != nullptr) {
     results_->Open(results_->AllocateResultsSlot(), texts_.resultsCaption);
   }
 }

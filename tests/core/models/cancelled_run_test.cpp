@@ -57,8 +57,8 @@ class CancelledRunTest : public ::testing::TestWithParam<RunKind> {
     request.markedColumns.assign(static_cast<size_t>(table.columns()) + 1, false);
     request.markedColumns[static_cast<size_t>(table.columns())] = !GetParam().multipliersOnly;
     try {
-      const SamOutcome outcome = RunSamModel(t.context, table, request);
-      EXPECT_TRUE(outcome.solved) << (t.messages.shown.empty() ? "" : t.messages.shown.back().text);
+      const RunResult<FiledReports> solved = RunSamModel(t.context, table, request);
+      EXPECT_TRUE(solved.ok()) << (solved.ok() ? "" : solved.failure().message);
       checks_ = t.progress.checks.load();
       return false;
     } catch (const RunCancelled&) {

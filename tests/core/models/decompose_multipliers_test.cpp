@@ -70,7 +70,7 @@ class DecomposeMultipliersTest : public ::testing::Test {
 TEST_F(DecomposeMultipliersTest, ThePartsMultiplyAndAddUpToTheMultipliers) {
   LabeledMatrix sam = SamTable();
   sam.at(1, 1) = 10;  // Activities buy from themselves, so M1 is no identity
-  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).solved);
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).ok());
   const std::vector<std::string> captions = t.progress.captions;
   // Each stage names the matrix it computes, in the order computed.
   std::vector<std::string> stages;
@@ -129,7 +129,7 @@ TEST_F(DecomposeMultipliersTest, ThePartsMultiplyAndAddUpToTheMultipliers) {
 TEST_F(DecomposeMultipliersTest, WithoutPaymentsBetweenSubsystemsTheLoopsAreIdentities) {
   LabeledMatrix sam = SamTable();
   sam.at(1, 2) = sam.at(2, 1) = 0;
-  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).solved);
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).ok());
   ExpectNear(Read("M2"), Identity(), "M2 ");
   ExpectNear(Read("M3"), Identity(), "M3 ");
   ExpectNear(Read("A2"), Matrix(4, 4), "A2 ");
@@ -141,11 +141,11 @@ TEST_F(DecomposeMultipliersTest, ThePriceModelDecomposesTheTransposedMatrix) {
   t.state.errorTitle = "SAM Price Model Error";
   LabeledMatrix sam = SamTable();
   sam.at(1, 1) = 10;
-  ASSERT_TRUE(RunSamPriceModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).solved);
+  ASSERT_TRUE(RunSamPriceModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).ok());
   const Matrix prices = Read("MULT");
   const Matrix m1 = Read("M1");
   t.state.errorTitle = "SAM Model Error";
-  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).solved);
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).ok());
   const Matrix quantities = Read("MULT");
   EXPECT_NEAR(prices.at(1, 2), quantities.at(2, 1), 1e-6);
   EXPECT_NEAR(prices.at(2, 1), quantities.at(1, 2), 1e-6);
@@ -159,7 +159,7 @@ TEST_F(DecomposeMultipliersTest, MarksPastTheLastAccountStartNoSubsystem) {
   // dialog asks first and the run writes the multipliers alone.
   const SamRequest q = SamTableRequest(4, {3, 4}, {1, 5});
   EXPECT_EQ(q.SubsystemCount(), 1);
-  ASSERT_TRUE(RunSamModel(t.context, sam, q).solved);
+  ASSERT_TRUE(RunSamModel(t.context, sam, q).ok());
   EXPECT_TRUE(std::filesystem::exists(folder.File("run/MULT.txt")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("run/M1.txt")));
 }
@@ -197,7 +197,7 @@ TEST_F(DecomposeMultipliersTest, WideWorksheetSetsOfThePartsKeepApartByTheirNumb
   LabeledMatrix sam(n, n);
   for (int k = 1; k < n; ++k) sam.at(k, k) = sam.at(n, k) = 1;
   t.state.outputOptions = {false, false, true, false, folder.File("run/MULT.wk1")};
-  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(n, {n}, {2, 128})).solved);
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(n, {n}, {2, 128})).ok());
   std::vector<std::string> expected = {"MUL2.wk1", "MULT.wk1"};
   for (const char* part : kParts) {
     expected.push_back(std::string(part) + ".wk1");
@@ -256,11 +256,14 @@ TEST_F(DecomposeMultipliersTest, AFailedSetLeavesEveryOldFileAsItWas) {
     run.messages.Answer(MessageAnswer::Yes);  // replace M3.wk1
     run.messages.Answer(MessageAnswer::No);   // and do not try again after a full disk
     LabeledMatrix sam = c.table;
-    {
+    const RunResult<FiledReports> solved = [&] {
       testing::FileSizeLimit limit(c.fileSizeLimit > 0 ? c.fileSizeLimit : RLIM_INFINITY);
-      EXPECT_FALSE(RunSamModel(run.context, sam, c.request).solved) << c.what;
-    }
+      return RunSamModel(run.context, sam, c.request);
+    }();
+    ASSERT_FALSE(solved.ok()) << c.what;
     const std::vector<std::string> said = run.messages.Texts();
+    ASSERT_FALSE(said.empty()) << c.what;
+    EXPECT_EQ(solved.failure().message, said.back()) << "the message that ended it: " << c.what;
     ASSERT_GE(said.size(), c.said.size()) << c.what;
     EXPECT_EQ(std::vector<std::string>(said.begin(), said.begin() + c.said.size()), c.said)
         << c.what;

@@ -58,8 +58,8 @@ class IOPricesTest : public ::testing::Test {
     t.state.inputFileLists[0].last = 0;
   }
 
-  bool Run(const IOPricesRequest& request) {
-    return RunPriceModel(t.context, table, request).solved;
+  RunResult<FiledReports> Run(const IOPricesRequest& request) {
+    return RunPriceModel(t.context, table, request);
   }
   std::string TextReport() const { return ReadFileBytes(folder.File("PRICES.txt")); }
   std::string PrintReport() const { return ReadFileBytes(folder.File("PRICES.prn")); }
@@ -84,7 +84,7 @@ void ExpectValues(const std::vector<double>& found, const std::vector<double>& e
 }
 
 TEST_F(IOPricesTest, PrimaryPricesOfOneGiveProductPricesOfOne) {
-  ASSERT_TRUE(Run(PriceRequest()));
+  ASSERT_TRUE(Run(PriceRequest()).ok());
   const std::string text = TextReport();
   EXPECT_TRUE(
       text.starts_with("Input-output price model without final demand leakages\r\n"
@@ -114,7 +114,7 @@ TEST_F(IOPricesTest, PrimaryPricesOfOneGiveProductPricesOfOne) {
 
 TEST_F(IOPricesTest, AWageRiseRaisesEachPriceByItsDirectAndIndirectWageCost) {
   table.at(3, kPrices) = 1.1;
-  ASSERT_TRUE(Run(PriceRequest()));
+  ASSERT_TRUE(Run(PriceRequest()).ok());
   // q = A'q + [.4 x 1.1 + .2, .2 x 1.1 + .2] with I - A' = [[.9, -.3], [-.2, .6]].
   const double q1 = .51 / .48, q2 = .506 / .48;
   ExpectValues(Prices(), {q1, q2, (q1 + q2) / 2});
@@ -125,14 +125,14 @@ TEST_F(IOPricesTest, AWageRiseRaisesEachPriceByItsDirectAndIndirectWageCost) {
 TEST_F(IOPricesTest, AnUnpricedValueAddedRowIsBoughtAtTheSectorsOwnPrice) {
   table.at(3, kPrices) = 1.1;
   table.at(4, kPrices) = 0;  // profits have no price
-  ASSERT_TRUE(Run(PriceRequest()));
+  ASSERT_TRUE(Run(PriceRequest()).ok());
   // Profits join the diagonal: A = [[.3, .2], [.3, .6]], and only wages cost.
   ExpectValues(Prices(), {1.1, 1.1, 1.1});
 }
 
 TEST_F(IOPricesTest, AnAllZeroSectorColumnHasAPriceOfZero) {
   for (int r = 1; r <= 4; ++r) table.at(r, 2) = 0;
-  ASSERT_TRUE(Run(PriceRequest()));
+  ASSERT_TRUE(Run(PriceRequest()).ok());
   // Farms pay .3 of their costs to Mills at price 0: q1 = .6 / .9.
   ExpectValues(Prices(), {.6 / .9, 0, .6 / .9});
   EXPECT_NE(TextReport().find(" 2 Mills           \r\n"), std::string::npos) << TextReport();
@@ -142,7 +142,7 @@ TEST_F(IOPricesTest, WeightsThatAddUpToZeroAverageThePricesAlike) {
   // Mills' costs add up to -100: flows [-50, -30], wages 20, profits -40.
   table.at(1, 2) = -50, table.at(2, 2) = -30, table.at(3, 2) = 20, table.at(4, 2) = -40;
   table.at(3, kPrices) = 1.1;
-  ASSERT_TRUE(Run(PriceRequest()));
+  ASSERT_TRUE(Run(PriceRequest()).ok());
   const double q1 = .502 / .48, q2 = .482 / .48;
   ExpectValues(Prices(), {q1, q2, (q1 + q2) / 2});
 }
@@ -150,7 +150,7 @@ TEST_F(IOPricesTest, WeightsThatAddUpToZeroAverageThePricesAlike) {
 TEST_F(IOPricesTest, PricedLeakagesCountAsPrimaryInputsAndInTheWeights) {
   t.state.leakagesOn = true;
   table.at(2, 4) = -10;  // Mills' competing imports, priced 2 in row 5
-  ASSERT_TRUE(Run(PriceRequest(false, kImportPrice)));
+  ASSERT_TRUE(Run(PriceRequest(false, kImportPrice)).ok());
   EXPECT_TRUE(t.state.leakagesOn);
   EXPECT_TRUE(TextReport().starts_with("Input-output price model with final demand leakages\r\n"));
   // Mills' costs are 110: q2 = (20 q1 + 40 q2 + 20 + 20 + 10 x 2) / 110.
@@ -162,7 +162,7 @@ TEST_F(IOPricesTest, ALeakageWithoutADeflatorRowIsAnUnpricedInput) {
   t.state.leakagesOn = true;
   table.at(2, 4) = -10;
   table.at(3, kPrices) = 1.1;
-  ASSERT_TRUE(Run(PriceRequest()));
+  ASSERT_TRUE(Run(PriceRequest()).ok());
   const std::vector<double> leakage = Prices();
 
   // The same imports as a value added row without a price.
@@ -177,13 +177,13 @@ TEST_F(IOPricesTest, ALeakageWithoutADeflatorRowIsAnUnpricedInput) {
   t.state.leakagesOn = false;
   IOPricesRequest q = PriceRequest();
   q.e2 = 5;
-  ASSERT_TRUE(RunPriceModel(t.context, asValueAdded, q).solved);
+  ASSERT_TRUE(RunPriceModel(t.context, asValueAdded, q).ok());
   ExpectValues(Prices(), leakage);
 }
 
 TEST_F(IOPricesTest, LeakagesOnWithoutNegativeFinalDemandsRunWithout) {
   t.state.leakagesOn = true;
-  ASSERT_TRUE(Run(PriceRequest(false, kImportPrice)));
+  ASSERT_TRUE(Run(PriceRequest(false, kImportPrice)).ok());
   EXPECT_FALSE(t.state.leakagesOn);
   EXPECT_TRUE(TextReport().starts_with("Input-output price model without final demand leakages"));
 }
@@ -192,8 +192,10 @@ TEST_F(IOPricesTest, ResultsThatAreNotFiniteAreNeverFiled) {
   testing::WriteFileBytes(folder.File("PRICES.txt"), "old text");
   // The prices themselves are finite, but their weighted sum is not.
   table.at(3, kPrices) = std::numeric_limits<double>::max();
-  EXPECT_FALSE(Run(PriceRequest()));
+  const RunResult<FiledReports> priced = Run(PriceRequest());
+  ASSERT_FALSE(priced.ok());
   ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(priced.failure().message, t.messages.shown[0].text);
   EXPECT_EQ(t.messages.shown[0].text,
             "The solution holds a number that is not finite, in row 3 (AVERAGE), column 1 "
             "(Prices).\rNo file was written.");
@@ -205,7 +207,7 @@ TEST_F(IOPricesTest, ResultsThatAreNotFiniteAreNeverFiled) {
 TEST_F(IOPricesTest, AllPricesDeflatesValueAddedTwice) {
   table.at(1, kPrices) = 1.2;  // commodity prices on file
   table.at(2, kPrices) = 1;
-  ASSERT_TRUE(Run(PriceRequest(true)));
+  ASSERT_TRUE(Run(PriceRequest(true)).ok());
   // Unit value added at the prices on file over the primary coefficients:
   // (1.2 - .1 x 1.2 - .3) / .6 and (1 - .2 x 1.2 - .4) / .4, weighted 60 : 40.
   ExpectValues(Deflators(), {1.3, .9, 1.14});
@@ -235,7 +237,7 @@ TEST_F(IOPricesTest, DeflatorsNeedCommodityPricesAndAllPrices) {
   };
   for (const Case c : {Case{false, true}, Case{true, false}}) {
     table.at(1, kPrices) = c.commodityPrices ? 1.2 : 0;
-    ASSERT_TRUE(Run(PriceRequest(c.allPrices)));
+    ASSERT_TRUE(Run(PriceRequest(c.allPrices)).ok());
     EXPECT_EQ(TextReport().find("DEFLATORS"), std::string::npos);
     EXPECT_EQ(PrintReport().find("NOTE"), std::string::npos);
   }
@@ -244,7 +246,7 @@ TEST_F(IOPricesTest, DeflatorsNeedCommodityPricesAndAllPrices) {
 TEST_F(IOPricesTest, MultipliersOnlySavesTheTransposedInverse) {
   t.state.multipliersOnly = true;
   t.state.outputOptions = {false, true, false, false, folder.File("MULT.txt")};
-  ASSERT_TRUE(Run(PriceRequest()));
+  ASSERT_TRUE(Run(PriceRequest()).ok());
   ASSERT_EQ(t.messages.shown.size(), 1u);
   EXPECT_EQ(t.messages.shown[0].title, "Corvane - Solution");
   EXPECT_EQ(t.progress.captions[4], "Solving for multipliers ...");
@@ -263,7 +265,7 @@ TEST_F(IOPricesTest, MultipliersOnlyFoldsTheUnpricedInputsToo) {
   t.state.multipliersOnly = true;
   t.state.outputOptions = {false, true, false, false, folder.File("MULT.txt")};
   table.at(4, kPrices) = 0;
-  ASSERT_TRUE(Run(PriceRequest()));
+  ASSERT_TRUE(Run(PriceRequest()).ok());
   t.state.inputFileLists[0].names[0] = folder.File("MULT.txt");
   LabeledMatrix multipliers(2, 2);
   ReadMatrix(t.context, t.state.inputFileLists[0], multipliers);
@@ -295,8 +297,10 @@ TEST_F(IOPricesTest, FailuresEndTheRunWithNothingWritten) {
     run.state.outputOptions = t.state.outputOptions;
     LabeledMatrix m = PriceTable();
     c.change(m);
-    EXPECT_FALSE(RunPriceModel(run.context, m, PriceRequest()).solved) << c.text;
+    const RunResult<FiledReports> priced = RunPriceModel(run.context, m, PriceRequest());
+    ASSERT_FALSE(priced.ok()) << c.text;
     ASSERT_EQ(run.messages.shown.size(), 1u) << c.text;
+    EXPECT_EQ(priced.failure().message, c.text);
     EXPECT_EQ(run.messages.shown[0].text, c.text);
     EXPECT_EQ(run.messages.shown[0].title, c.title);
     EXPECT_EQ(run.messages.shown[0].icon, c.icon);

@@ -43,9 +43,9 @@ class IOProjectionTest : public ::testing::Test {
 };
 
 TEST_F(IOProjectionTest, SolvesTheTwoSectorExample) {
-  const IOProjectionOutcome outcome =
+  const RunResult<FiledReports> projected =
       RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest());
-  ASSERT_TRUE(outcome.solved);
+  ASSERT_TRUE(projected.ok());
   const std::string text = TextReport();
   EXPECT_TRUE(text.starts_with(
       "Input-output gross-output determination model without final demand leakages\r\n"
@@ -66,12 +66,13 @@ TEST_F(IOProjectionTest, SolvesTheTwoSectorExample) {
             "Corvane has arrived at a solution.\rThe solution is filed in:\r" +
                 folder.File("PROJ.txt") + "\r" + folder.File("PROJ.prn"));
   EXPECT_EQ(t.messages.shown[0].title, "IO Projection Model - Solution");
-  EXPECT_EQ(outcome.lastReport, folder.File("PROJ.prn"));
+  EXPECT_EQ(projected.value().lastReport, folder.File("PROJ.prn"));
+  EXPECT_EQ(projected.value().filedIn, folder.File("PROJ.txt") + "\r" + folder.File("PROJ.prn"));
   EXPECT_EQ(t.progress.captions.back(), "Corvane");  // the caption is restored
 }
 
 TEST_F(IOProjectionTest, ProjectsPrimaryInputsWithAll) {
-  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest(true)).solved);
+  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest(true)).ok());
   const std::string text = TextReport();
   // Wages per unit of output are .6 and .4: .6 x 208.33 + .4 x 437.5 = 300.
   const size_t wages = text.find("\r\nWAGES            PROJECTIONS:\r\n");
@@ -85,7 +86,7 @@ TEST_F(IOProjectionTest, NegativeFinalDemandsBecomeLeakages) {
   t.state.leakagesOn = true;
   IOProjectionRequest q = TwoSectorRequest(true);
   q.x1 = q.x2 = 3;  // the leakage column itself as exogenous demand
-  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(200, -20), q).solved);
+  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(200, -20), q).ok());
   EXPECT_TRUE(t.state.leakagesOn);
   const std::string text = TextReport();
   EXPECT_TRUE(text.starts_with(
@@ -96,7 +97,7 @@ TEST_F(IOProjectionTest, NegativeFinalDemandsBecomeLeakages) {
 
 TEST_F(IOProjectionTest, LeakagesWithoutNegativeEntriesAreSwitchedOff) {
   t.state.leakagesOn = true;
-  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest()).solved);
+  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest()).ok());
   EXPECT_FALSE(t.state.leakagesOn);
   EXPECT_TRUE(
       TextReport().starts_with("Input-output gross-output determination model without final"));
@@ -116,10 +117,11 @@ TEST_F(IOProjectionTest, ResultsThatAreNotFiniteAreNeverFiled) {
   for (const auto& c : cases) {
     testing::WriteFileBytes(folder.File("PROJ.txt"), "old text");
     t.messages.shown.clear();
-    EXPECT_FALSE(
-        RunIOProjection(t.context, TwoSectorTable(c.demand2), TwoSectorRequest(c.all)).solved)
-        << c.place;
+    const RunResult<FiledReports> projected =
+        RunIOProjection(t.context, TwoSectorTable(c.demand2), TwoSectorRequest(c.all));
+    ASSERT_FALSE(projected.ok()) << c.place;
     ASSERT_EQ(t.messages.shown.size(), 1u) << c.place;
+    EXPECT_EQ(projected.failure().message, t.messages.shown[0].text) << c.place;
     EXPECT_EQ(t.messages.shown[0].text, "The solution holds a number that is not finite, in " +
                                             std::string(c.place) + ".\rNo file was written.");
     EXPECT_EQ(t.messages.shown[0].title, "Projections Error");
@@ -134,8 +136,10 @@ TEST_F(IOProjectionTest, AnInverseThatIsNotFiniteIsNeverSaved) {
   t.state.outputOptions = {false, true, true, false, folder.File("INV.txt")};
   LabeledMatrix table = TwoSectorTable();
   table.at(2, 1) = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_FALSE(RunIOProjection(t.context, table, TwoSectorRequest()).solved);
+  const RunResult<FiledReports> projected = RunIOProjection(t.context, table, TwoSectorRequest());
+  ASSERT_FALSE(projected.ok());
   ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(projected.failure().message, t.messages.shown[0].text);
   // The value that is none is found in its column's total, before it is divided out.
   EXPECT_EQ(t.messages.shown[0].text,
             "The total of column 1 (Farms) is not finite: its values are too large to compute "
@@ -146,7 +150,7 @@ TEST_F(IOProjectionTest, AnInverseThatIsNotFiniteIsNeverSaved) {
 TEST_F(IOProjectionTest, MultipliersOnlySavesTheLeontiefInverse) {
   t.state.multipliersOnly = true;
   t.state.outputOptions = {false, true, false, false, folder.File("INV.txt")};
-  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest()).solved);
+  ASSERT_TRUE(RunIOProjection(t.context, TwoSectorTable(), TwoSectorRequest()).ok());
   ASSERT_EQ(t.messages.shown.size(), 1u);
   EXPECT_EQ(t.messages.shown[0].title, "Corvane - Solution");
   t.state.inputFileLists[0].names[0] = folder.File("INV.txt");
@@ -164,7 +168,7 @@ TEST_F(IOProjectionTest, AnEmptySectorGivesAUnitColumn) {
   LabeledMatrix m = TwoSectorTable();
   for (int r = 1; r <= 3; ++r) m.at(r, 2) = 0;  // sector 2 buys nothing
   m.at(2, 1) = 0;                               // and sells nothing to sector 1
-  ASSERT_TRUE(RunIOProjection(t.context, m, TwoSectorRequest()).solved);
+  ASSERT_TRUE(RunIOProjection(t.context, m, TwoSectorRequest()).ok());
   // Sector 2's gross output is its own demand; sector 1 needs 100 / (1 - 10 / 70).
   const std::string text = TextReport();
   EXPECT_NE(text.find("116.66666666667\r\n"), std::string::npos) << text;
@@ -175,8 +179,10 @@ TEST_F(IOProjectionTest, AnEmptySectorGivesAUnitColumn) {
 TEST_F(IOProjectionTest, RefusesATableWithoutValueAdded) {
   LabeledMatrix m = TwoSectorTable();
   m.at(3, 1) = m.at(3, 2) = 0;
-  EXPECT_FALSE(RunIOProjection(t.context, m, TwoSectorRequest()).solved);
+  const RunResult<FiledReports> projected = RunIOProjection(t.context, m, TwoSectorRequest());
+  ASSERT_FALSE(projected.ok());
   ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(projected.failure().message, t.messages.shown[0].text);
   EXPECT_EQ(t.messages.shown[0].text, "There is no value added.");
   EXPECT_EQ(t.messages.shown[0].title, "Corvane - Data Error");
   EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
@@ -215,8 +221,10 @@ TEST_F(IOProjectionTest, RefusesASingularLeontiefMatrix) {
   };
   for (const Case& c : cases) {
     t.messages.shown.clear();
-    EXPECT_FALSE(RunIOProjection(t.context, c.m, c.q).solved) << c.what;
+    const RunResult<FiledReports> projected = RunIOProjection(t.context, c.m, c.q);
+    ASSERT_FALSE(projected.ok()) << c.what;
     ASSERT_EQ(t.messages.shown.size(), 1u) << c.what;
+    EXPECT_EQ(projected.failure().message, t.messages.shown[0].text) << c.what;
     EXPECT_EQ(t.messages.shown[0].text, "Singular matrix") << c.what;
     EXPECT_EQ(t.messages.shown[0].title, "Projections Error");
     EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
@@ -229,7 +237,7 @@ TEST_F(IOProjectionTest, ANearlySingularLeontiefMatrixIsSolvedWithAWarningInRepo
   m.at(4, 1) = 1e-9;  // a trace of value added makes the pair's block nearly singular
   IOProjectionRequest q;
   q.s1 = 1, q.s2 = 3, q.f1 = 4, q.f2 = 4, q.e1 = 4, q.e2 = 4, q.x1 = 5, q.x2 = 5;
-  ASSERT_TRUE(RunIOProjection(t.context, m, q).solved)
+  ASSERT_TRUE(RunIOProjection(t.context, m, q).ok())
       << ::testing::PrintToString(t.messages.Texts());
   ASSERT_EQ(t.messages.notes.size(), 1u);
   const std::string& warning = t.messages.notes[0];
@@ -247,8 +255,10 @@ TEST_F(IOProjectionTest, RefusesAColumnTotalThatOverflowsAndNamesTheColumn) {
   // Each cell is finite; their sum is not. Divided out, it zeroed the column.
   LabeledMatrix m = TwoSectorTable();
   m.at(1, 1) = 1.7e308, m.at(2, 1) = 1.7e308;
-  EXPECT_FALSE(RunIOProjection(t.context, m, TwoSectorRequest()).solved);
+  const RunResult<FiledReports> projected = RunIOProjection(t.context, m, TwoSectorRequest());
+  ASSERT_FALSE(projected.ok());
   ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(projected.failure().message, t.messages.shown[0].text);
   EXPECT_EQ(t.messages.shown[0].text,
             "The total of column 1 (Farms) is not finite: its values are too large to compute "
             "with.\rNo file was written.");

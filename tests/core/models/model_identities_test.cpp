@@ -80,7 +80,7 @@ TEST_F(ModelIdentitiesTest, SamMultipliersInvertTheLeontiefMatrix) {
   testing::TestRandom random;
   LabeledMatrix sam = SyntheticTable(ShapeFrom(random));
   const int n = kSectors + 2;
-  ASSERT_TRUE(RunSamModel(t.context, sam, testing::SamTableRequest(n, {n}, {n + 1})).solved)
+  ASSERT_TRUE(RunSamModel(t.context, sam, testing::SamTableRequest(n, {n}, {n + 1})).ok())
       << ::testing::PrintToString(t.messages.Texts());
   Matrix b = LeontiefOf(sam, n, n, false);
   for (int k = 1; k <= n; ++k) b.at(n, k) = b.at(k, n) = k == n ? 1 : 0;
@@ -100,7 +100,7 @@ TEST_F(ModelIdentitiesTest, IOPriceMultipliersInvertTheTransposedLeontiefMatrix)
   IOPricesRequest q;
   q.s1 = 1, q.s2 = kSectors, q.f1 = kSectors + 1, q.f2 = kSectors + 3;
   q.e1 = kSectors + 1, q.e2 = kSectors + 2, q.p = p;
-  ASSERT_TRUE(RunPriceModel(t.context, priced, q).solved)
+  ASSERT_TRUE(RunPriceModel(t.context, priced, q).ok())
       << ::testing::PrintToString(t.messages.Texts());
   const Matrix b = LeontiefOf(priced, kSectors + 2, kSectors, true);
   EXPECT_LT(IdentityGap(b, Saved(kSectors), kSectors), 1e-9);

@@ -73,7 +73,7 @@ class ProductivityTest : public ::testing::Test {
   }
 
   bool Run(const ProductivityRequest& request) {
-    return EstimateProductivity(t.context, year0, year1, request).solved;
+    return EstimateProductivity(t.context, year0, year1, request).ok();
   }
   std::string Text() const { return ReadFileBytes(folder.File("GROWTH.txt")); }
   std::string Print() const { return ReadFileBytes(folder.File("GROWTH.prn")); }
@@ -246,8 +246,11 @@ TEST_F(ProductivityTest, DataThatCannotBeComparedIsRefusedWithOneMessageAndNothi
     run.state.outputOptions = {true, true, true, false, folder.File("GROWTH.OUT")};
     LabeledMatrix y0 = ProductivityTable(), y1 = ProductivityTable(.5);
     c.change(y0, y1);
-    EXPECT_FALSE(EstimateProductivity(run.context, y0, y1, TableRequest()).solved) << c.message;
+    const RunResult<FiledReports> estimated =
+        EstimateProductivity(run.context, y0, y1, TableRequest());
+    ASSERT_FALSE(estimated.ok()) << c.message;
     ASSERT_EQ(run.messages.shown.size(), 1u) << c.message;
+    EXPECT_EQ(estimated.failure().message, c.message);
     EXPECT_EQ(run.messages.shown[0].text, c.message);
     EXPECT_EQ(run.messages.shown[0].title, kErrorTitle);
     EXPECT_EQ(run.messages.shown[0].icon, MessageIcon::Warning) << c.message;

@@ -34,8 +34,9 @@ class SamModelTest : public testing::SamRunFixture {
 
 TEST_F(SamModelTest, ProjectsTheEndogenousAccountsAndMarksTheExogenousOnes) {
   LabeledMatrix sam = SamTable();
-  const SamOutcome outcome = RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {3, 4}));
-  ASSERT_TRUE(outcome.solved);
+  const RunResult<FiledReports> solved =
+      RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {3, 4}));
+  ASSERT_TRUE(solved.ok());
   const std::string text = TextReport();
   EXPECT_TRUE(text.starts_with("SAM model\r\nACCOUNT PROJECTIONS:\r\n")) << text;
   // Exogenous accounts carry "*" and no value; the total adds up the levels.
@@ -56,7 +57,7 @@ TEST_F(SamModelTest, ProjectsTheEndogenousAccountsAndMarksTheExogenousOnes) {
             "Corvane has arrived at a solution.\rThe solution is filed in:\r" +
                 folder.File("SAM.txt") + "\r" + folder.File("SAM.prn"));
   EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Information);
-  EXPECT_EQ(outcome.lastReport, folder.File("SAM.prn"));
+  EXPECT_EQ(solved.value().lastReport, folder.File("SAM.prn"));
   EXPECT_EQ(t.progress.captions,
             (std::vector<std::string>{"Forming the Leontief matrix ...",
                                       "LU decomposition of the Leontief matrix ...",
@@ -82,10 +83,11 @@ TEST_F(SamModelTest, RefusesAnAccountTotalThatOverflowsAndNamesIt) {
     LabeledMatrix sam = SamTable();
     // Each cell is finite; their sum is not. Divided out, it zeroed the column.
     sam.at(1, 2) = 1.7e308, sam.at(3, 2) = 1.7e308;
-    const SamOutcome outcome =
+    const RunResult<FiledReports> solved =
         RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {3, 4}, c.residuals));
-    EXPECT_FALSE(outcome.solved);
+    ASSERT_FALSE(solved.ok());
     EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(solved.failure().message, c.message);
     ASSERT_FALSE(t.messages.shown.empty());
     EXPECT_EQ(t.messages.shown[0].title, "SAM Model Error");
     EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);
@@ -99,7 +101,7 @@ TEST_F(SamModelTest, TheResidualAccountBalancesEveryOtherAccountAnewOnEachRun) {
   sam.at(2, 1) = 85;
   const SamRequest q = SamTableRequest(4, {3, 4}, {3}, true);
   for (int run = 1; run <= 2; ++run) {
-    ASSERT_TRUE(RunSamModel(t.context, sam, q).solved) << run;
+    ASSERT_TRUE(RunSamModel(t.context, sam, q).ok()) << run;
     EXPECT_EQ(sam.at(5, 2), 5) << "Households pay their surplus of receipts, run " << run;
     EXPECT_EQ(sam.at(1, 5), 5) << "Activities receive their surplus of expenditure";
     for (int k : {1, 3, 4}) EXPECT_EQ(sam.at(5, k), 0) << k;
@@ -119,7 +121,7 @@ TEST_F(SamModelTest, ABalancedTableGivesAnEmptyResidualAccountAndTheSameProjecti
   std::string reports[2];
   for (bool residuals : {false, true}) {
     LabeledMatrix sam = SamTable();
-    ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {3}, residuals)).solved);
+    ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {3}, residuals)).ok());
     for (int k = 1; k <= 5; ++k) {
       EXPECT_EQ(sam.at(5, k), residuals ? 0 : SamTable().at(5, k)) << k;
     }
@@ -139,7 +141,7 @@ TEST_F(SamModelTest, LeakagesTurnNegativePaymentsAroundOnce) {
   }
   sam.at(3, 7) = -5;
   sam.at(7, 3) = 2;
-  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(7, {1}, {1})).solved);
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(7, {1}, {1})).ok());
   EXPECT_EQ(sam.at(3, 7), 0);
   EXPECT_EQ(sam.at(7, 3), 7);
   EXPECT_TRUE(TextReport().ends_with("\r\nTransposed and changed sign of negative cells\r\n"));
@@ -147,7 +149,7 @@ TEST_F(SamModelTest, LeakagesTurnNegativePaymentsAroundOnce) {
                   .ends_with("\r\n\"Transposed and changed sign of negative cells\"\r\n"));
   EXPECT_EQ(t.progress.captions.front(), "Transposing negative cells ...");
   // The second run finds nothing negative and does not say so.
-  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(7, {1}, {1})).solved);
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(7, {1}, {1})).ok());
   EXPECT_EQ(sam.at(7, 3), 7);
   EXPECT_EQ(TextReport().find("Transposed"), std::string::npos);
 }
@@ -156,7 +158,7 @@ TEST_F(SamModelTest, MultipliersOnlySavesUnitRowsAndColumnsForExogenousAccounts)
   t.state.multipliersOnly = true;
   t.state.outputOptions = {false, true, false, false, folder.File("MULT.txt")};
   LabeledMatrix sam = SamTable();
-  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {1})).solved);
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {1})).ok());
   ASSERT_EQ(t.messages.shown.size(), 1u);
   EXPECT_EQ(t.messages.shown[0].title, "Corvane - Solution");
   const LabeledMatrix m = Saved("MULT.txt", 4);
@@ -173,7 +175,7 @@ TEST_F(SamModelTest, MultipliersOnlySavesUnitRowsAndColumnsForExogenousAccounts)
 TEST_F(SamModelTest, AnEmptyEndogenousColumnKeepsAUnitColumn) {
   LabeledMatrix sam = SamTable();
   for (int r = 1; r <= 4; ++r) sam.at(r, 2) = 0;  // Households spend nothing
-  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {3})).solved);
+  ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {3})).ok());
   // x1 = 20, the Government's payment; x2 = 10 + .8 x1.
   EXPECT_NE(TextReport().find(" 1 Activities                     20.0\r\n"
                               " 2 Households                     26.0\r\n"),
@@ -186,8 +188,11 @@ TEST_F(SamModelTest, ASingularMatrixEndsTheRunWithItsProbableCause) {
   // Households pay only Activities and Activities only Households: I - A is singular.
   sam.at(3, 1) = sam.at(4, 1) = 0;
   sam.at(3, 2) = sam.at(4, 2) = 0;
-  EXPECT_FALSE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {3})).solved);
+  const RunResult<FiledReports> solved =
+      RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {3}));
+  ASSERT_FALSE(solved.ok());
   ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(solved.failure().message, t.messages.shown[0].text);
   EXPECT_EQ(t.messages.shown[0].text,
             "Singular matrix.\r\rProbable cause: zero exogenous transaction data.");
   EXPECT_EQ(t.messages.shown[0].title, "SAM Model Error");
@@ -200,8 +205,10 @@ TEST_F(SamModelTest, ASingularMatrixEndsTheRunWithItsProbableCause) {
 TEST_F(SamModelTest, ALastAccountBeyondTheWorkspaceIsRefusedBeforeAnythingChanges) {
   LabeledMatrix sam(6, 3);
   sam.setColumnLabel(1, "A");
-  EXPECT_FALSE(RunSamModel(t.context, sam, SamTableRequest(5, {1}, {1})).solved);
+  const RunResult<FiledReports> solved = RunSamModel(t.context, sam, SamTableRequest(5, {1}, {1}));
+  ASSERT_FALSE(solved.ok());
   ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(solved.failure().message, t.messages.shown[0].text);
   EXPECT_EQ(t.messages.shown[0].text,
             "The last account, 5, lies beyond the last column, 3, of the table.");
   EXPECT_EQ(sam.columnLabel(1), "A               ");

@@ -22,8 +22,7 @@ TEST_F(SamPricesTest, UnitExogenousPricesGiveUnitPricesWithoutATotal) {
   LabeledMatrix sam = SamTable();
   // Households neither spend nor receive: an empty column costs nothing.
   for (int k = 1; k <= 4; ++k) sam.at(k, 2) = sam.at(2, k) = 0;
-  const SamOutcome outcome = RunSamPriceModel(t.context, sam, SamTableRequest(4, {3, 4}, {6}));
-  ASSERT_TRUE(outcome.solved);
+  ASSERT_TRUE(RunSamPriceModel(t.context, sam, SamTableRequest(4, {3, 4}, {6})).ok());
   const std::string text = TextReport();
   EXPECT_TRUE(text.starts_with("SAM price model\r\nPRICE PROJECTIONS:\r\n")) << text;
   EXPECT_NE(text.find("\r\n 1 Activities                      1.0\r\n 2 Households      \r\n"
@@ -54,7 +53,7 @@ TEST_F(SamPricesTest, AnUnpricedAccountInTheLastScenarioIsPaidInProportionInAll)
     LabeledMatrix sam = SamTable();
     sam.at(3, 5) = 2, sam.at(4, 5) = 0;
     sam.at(3, 6) = 1, sam.at(4, 6) = c.lastRestOfWorldPrice;
-    ASSERT_TRUE(RunSamPriceModel(t.context, sam, SamTableRequest(4, {3, 4}, {5, 6})).solved);
+    ASSERT_TRUE(RunSamPriceModel(t.context, sam, SamTableRequest(4, {3, 4}, {5, 6})).ok());
     EXPECT_NE(TextReport().find(c.firstScenario), std::string::npos)
         << c.lastRestOfWorldPrice << TextReport();
   }
@@ -64,7 +63,7 @@ TEST_F(SamPricesTest, AScenarioInsideTheAccountsIsReadBeforeTheTableChanges) {
   t.state.leakagesOn = true;
   LabeledMatrix sam = SamTable();
   sam.at(4, 3) = -1;  // turned into RestOfWorld's payment of 1 to the Government
-  ASSERT_TRUE(RunSamPriceModel(t.context, sam, SamTableRequest(4, {3, 4}, {3}, true)).solved);
+  ASSERT_TRUE(RunSamPriceModel(t.context, sam, SamTableRequest(4, {3, 4}, {3}, true)).ok());
   // The scenario is the Government column as it was: Government at 0,
   // RestOfWorld at -1.
   EXPECT_NE(TextReport().find(" 4 RestOfWorld    *               -1.0\r\n"), std::string::npos)
