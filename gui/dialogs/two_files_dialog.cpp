@@ -258,11 +258,11 @@ void TwoFilesDialog::Run(const TwoMatrixRequest& request) {
   }
   const std::optional<TwoMatrixOutcome> done =
       run_([&] { return RunTwoMatrixTask(context_, request, handOff); });
-  // The reading's caption stays after a run that handed its matrices on.
-  ShowTaskCaption();
   if (!done) return;
   const TwoMatrixOutcome& outcome = *done;
   using Result = TwoMatrixOutcome::Result;
+  // Handed on, the tables leave the reading's caption behind.
+  if (outcome.result == Result::HandedOff) ShowTaskCaption();
   if (outcome.result == Result::TooLarge) {
     Focus(TwoMatrixField::RowsA);
   } else if (outcome.result == Result::ReadFailed && outcome.found.differs) {

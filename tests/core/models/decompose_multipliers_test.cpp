@@ -76,6 +76,8 @@ TEST_F(DecomposeMultipliersTest, ThePartsMultiplyAndAddUpToTheMultipliers) {
   std::vector<std::string> stages;
   std::copy_if(captions.begin(), captions.end(), std::back_inserter(stages),
                [](const std::string& c) { return c.starts_with("Computing"); });
+  // The writer restores the caption it found, the last stage's.
+  stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
   EXPECT_EQ(stages, (std::vector<std::string>{"Computing direct, Leontief multipliers M1",
                                               "Computing open loop multipliers M3",
                                               "Computing closed loop multipliers M2",
