@@ -12,6 +12,7 @@
 #include "app/cli/io_prices_command.h"
 #include "app/cli/leakages_command.h"
 #include "app/cli/matrix_tool_commands.h"
+#include "app/cli/multipliers_command.h"
 #include "app/cli/option_kinds.h"
 #include "app/cli/productivity_command.h"
 #include "app/cli/ras_command.h"
@@ -39,6 +40,12 @@ const CommandEntry kCommands[] = {
      "inputs (q = A'q + unit primary cost), with value added deflators by double deflation, "
      "or saves the price multipliers (I - A')^-1.",
      [] { return std::make_unique<IoPricesCommand>(); }},
+    {"multipliers",
+     "Computes impact multipliers per sector of an input-output table: output and the chosen "
+     "effect rows (income, employment, value added, any satellite row), type I with households "
+     "exogenous and, given their income row and consumption column, type II with households "
+     "endogenous, split into direct, indirect and induced effects.",
+     [] { return std::make_unique<MultipliersCommand>(); }},
     {"ras",
      "Adjusts an old matrix to new row and column totals by scaling its rows and columns in "
      "turn (RAS); non-zero data cells of the controls are fixed cells.",

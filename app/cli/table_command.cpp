@@ -26,7 +26,7 @@ void TableCommand::DefineRunOptions(CLI::App& command, const std::string& multip
   AddOutput(command, output_, replace_);
 }
 
-bool TableCommand::ReadTable(Session& session, int16_t taskCode) const {
+bool TableCommand::ReadTable(Session& session, int16_t taskCode, bool matrixAlways) const {
   ProgramState& state = session.state;
   state.tableLayout = tableLayout;
   state.taskCode = taskCode;
@@ -35,7 +35,9 @@ bool TableCommand::ReadTable(Session& session, int16_t taskCode) const {
   state.outputOptions.Choose(text_, print_, types_.csv, types_.xlsx);
   if (FillInputList(session.context, 0, inputs_)) return false;
   const std::string output = TrimBlanks(output_);
-  if (const auto refusal = CheckOutputChoice(state.outputOptions, output)) {
+  OutputOptions chosen = state.outputOptions;
+  chosen.text = chosen.text || matrixAlways;
+  if (const auto refusal = CheckOutputChoice(chosen, output)) {
     session.messages.Show({refusal->text, refusal->title, refusal->icon, MessageButtons::Ok});
     return false;
   }

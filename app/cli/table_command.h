@@ -36,7 +36,9 @@ class TableCommand : public BatchCommand {
   // The main window's part of the run: the shared state from the options,
   // the checks of the output names, the read of the table and the number
   // format of the model dialog. False after a refusal or failure (printed).
-  bool ReadTable(Session& session, int16_t taskCode) const;
+  // A run that always writes a text matrix (`matrixAlways`) needs no file
+  // type chosen.
+  bool ReadTable(Session& session, int16_t taskCode, bool matrixAlways = false) const;
 
   std::vector<std::string> inputs_;
   int rows_ = 0;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/models/finite_results.h"
+#include "core/models/io_table_checks.h"
 #include "core/models/leakage_search.h"
 #include "core/models/model_run.h"
 #include "core/models/multiplier_matrix.h"
-#include "core/models/selection_checks.h"
 #include "core/models/value_added_search.h"
 #include "core/numeric/coefficients.h"
 #include "core/numeric/lu_decomposition.h"
@@ -312,18 +312,7 @@ IOPricesRequest IOPricesRequest::From(const AccountSelection& s, int p, int d, b
 }
 
 std::optional<IOPricesStop> CheckIOPrices(const IOPricesRequest& request, RunContext& context) {
-  const ListBlocks lists = request.Lists();
-  if (RefuseOneSector(lists, context)) return IOPricesStop{};
-  const std::optional<int> focus =
-      CheckSelection(lists,
-                     {{kSectorList, "Select sectors."},
-                      {kFinalDemandList, "Select final demand columns."},
-                      {kValueAddedList, "Select value added rows."}},
-                     {{kSectorList, kFinalDemandList, kSectorList,
-                       "Overlapping, inconsistent selection of sectors and final demands."},
-                      {kSectorList, kValueAddedList, kSectorList,
-                       "Overlapping, inconsistent selection of sectors and value added rows."}},
-                     context.messages, context.state.errorTitle);
+  const std::optional<int> focus = CheckIOTableBlocks(request.Lists(), context);
   if (focus) return IOPricesStop{*focus};
   if (context.state.multipliersOnly) return std::nullopt;
   const auto refuse = [&context](int list, const char* text) {

@@ -73,11 +73,12 @@ void ShowSolution(RunContext& context, const std::string& title, const std::stri
 std::optional<std::string> FileReports(RunContext& context, const InputFileList& inputs,
                                        const std::vector<ReportTable>& tables,
                                        const ResultReport::Writer& writeText,
-                                       const ResultReport::Writer& writePrint,
-                                       std::string& filedIn) {
+                                       const ResultReport::Writer& writePrint, std::string& filedIn,
+                                       const std::string& textExtension) {
   if (!ResultsAreFinite(context, tables)) return std::nullopt;
   const std::vector<std::string> warnings = CurrentConditionWarnings();
   ResultReport report(context, context.state.outputOptions.name, inputs);
+  report.SetTextExtension(textExtension);
   if (!report.Write(OpeningWith(warnings, writeText, ReportForm::Text),
                     OpeningWith(warnings, writePrint, ReportForm::Print))) {
     return std::nullopt;

@@ -58,12 +58,12 @@ void ShowSolution(RunContext& context, const std::string& title, const std::stri
 // `filedIn` gets their names for the closing message. Returns the name of
 // the last report, or nothing when a value was not finite or the user gave
 // up after a file error (the failure was reported). No report replaces one
-// of `inputs`.
+// of `inputs`. The text report takes `textExtension`.
 std::optional<std::string> FileReports(RunContext& context, const InputFileList& inputs,
                                        const std::vector<ReportTable>& tables,
                                        const ResultReport::Writer& writeText,
-                                       const ResultReport::Writer& writePrint,
-                                       std::string& filedIn);
+                                       const ResultReport::Writer& writePrint, std::string& filedIn,
+                                       const std::string& textExtension = ".txt");
 
 // Runs a model's steps (model.Run(), which returns what the run produced,
 // or nothing after it showed a failure) with the busy pointer; the caption

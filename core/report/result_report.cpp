@@ -48,18 +48,18 @@ int ResultReport::WriteOnce(const Writer& writeText, const Writer& writePrint) {
   stamp_ = StampText(context_.Now());
   const OutputOptions& options = context_.state.outputOptions;
   const std::string base = StripExtension(name_);
-  if ((options.text && RefuseRunInput(context_, inputs_, base + ".txt")) ||
+  if ((options.text && RefuseRunInput(context_, inputs_, base + textExtension_)) ||
       (options.print && RefuseRunInput(context_, inputs_, base + ".prn"))) {
     return kInputRefused;
   }
   OutputSet set;
-  if (options.text) WriteFile(set, base + ".txt", writeText);
+  if (options.text) WriteFile(set, base + textExtension_, writeText);
   if (options.print && set.error() == 0) WriteFile(set, base + ".prn", writePrint);
   if (const int error = set.Commit(); error != 0) {
     name_ = set.failedName();  // the recovery works on the failing file's name
     return error;
   }
-  if (options.text) textName_ = base + ".txt";
+  if (options.text) textName_ = base + textExtension_;
   if (options.print) printName_ = base + ".prn";
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/files/recover_output_error.h"
 #include "core/ports/run_context.h"
@@ -32,6 +33,10 @@ class ResultReport {
   ResultReport(RunContext& context, const std::string& name, const InputFileList& inputs,
                ErrorRecovery recovery);
 
+  // The text report's extension instead of ".txt", for a run whose text
+  // matrix file takes that name.
+  void SetTextExtension(std::string extension) { textExtension_ = std::move(extension); }
+
   // True when every chosen report was written (ReportPath then names the
   // text report, else the print report); false when the user gave up after
   // a file error, or when a report would replace one of the run's input
@@ -54,6 +59,7 @@ class ResultReport {
   std::string name_;  // what a recovery made of the output name
   const InputFileList& inputs_;
   ErrorRecovery recovery_;
+  std::string textExtension_ = ".txt";
   std::string stamp_;
   std::string textName_;
   std::string printName_;

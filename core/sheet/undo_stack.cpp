@@ -6,6 +6,18 @@
 #include "core/sheet/block_text.h"
 
 namespace corvane {
+namespace {
+
+// Restores the newest snapshot of `from`, keeping the block as it stood in `to`.
+std::optional<GridRange> MoveBack(SheetCells& cells, SnapshotHistory& from, SnapshotHistory& to) {
+  std::optional<UndoSnapshot> snapshot = from.Pop();
+  if (!snapshot) return std::nullopt;
+  to.Push(TakeSnapshot(cells, snapshot->block));
+  RestoreSnapshot(cells, *snapshot);
+  return snapshot->block;
+}
+
+}  // namespace
 
 UndoSnapshot TakeSnapshot(const SheetCells& cells, const GridRange& block) {
   const GridRange held{std::max(block.top, 0), std::max(block.left, 0),
@@ -20,13 +32,13 @@ void RestoreSnapshot(SheetCells& cells, const UndoSnapshot& snapshot) {
   Paste_to_Grid(cells, snapshot.block.top, snapshot.block.left, snapshot.text + '\r');
 }
 
-void UndoStack::Push(UndoSnapshot snapshot) {
+void SnapshotHistory::Push(UndoSnapshot snapshot) {
   std::move(slots_.begin() + 1, slots_.end(), slots_.begin());
   slots_.back() = std::move(snapshot);
   count_ = std::min(count_ + 1, kSlots);
 }
 
-std::optional<UndoSnapshot> UndoStack::Pop() {
+std::optional<UndoSnapshot> SnapshotHistory::Pop() {
   if (count_ == 0) return std::nullopt;
   UndoSnapshot newest = std::move(slots_.back());
   std::move_backward(slots_.begin(), slots_.end() - 1, slots_.end());
@@ -34,9 +46,27 @@ std::optional<UndoSnapshot> UndoStack::Pop() {
   return newest;
 }
 
-void UndoStack::Clear() {
+void SnapshotHistory::Clear() {
   slots_ = {};
   count_ = 0;
+}
+
+void UndoStack::Push(UndoSnapshot snapshot) {
+  undo_.Push(std::move(snapshot));
+  redo_.Clear();
+}
+
+void UndoStack::Clear() {
+  undo_.Clear();
+  redo_.Clear();
+}
+
+std::optional<GridRange> UndoStack::Undo(SheetCells& cells) {
+  return MoveBack(cells, undo_, redo_);
+}
+
+std::optional<GridRange> UndoStack::Redo(SheetCells& cells) {
+  return MoveBack(cells, redo_, undo_);
 }
 
 }  // namespace corvane

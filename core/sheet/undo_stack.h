@@ -21,24 +21,51 @@ UndoSnapshot TakeSnapshot(const SheetCells& cells, const GridRange& block);
 // reaches there).
 void RestoreSnapshot(SheetCells& cells, const UndoSnapshot& snapshot);
 
-// The short history of a sheet window: ten snapshots, slot 0 the oldest and
-// slot 9 the newest, and the count of valid ones (the newest `count`).
-class UndoStack {
+// Ten snapshots, slot 0 the oldest and slot 9 the newest, and the count of
+// valid ones (the newest `count`).
+class SnapshotHistory {
  public:
   static constexpr int kSlots = 10;
 
   int count() const { return count_; }
-
   // The oldest snapshot makes room for the new one in slot 9.
   void Push(UndoSnapshot snapshot);
   // Takes off the newest snapshot; none when the history is empty.
   std::optional<UndoSnapshot> Pop();
-  // Forgets every snapshot, as when one could not be taken.
   void Clear();
 
  private:
   std::array<UndoSnapshot, kSlots> slots_;
   int count_ = 0;
+};
+
+// The short history of a sheet window: the blocks as they were before the
+// latest changes, for Undo, and the blocks as they were before the latest
+// undos, for Redo. A new change forgets what could be redone.
+class UndoStack {
+ public:
+  static constexpr int kSlots = SnapshotHistory::kSlots;
+
+  int count() const { return undo_.count(); }
+  int redoCount() const { return redo_.count(); }
+
+  // Keeps a block about to be changed.
+  void Push(UndoSnapshot snapshot);
+  // Forgets every snapshot, as when one could not be taken.
+  void Clear();
+  // After a change that kept no snapshot of its own.
+  void ForgetRedo() { redo_.Clear(); }
+
+  // Puts the newest snapshot back into `cells` and keeps what it replaced
+  // for Redo; the block put back, none when there is nothing to undo.
+  std::optional<GridRange> Undo(SheetCells& cells);
+  // Puts back what the newest Undo replaced and keeps what that replaces
+  // for Undo; none when there is nothing to redo.
+  std::optional<GridRange> Redo(SheetCells& cells);
+
+ private:
+  SnapshotHistory undo_;
+  SnapshotHistory redo_;
 };
 
 }  // namespace corvane

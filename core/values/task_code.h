@@ -30,6 +30,7 @@ inline constexpr int16_t kProductivityChange = 28;
 inline constexpr int16_t kLeontiefMatrix = 30;  // [I-A]
 inline constexpr int16_t kCoefficients = 31;
 inline constexpr int16_t kFinalDemandLeakage = 32;
+inline constexpr int16_t kImpactMultipliers = 33;
 inline constexpr int16_t kFileTranslation = -1;
 inline constexpr int16_t kUseMatrixDescription = -2;
 inline constexpr int16_t kSmallFiles = -3;

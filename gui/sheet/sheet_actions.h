@@ -21,6 +21,8 @@ struct SheetActions {
   QAction* deleteCells = nullptr;
   QAction* erase = nullptr;
   QAction* undo = nullptr;
+  QAction* redo = nullptr;
+  QAction* selectAll = nullptr;
   QAction* goTo = nullptr;
   QAction* calculator = nullptr;
   // "&Options"

@@ -25,10 +25,19 @@ int CellPadding(const SheetGrid& grid) {
   return (2 * margin + 1) * 1440 / grid.logicalDpiX();
 }
 
-// The selected count when two or more are selected, held below `cap`; else 0.
-int OfferedCount(int first, int last, int cap) {
+// The widest text a number takes in a pattern: the pattern with a sign, and
+// a third exponent digit in the exponent form (doubles reach E+308).
+QString WidestInPattern(const std::string& pattern) {
+  QString widest = '-' + QString::fromStdString(pattern);
+  if (widest.contains(QLatin1Char('E'))) widest += QLatin1Char('0');
+  return widest;
+}
+
+// The selected count when two or more are selected, or when whole lines
+// are (one selected row is one row to insert), held below `cap`; else 0.
+int OfferedCount(int first, int last, int cap, bool wholeLines) {
   const int count = std::min(last - first + 1, cap);
-  return count >= 2 ? count : 0;
+  return count >= 2 || wholeLines ? count : 0;
 }
 
 }  // namespace
@@ -42,10 +51,20 @@ SheetCommands::SheetCommands(SheetGrid& grid, ProgramState& state, Messages& mes
 
 void SheetCommands::PrepareRowColDialog(const QString& caption) {
   const GridRange selected = grid_.selection();
-  valuesDialog_.Prepare(
-      caption, "Rows", "Columns",
-      OfferedCount(selected.top, selected.bottom, grid_.rows() - grid_.fixedRows() - 1),
-      OfferedCount(selected.left, selected.right, grid_.columns() - grid_.fixedColumns() - 1));
+  // Whole rows (as a click on a row number selects them) reach from the
+  // first column past the titles to the last and offer rows only; whole
+  // columns likewise offer columns only.
+  const bool wholeRows = selected.left == grid_.fixedColumns() &&
+                         selected.right == grid_.columns() - 1 && selected.right > selected.left;
+  const bool wholeColumns = selected.top == grid_.fixedRows() &&
+                            selected.bottom == grid_.rows() - 1 && selected.bottom > selected.top &&
+                            !wholeRows;
+  const int rows =
+      OfferedCount(selected.top, selected.bottom, grid_.rows() - grid_.fixedRows() - 1, wholeRows);
+  const int columns = OfferedCount(selected.left, selected.right,
+                                   grid_.columns() - grid_.fixedColumns() - 1, wholeColumns);
+  valuesDialog_.Prepare(caption, "Rows", "Columns", wholeColumns ? 0 : rows,
+                        wholeRows ? 0 : columns);
 }
 
 void SheetCommands::InsertRowsColumns() {
@@ -153,10 +172,9 @@ void SheetCommands::ShowNumbersInFormat() {
   const int row = grid_.currentRow();
   const int column = grid_.currentColumn();
   const std::string& pattern = state_.numberFormat.pattern;
-  const int width =
-      CellPadding(grid_) +
-      (pattern.empty() ? grid_.TextWidth(kWidestGeneralNumber)
-                       : grid_.TextWidth(QString::fromStdString(pattern)) + kPatternMargin);
+  const int width = CellPadding(grid_) +
+                    (pattern.empty() ? grid_.TextWidth(kWidestGeneralNumber)
+                                     : grid_.TextWidth(WidestInPattern(pattern)) + kPatternMargin);
   ApplyNumberFormat(grid_.cells(), {grid_.fixedColumns(), width});
   grid_.sheetModel().SetShownPattern(pattern);
   grid_.Reload();
@@ -165,28 +183,31 @@ void SheetCommands::ShowNumbersInFormat() {
 }
 
 void SheetCommands::FreezeColumnHeadings() {
-  const int top = grid_.topRow();
-  const int left = grid_.leftColumn();
-  const bool freeze = grid_.fixedRows() == 1 && grid_.rows() > 2;
-  grid_.SetFixed(freeze ? 2 : 1, grid_.fixedColumns());
-  grid_.SetLeftColumn(left);
-  grid_.SetTopRow(top);
-  ReportFrozenTitles();
+  FreezeTitles(TitleRows(grid_.fixedRows() == 1), grid_.fixedColumns());
 }
 
 void SheetCommands::FreezeRowStubs() {
-  const int top = grid_.topRow();
-  const int left = grid_.leftColumn();
-  const bool freeze = grid_.fixedColumns() == 1 && grid_.columns() > 2;
-  grid_.SetFixed(grid_.fixedRows(), freeze ? 2 : 1);
-  grid_.SetLeftColumn(left);
-  grid_.SetTopRow(top);
-  ReportFrozenTitles();
+  FreezeTitles(grid_.fixedRows(), TitleColumns(grid_.fixedColumns() == 1));
 }
 
 void SheetCommands::FreezeBoth() {
-  FreezeColumnHeadings();
-  FreezeRowStubs();
+  const bool both = grid_.fixedRows() == 2 && grid_.fixedColumns() == 2;
+  FreezeTitles(TitleRows(!both), TitleColumns(!both));
+}
+
+// The labels row can be frozen only with a row left below it, and the
+// labels column only with a column left beside it.
+int SheetCommands::TitleRows(bool frozen) const { return frozen && grid_.rows() > 2 ? 2 : 1; }
+
+int SheetCommands::TitleColumns(bool frozen) const { return frozen && grid_.columns() > 2 ? 2 : 1; }
+
+void SheetCommands::FreezeTitles(int rows, int columns) {
+  const int top = grid_.topRow();
+  const int left = grid_.leftColumn();
+  grid_.SetFixed(rows, columns);
+  grid_.SetLeftColumn(left);
+  grid_.SetTopRow(top);
+  ReportFrozenTitles();
 }
 
 void SheetCommands::ReportFrozenTitles() {

@@ -44,6 +44,7 @@ class SheetCommands : public QObject {
 
   void FreezeColumnHeadings();
   void FreezeRowStubs();
+  // Frees both titles when both are frozen, else freezes both.
   void FreezeBoth();
 
   void Calculator();
@@ -60,7 +61,7 @@ class SheetCommands : public QObject {
   using CellsStep = void (SheetCells::*)(int at, int count);
   void ChangeRowsColumns(const QString& caption, CellsStep rowsStep, CellsStep columnsStep);
   // Labels "Rows" and "Columns" and the selected rows and columns as the
-  // values when two or more are selected.
+  // values when two or more are selected, or whole rows or columns are.
   void PrepareRowColDialog(const QString& caption);
   // True unless the user cancelled or a save he asked for failed.
   bool SaveBeforeShrinking(int rows, int columns);
@@ -68,6 +69,11 @@ class SheetCommands : public QObject {
   // show; then the same for the top row.
   void ScrollBackTo(int row, int column);
   void ShowNumbersInFormat();
+  // The fixed rows (columns) for the labels row (column) frozen or not.
+  int TitleRows(bool frozen) const;
+  int TitleColumns(bool frozen) const;
+  // Freezes the titles as asked, keeping the view where it was.
+  void FreezeTitles(int rows, int columns);
   void ReportFrozenTitles();
 
   SheetGrid& grid_;

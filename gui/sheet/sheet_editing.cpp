@@ -51,7 +51,9 @@ SheetEditing::SheetEditing(SheetGrid& grid, QLineEdit& box, Messages& messages,
   connect(&grid_, &SheetGrid::cellEntered, this, &SheetEditing::ShowCell);
   connect(&box_, &QLineEdit::textChanged, this, &SheetEditing::StoreBoxText);
   connect(&typing_, &SheetTyping::changed, this, &SheetEditing::changed);
+  connect(this, &SheetEditing::changed, &undo_, &SheetUndo::ForgetRedo);
   connect(&undo_, &SheetUndo::undoAvailable, this, &SheetEditing::undoAvailable);
+  connect(&undo_, &SheetUndo::redoAvailable, this, &SheetEditing::redoAvailable);
 }
 
 bool SheetEditing::eventFilter(QObject* watched, QEvent* event) {
@@ -62,12 +64,18 @@ bool SheetEditing::eventFilter(QObject* watched, QEvent* event) {
   }
   // The window's menu shortcuts (Ctrl+C, Ctrl+V, Ctrl+U, ...) come before
   // the edit box's and the grid's own: kept from them, the key goes to the
-  // menu, and to the control only when no menu entry takes it.
-  if (event->type() == QEvent::ShortcutOverride &&
-      (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)) {
-    return true;
+  // menu, and to the control only when no menu entry takes it. Ctrl+A is the
+  // exception in the edit box, which selects its text as every text box does
+  // (in the grid it stays Save As).
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == &box_ && key->matches(QKeySequence::SelectAll)) return false;
+    if (key->modifiers() & Qt::ControlModifier) return true;
   }
   if (watched == &box_ && event->type() == QEvent::FocusIn) {
+    // Reached by Tab after the arrow keys moved on, the box would show one
+    // cell and write into another.
+    ShowCell(grid_.currentRow(), grid_.currentColumn());
     // After the box has placed its caret for the click that focused it.
     QMetaObject::invokeMethod(&box_, &QLineEdit::selectAll, Qt::QueuedConnection);
     undo_.TakeUndoSnapshot(0, 0);
@@ -129,6 +137,7 @@ void SheetEditing::Paste() {
     Paste_to_Grid(grid_.cells(), selection.top, selection.left, text);
     grid_.sheetModel().CellsChanged(selection.top, selection.left, grid_.rows() - 1,
                                     grid_.columns() - 1);
+    ShowCell(grid_.currentRow(), grid_.currentColumn());
   }
   emit changed();
 }
@@ -146,6 +155,17 @@ void SheetEditing::Delete() {
 }
 
 void SheetEditing::UndoLastChange() { undo_.UndoLastChange(); }
+
+void SheetEditing::RedoLastUndo() { undo_.RedoLastUndo(); }
+
+void SheetEditing::SelectAll() {
+  if (box_.hasFocus()) {
+    box_.selectAll();
+    return;
+  }
+  grid_.SetCurrentCell(grid_.fixedRows(), grid_.fixedColumns());
+  grid_.SetSelectionEnd(grid_.rows() - 1, grid_.columns() - 1);
+}
 
 void SheetEditing::SetUndoDisabled(bool disabled) { undo_.SetDisabled(disabled); }
 

@@ -13,14 +13,15 @@ namespace corvane {
 
 // The editing commands of a sheet window, built on its grid and its edit box
 // (`Text1`): typing into the grid, the edit box, Copy, Cut, Paste, Delete,
-// Undo and Disable Undo. The window calls the slots from its menu and
+// Select All, Undo, Redo and Disable Undo. The window calls the slots from its menu and
 // listens to the signals. The Delete key, in the grid or the edit box, runs
 // Delete.
 //
-// The edit box shows the cell entered last (by a click or SelectCell);
-// whatever is typed into it goes to the current cell, trimmed of blanks.
-// When it takes the focus its text is selected, and a snapshot of the
-// current cell is kept for Undo.
+// The edit box shows the cell entered last (by a click or SelectCell), the
+// current cell after a paste into the grid, and the current cell again
+// whenever it takes the focus; whatever is typed into it goes to the
+// current cell, trimmed of blanks. When it takes the focus its text is
+// selected, and a snapshot of the current cell is kept for Undo.
 class SheetEditing : public QObject {
   Q_OBJECT
 
@@ -30,6 +31,7 @@ class SheetEditing : public QObject {
 
   bool undoDisabled() const { return undo_.disabled(); }
   bool canUndo() const { return undo_.count() > 0; }
+  bool canRedo() const { return undo_.redoCount() > 0; }
   // Whether the next key typed into the grid starts a new entry.
   bool newEntry() const { return typing_.newEntry(); }
   // Empties the edit box and leaves the current cell as it is.
@@ -45,6 +47,10 @@ class SheetEditing : public QObject {
   void Paste();
   void Delete();
   void UndoLastChange();
+  void RedoLastUndo();
+  // The edit box's whole text when it has the focus, else every cell
+  // outside the frozen titles.
+  void SelectAll();
   // "Disable Undo", following its check mark.
   void SetUndoDisabled(bool disabled);
 
@@ -53,6 +59,7 @@ class SheetEditing : public QObject {
   void changed();
   // "Undo" is to be enabled (or disabled).
   void undoAvailable(bool available);
+  void redoAvailable(bool available);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

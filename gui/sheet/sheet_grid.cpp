@@ -21,6 +21,11 @@ SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(cells_) {
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // A text wider than its cell loses its middle: a number keeps its sign and
+  // its exponent, a label its first and last words.
+  setTextElideMode(Qt::ElideMiddle);
+  horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
+  verticalHeader()->setTextElideMode(Qt::ElideMiddle);
   connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
     emit cellEntered(model_.GridRow(index), model_.GridColumn(index));
   });

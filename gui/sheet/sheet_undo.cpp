@@ -23,22 +23,35 @@ void SheetUndo::TakeUndoSnapshot(int extraRows, int extraColumns) {
   } catch (const std::bad_alloc&) {
     stack_.Clear();
   }
-  emit undoAvailable(stack_.count() > 0);
+  ReportAvailable();
 }
 
-void SheetUndo::UndoLastChange() {
+void SheetUndo::UndoLastChange() { Step(&UndoStack::Undo); }
+
+void SheetUndo::RedoLastUndo() { Step(&UndoStack::Redo); }
+
+void SheetUndo::ForgetRedo() {
+  stack_.ForgetRedo();
+  emit redoAvailable(false);
+}
+
+void SheetUndo::Step(std::optional<GridRange> (UndoStack::*step)(SheetCells&)) {
   if (disabled_) return;
-  std::optional<UndoSnapshot> snapshot = stack_.Pop();
-  if (!snapshot) return;
   BusyPointer busy;
+  std::optional<GridRange> block;
   try {
-    RestoreSnapshot(grid_.cells(), *snapshot);
+    block = (stack_.*step)(grid_.cells());
   } catch (const std::bad_alloc&) {
     // What could not be put back stays as it is; the history moves on.
+    block = GridRange{0, 0, grid_.rows() - 1, grid_.columns() - 1};
   }
-  const GridRange& block = snapshot->block;
-  grid_.sheetModel().CellsChanged(block.top, block.left, block.bottom, block.right);
+  if (block) grid_.sheetModel().CellsChanged(block->top, block->left, block->bottom, block->right);
+  ReportAvailable();
+}
+
+void SheetUndo::ReportAvailable() {
   emit undoAvailable(stack_.count() > 0);
+  emit redoAvailable(stack_.redoCount() > 0);
 }
 
 }  // namespace corvane

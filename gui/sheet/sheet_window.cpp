@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <utility>
 
@@ -16,7 +18,6 @@
 #include "gui/shell/program_icon.h"
 #include "gui/shell/twips.h"
 #include "gui/widgets/named_control.h"
-#include "gui/widgets/window_shortcuts.h"
 
 namespace corvane {
 namespace {
@@ -34,6 +35,8 @@ constexpr int kStatusPadding = 240;  // the border and a little air around the t
 constexpr int kCalculatorWidth = 375;
 constexpr int kCloseWidth = 1215;
 constexpr int kFrozen = 2;
+// A sheet opens wide enough for this many columns of the first width.
+constexpr int kColumnsShown = 8;
 // The widest number the sheet shows when no number pattern is set.
 constexpr char kWidestNumber[] = "123456789.12345678910";
 
@@ -83,11 +86,7 @@ SheetWindow::SheetWindow(int slot, SheetState& sheet, SheetServices& services, Q
       progress_(this, progressBar_, status_),
       messages_(services.messages),
       context_{services.state, messages_, progress_},
-      run_(*this, progress_, context_),
-      fileMenu_(Named(new QMenu("&File", this), "mnuFile")),
-      editMenu_(Named(new QMenu("&Edit", this), "mnuEdit")),
-      optionsMenu_(Named(new QMenu("&Options", this), "mnuOptions")),
-      helpMenu_(Named(new QMenu("&Help", this), "mnuHelp")) {
+      run_(*this, progress_, context_) {
   setObjectName("Form1");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ProgramIcon());
@@ -122,63 +121,10 @@ void SheetWindow::BuildBody() {
   PlaceControls();
 }
 
-QAction* SheetWindow::AddEntry(QMenu* menu, const QString& caption, const QString& name,
-                               const QKeySequence& shortcut) {
-  QAction* entry = Named(menu->addAction(caption), name);
-  entry->setShortcut(shortcut);
-  return entry;
-}
-
 void SheetWindow::BuildMenus() {
-  SheetActions& a = actions_;
-  a.newSheet = AddEntry(fileMenu_, "&New", "mnuNew", QKeySequence(Qt::CTRL | Qt::Key_N));
-  a.open = AddEntry(fileMenu_, "&Open", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O));
-  a.save = AddEntry(fileMenu_, "&Save", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S));
-  a.saveAs = AddEntry(fileMenu_, "Save &As", "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::Key_A));
-  a.close = AddEntry(fileMenu_, "&Close", "mnuClose");
-  fileMenu_->addSeparator();
-  a.exit = AddEntry(fileMenu_, "E&xit", "mnuExit");
-
-  a.copy = AddEntry(editMenu_, "&Copy", "mnuCopy", QKeySequence(Qt::CTRL | Qt::Key_C));
-  a.cut = AddEntry(editMenu_, "C&ut", "mnuCut", QKeySequence(Qt::CTRL | Qt::Key_X));
-  a.paste = AddEntry(editMenu_, "&Paste", "mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V));
-  a.deleteCells = AddEntry(editMenu_, "&Delete", "mnuDelete");
-  a.erase = AddEntry(editMenu_, "&Erase", "mnuErase");
-  editMenu_->addSeparator();
-  a.undo = AddEntry(editMenu_, "&Undo", "mnuUndo", QKeySequence(Qt::CTRL | Qt::Key_U));
-  editMenu_->addSeparator();
-  a.goTo = AddEntry(editMenu_, "&Go to", "mnuGoTo", QKeySequence(Qt::CTRL | Qt::Key_G));
-  a.calculator = AddEntry(editMenu_, "C&alculator", "mnuCalculator", QKeySequence(Qt::Key_F9));
-
-  QMenu* freeze = Named(optionsMenu_->addMenu("&Freeze Titles"), "mnuFreeze");
-  a.freezeHeadings =
-      AddEntry(freeze, "Column &Headings", "mnuHeadings", QKeySequence(Qt::CTRL | Qt::Key_H));
-  a.freezeStubs = AddEntry(freeze, "Row S&tubs", "mnuStubs", QKeySequence(Qt::CTRL | Qt::Key_T));
-  a.freezeBoth = AddEntry(freeze, "&Both", "mnuBoth", QKeySequence(Qt::CTRL | Qt::Key_B));
-  a.freezeHeadings->setCheckable(true);
-  a.freezeBoth->setCheckable(true);
-  a.freezeStubs->setCheckable(true);
-  a.insert = AddEntry(optionsMenu_, "&Insert row(s) cols(s)", "mnuInsert",
-                      QKeySequence(Qt::CTRL | Qt::Key_I));
-  a.remove = AddEntry(optionsMenu_, "&Delete row(s) col(s)", "mnuRemove",
-                      QKeySequence(Qt::CTRL | Qt::Key_D));
-  a.resize = AddEntry(optionsMenu_, "&Resize", "mnuResize", QKeySequence(Qt::CTRL | Qt::Key_R));
-  QMenu* format = Named(optionsMenu_->addMenu("&Number Format"), "mnuNumberFormat");
-  a.scientific = AddEntry(format, "&Scientific", "mnuScientific");
-  a.decimal = AddEntry(format, "&Decimal", "mnuDecimal");
-  a.noFormatting = AddEntry(format, "&No formatting", "mnuNoFormatting");
-  a.disableUndo = AddEntry(optionsMenu_, "Disable &Undo", "mnuDisableUndo");
-
-  a.helpOnHelp = AddEntry(helpMenu_, "&Help on Help", "mnuHelpOnHelp");
-  a.contents = AddEntry(helpMenu_, "&Contents", "mnuContents", QKeySequence(Qt::CTRL | Qt::Key_F1));
+  menus_ = BuildSheetMenus(*this, actions_);
+  const SheetActions& a = actions_;
   a.contents->setVisible(services_.helpFound);
-  a.about = AddEntry(helpMenu_, "&About", "mnuAbout");
-
-  // The entries of the editing commands wait for those commands to wire them.
-  for (QAction* waiting : {a.copy, a.cut, a.paste, a.deleteCells, a.undo, a.disableUndo}) {
-    waiting->setEnabled(false);
-  }
-
   connect(a.newSheet, &QAction::triggered, this, &SheetWindow::newSheetRequested);
   connect(a.open, &QAction::triggered, this, &SheetWindow::Open);
   connect(a.save, &QAction::triggered, this, &SheetWindow::Save);
@@ -189,8 +135,6 @@ void SheetWindow::BuildMenus() {
   connect(a.helpOnHelp, &QAction::triggered, this, &SheetWindow::helpOnHelpRequested);
   connect(a.contents, &QAction::triggered, this, &SheetWindow::contentsRequested);
   connect(a.about, &QAction::triggered, this, &SheetWindow::aboutRequested);
-  ShortcutsInWindow(this, {fileMenu_->menuAction(), editMenu_->menuAction(),
-                           optionsMenu_->menuAction(), helpMenu_->menuAction()});
 }
 
 void SheetWindow::WireCommands() {
@@ -211,11 +155,7 @@ void SheetWindow::WireCommands() {
   connect(a.calculator, &QAction::triggered, commands_, &SheetCommands::Calculator);
   connect(calculatorButton_, &QPushButton::clicked, commands_, &SheetCommands::Calculator);
   connect(commands_, &SheetCommands::changed, this, &SheetWindow::MarkChanged);
-  connect(commands_, &SheetCommands::titlesFrozen, this, [this](bool headings, bool stubs) {
-    actions_.freezeHeadings->setChecked(headings);
-    actions_.freezeStubs->setChecked(stubs);
-    actions_.freezeBoth->setChecked(headings && stubs);
-  });
+  connect(commands_, &SheetCommands::titlesFrozen, this, &SheetWindow::ShowFrozenTitles);
 }
 
 void SheetWindow::WireEditing() {
@@ -226,11 +166,14 @@ void SheetWindow::WireEditing() {
   connect(a.paste, &QAction::triggered, editing_, &SheetEditing::Paste);
   connect(a.deleteCells, &QAction::triggered, editing_, &SheetEditing::Delete);
   connect(a.undo, &QAction::triggered, editing_, &SheetEditing::UndoLastChange);
+  connect(a.redo, &QAction::triggered, editing_, &SheetEditing::RedoLastUndo);
+  connect(a.selectAll, &QAction::triggered, editing_, &SheetEditing::SelectAll);
   a.disableUndo->setCheckable(true);
   connect(a.disableUndo, &QAction::toggled, editing_, &SheetEditing::SetUndoDisabled);
   connect(editing_, &SheetEditing::undoAvailable, a.undo, &QAction::setEnabled);
+  connect(editing_, &SheetEditing::redoAvailable, a.redo, &QAction::setEnabled);
   connect(editing_, &SheetEditing::changed, this, &SheetWindow::MarkChanged);
-  for (QAction* wired : {a.copy, a.cut, a.paste, a.deleteCells, a.disableUndo}) {
+  for (QAction* wired : {a.copy, a.cut, a.paste, a.deleteCells, a.selectAll, a.disableUndo}) {
     wired->setEnabled(true);
   }
 }
@@ -241,8 +184,15 @@ void SheetWindow::FitHost() {
   const QSize frame = host->size() - size();
   setMinimumSize(QSize(TwipsToPixels(kLeastWidth, *this), TwipsToPixels(kLeastHeight, *this)) -
                  frame);
-  host->resize(TwipsToPixels(kWidth, *this), TwipsToPixels(kHeight, *this));
+  host->resize(OpeningWidth(), TwipsToPixels(kHeight, *this));
   PlaceControls();
+}
+
+int SheetWindow::OpeningWidth() const {
+  const int columns = kColumnsShown * TwipsToPixels(SheetCells::kDefaultWidth, *this);
+  const int grid = grid_->verticalHeader()->sizeHint().width() + columns +
+                   grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth();
+  return std::max(TwipsToPixels(kWidth, *this), grid + TwipsToPixels(kGridWidthLess, *this));
 }
 
 void SheetWindow::resizeEvent(QResizeEvent* event) {
@@ -297,11 +247,16 @@ void SheetWindow::Activate() {
   SetSheetSize();
   ShowMatrixSize();
   state_.errorTitle = "Spreadsheet Error";
-  actions_.freezeStubs->setChecked(grid_->fixedColumns() == kFrozen);
-  actions_.freezeHeadings->setChecked(grid_->fixedRows() == kFrozen);
-  actions_.freezeBoth->setChecked(grid_->fixedRows() == kFrozen &&
-                                  grid_->fixedColumns() == kFrozen);
+  ShowFrozenTitles();
   SelectFirstCell();
+}
+
+void SheetWindow::ShowFrozenTitles() {
+  const bool headings = grid_->fixedRows() == kFrozen;
+  const bool stubs = grid_->fixedColumns() == kFrozen;
+  actions_.freezeHeadings->setChecked(headings);
+  actions_.freezeStubs->setChecked(stubs);
+  actions_.freezeBoth->setChecked(headings && stubs);
 }
 
 void SheetWindow::SetColumnLayout() {
@@ -455,8 +410,7 @@ void SheetWindow::ReadFiles() {
   }
   state_.sheetSize = {static_cast<int16_t>(rows), static_cast<int16_t>(columns)};
   grid_->SetFixed(kFrozen, kFrozen);
-  actions_.freezeHeadings->setChecked(true);
-  actions_.freezeStubs->setChecked(true);
+  ShowFrozenTitles();
   SetColumnLayout();
   sheet_.changed = false;
   ShowMatrixSize();

@@ -14,6 +14,7 @@
 #include "gui/sheet/sheet_commands.h"
 #include "gui/sheet/sheet_editing.h"
 #include "gui/sheet/sheet_grid.h"
+#include "gui/sheet/sheet_menus.h"
 #include "gui/sheet/sheet_progress.h"
 #include "gui/sheet/sheet_services.h"
 #include "gui/sheet/sheet_state.h"
@@ -39,7 +40,7 @@ class SheetWindow : public QWidget, public MenuSource {
   SheetWindow(int slot, SheetState& sheet, SheetServices& services, QWidget* parent = nullptr);
 
   // File, Edit, Options and Help; the frame puts its Window menu before Help.
-  QList<QMenu*> Menus() const override { return {fileMenu_, editMenu_, optionsMenu_, helpMenu_}; }
+  QList<QMenu*> Menus() const override { return menus_.list(); }
   const SheetActions& actions() const { return actions_; }
 
   int slot() const { return slot_; }
@@ -57,6 +58,10 @@ class SheetWindow : public QWidget, public MenuSource {
   // Once in the frame: the child window that holds this one takes the
   // sheet's size and least size, which count the window's frame.
   void FitHost();
+  // The width the sheet opens with, its frame included: the loaded width,
+  // or more when the grid would show fewer than eight columns of the first
+  // width.
+  int OpeningWidth() const;
 
   // "Spreadsheet " and the slot with a leading blank: "Spreadsheet  0".
   static QString UntitledCaption(int slot);
@@ -66,6 +71,8 @@ class SheetWindow : public QWidget, public MenuSource {
   // cell that is not frozen.
   void Activate();
   void ShowMatrixSize();
+  // The check marks of "Freeze Titles" as the grid stands: "Both" when both are.
+  void ShowFrozenTitles();
   // `SelectCell` of the first cell that is not frozen.
   void SelectFirstCell();
   // Widths and alignment of the columns for the number format in use.
@@ -106,8 +113,6 @@ class SheetWindow : public QWidget, public MenuSource {
   // Typing, the edit box and the Edit menu's cell commands.
   void WireEditing();
   void PlaceControls();
-  QAction* AddEntry(QMenu* menu, const QString& caption, const QString& name,
-                    const QKeySequence& shortcut = {});
   void SetSheetSize();
   // The current cell, moved off the frozen rows and columns.
   std::pair<int, int> RememberCell() const;
@@ -132,10 +137,7 @@ class SheetWindow : public QWidget, public MenuSource {
   RunContext context_;
   BackgroundRun run_;  // the reads and writes of the sheet's files
   SaveScope scope_;
-  QMenu* fileMenu_;
-  QMenu* editMenu_;
-  QMenu* optionsMenu_;
-  QMenu* helpMenu_;
+  SheetMenus menus_;
   SheetActions actions_;
   SheetEditing* editing_;
 };

@@ -11,6 +11,7 @@
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/shell/splash_window.h"
+#include "gui/shell/start_up_placement.h"
 
 namespace corvane {
 namespace {
@@ -43,6 +44,7 @@ void CorvaneShell::Start(const StartupPlaces& places) {
   frame_->setWindowTitle(QString::fromStdString(identity_.title));
   frame_->setWindowIcon(main_->windowIcon());
   if (ToolDialog* sheet = dialogs_.Tool(ToolWindow::NewSheet)) sheet->Open();
+  PlaceFirstSheet();
   splash.close();
   QApplication::restoreOverrideCursor();
 }
@@ -57,9 +59,12 @@ void CorvaneShell::LoadModelDialogs() {
   samPrices_ =
       new SamDialog(SamDialog::Model::Prices, state_, messages_, results_.get(), frame_.get());
   dialogs_.models[task::kSamPrices] = samPrices_;
+  impact_ = new ImpactMultipliersDialog(state_, messages_, results_.get(), frame_.get());
+  dialogs_.models[task::kImpactMultipliers] = impact_;
   for (SelectionDialog* dialog :
        {static_cast<SelectionDialog*>(ioProjection_), static_cast<SelectionDialog*>(ioPrices_),
-        static_cast<SelectionDialog*>(sam_), static_cast<SelectionDialog*>(samPrices_)}) {
+        static_cast<SelectionDialog*>(sam_), static_cast<SelectionDialog*>(samPrices_),
+        static_cast<SelectionDialog*>(impact_)}) {
     connect(dialog, &SelectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
   }
   ras_ = new RasDialog(state_, messages_, frame_.get());
@@ -146,6 +151,18 @@ void CorvaneShell::CreateMainWindow() {
   window->adjustSize();
   CentreWindow(*window, 2);
   main_->Activate();
+}
+
+void CorvaneShell::PlaceFirstSheet() {
+  SheetWindow* sheet = sheets_->window(0);
+  QWidget* mainHost = main_ ? main_->parentWidget() : nullptr;
+  QWidget* sheetHost = sheet ? sheet->parentWidget() : nullptr;
+  if (mainHost == nullptr || sheetHost == nullptr) return;
+  const StartUpPlaces places =
+      PlaceMainAndSheet(frame_->mdiArea()->viewport()->size(), mainHost->frameGeometry(),
+                        sheetHost->frameGeometry().size());
+  mainHost->move(places.main);
+  sheetHost->move(places.sheet);
 }
 
 void CorvaneShell::ShowHelpTopic(const QString& topic) {

@@ -8,6 +8,7 @@
 #include "core/values/program_state.h"
 #include "gui/dialogs/balance_io_dialog.h"
 #include "gui/dialogs/competin_dialog.h"
+#include "gui/dialogs/impact_multipliers_dialog.h"
 #include "gui/dialogs/io_prices_dialog.h"
 #include "gui/dialogs/io_projection_dialog.h"
 #include "gui/dialogs/one_file_dialog.h"
@@ -59,6 +60,7 @@ class CorvaneShell : public QObject {
   // The model dialogs, loaded by Start and hidden between uses.
   IOProjectionDialog* ioProjection() const { return ioProjection_; }
   IOPricesDialog* ioPrices() const { return ioPrices_; }
+  ImpactMultipliersDialog* impact() const { return impact_; }
   SamDialog* sam() const { return sam_; }
   SamDialog* samPrices() const { return samPrices_; }
   // The tool dialogs of the menus, loaded with the model dialogs.
@@ -80,6 +82,8 @@ class CorvaneShell : public QObject {
   void LookForProgramFiles(const StartupPlaces& places, class SplashWindow& splash);
   void CreateSheetTable();
   void CreateMainWindow();
+  // The first sheet beside or below the main window, never over it.
+  void PlaceFirstSheet();
 
   ProgramIdentity identity_;
   ProgramState state_;
@@ -92,6 +96,7 @@ class CorvaneShell : public QObject {
   QPointer<IoWindow> main_;
   QPointer<IOProjectionDialog> ioProjection_;  // a child of the frame
   QPointer<IOPricesDialog> ioPrices_;          // a child of the frame
+  QPointer<ImpactMultipliersDialog> impact_;   // a child of the frame
   QPointer<SamDialog> sam_;                    // a child of the frame
   QPointer<SamDialog> samPrices_;              // a child of the frame
   QPointer<RasDialog> ras_;                    // a child of the frame

@@ -17,6 +17,10 @@ FrameWindow::FrameWindow(QWidget* parent)
   // Windows kept at their least size may reach past a small frame.
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A maximised child would hand its state on to the next one activated: the
+  // main window, whose controls are laid out for its own size, or a new sheet,
+  // which would open without its frame.
+  mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   setCentralWidget(mdiArea_);
   windowMenu_ = MakeWindowMenu(mdiArea_, this);
   windowMenu_->setObjectName("mnuWindow");

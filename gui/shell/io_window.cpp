@@ -191,6 +191,11 @@ void IoWindow::BuildMenus() {
   AddTool(*balanced, "&Make and Use", task::kBalanceMakeAndUse, T::TwoFiles);
   AddTool(*dataMenu_, "Producti&vity Change", task::kProductivityChange, T::TwoFiles);
 
+  ioMenu_ = Named(new QMenu("&IO", this), "mnuIO");
+  QAction* impact = ioMenu_->addAction("&Impact Multipliers...", this,
+                                       [this] { RunMenuModel(task::kImpactMultipliers); });
+  impact->setEnabled(dialogs_.Model(task::kImpactMultipliers) != nullptr);
+
   algebraMenu_ = Named(new QMenu("&Algebra", this), "mnuAlgebra");
   AddTool(*algebraMenu_, "&Add", task::kAdd, T::TwoFiles);
   AddTool(*algebraMenu_, "&Diagonalize", task::kDiagonalise, T::OneFile);
@@ -210,6 +215,13 @@ void IoWindow::BuildMenus() {
   contents_ = helpMenu_->addAction("&Contents", this, &IoWindow::ContentsRequested);
   contents_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
   contents_->setShortcutContext(Qt::ApplicationShortcut);
+  // F1, the help key of every desktop program, opens the contents here; the
+  // dialogs and the other windows keep theirs for their own topics.
+  auto* helpKey = new QAction(this);
+  helpKey->setShortcut(QKeySequence::HelpContents);
+  helpKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(helpKey);
+  connect(helpKey, &QAction::triggered, this, &IoWindow::ContentsRequested);
   helpMenu_->addAction("Estimate &Problem Size", this, &IoWindow::EstimateSize);
   helpMenu_->addAction("&About...", this, &IoWindow::AboutRequested);
 }
@@ -303,11 +315,19 @@ bool IoWindow::Refuse(const RequestRefusal& refusal) {
   return ShowError(refusal.text, refusal.title, refusal.icon, focus);
 }
 
+void IoWindow::RunMenuModel(int16_t taskCode) {
+  menuTask_ = taskCode;
+  RunRequest();
+  menuTask_ = 0;
+}
+
 void IoWindow::RunRequest() {
   state_.replaceAnswer = ReplaceAnswer::None;
   ChoiceChanged();
+  if (menuTask_ != 0) state_.taskCode = menuTask_;
   state_.leakagesOn = leakagesYes_->isChecked();
-  state_.multipliersOnly = multipliersOnly_->isChecked();
+  // The menu's models save no Leontief inverse in place of their reports.
+  state_.multipliersOnly = menuTask_ == 0 && multipliersOnly_->isChecked();
   state_.outputOptions.screen = screenOutput_->isEnabled() && screenOutput_->isChecked();
   if (results_) results_->ScreenCheck();
   const int rows = sizes_->rows().value();

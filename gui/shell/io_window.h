@@ -35,8 +35,10 @@ class IoWindow : public QWidget, public MenuSource {
   IoWindow(ProgramState& state, Messages& messages, const DialogRegistry& dialogs,
            QWidget* parent = nullptr);
 
-  // The File, Data, Algebra and Help menus (the frame adds its Window menu).
-  QList<QMenu*> Menus() const override { return {fileMenu_, dataMenu_, algebraMenu_, helpMenu_}; }
+  // The File, Data, IO, Algebra and Help menus (the frame adds its Window menu).
+  QList<QMenu*> Menus() const override {
+    return {fileMenu_, dataMenu_, ioMenu_, algebraMenu_, helpMenu_};
+  }
 
   // Start-up: the algebra captions get their scaling letter, and the help
   // contents are offered only when the help file was found.
@@ -49,6 +51,10 @@ class IoWindow : public QWidget, public MenuSource {
   void Activate();
   // The "O&K" button.
   void RunRequest();
+  // An entry of the IO menu: the OK sequence on the window's files, size
+  // and output, for the model dialog of `taskCode` instead of the chosen
+  // model's.
+  void RunMenuModel(int16_t taskCode);
 
   SizeBox& rows() { return sizes_->rows(); }
   SizeBox& columns() { return sizes_->columns(); }
@@ -122,9 +128,11 @@ class IoWindow : public QWidget, public MenuSource {
 
   QMenu* fileMenu_;
   QMenu* dataMenu_;
+  QMenu* ioMenu_;
   QMenu* algebraMenu_;
   QMenu* helpMenu_;
   QAction* contents_ = nullptr;
+  int16_t menuTask_ = 0;  // the IO menu's model during its OK sequence, else 0
   QAction* scaleColumns_ = nullptr;
   QAction* scaleRows_ = nullptr;
 };

@@ -39,7 +39,11 @@ bool IsAcceptedKey(const QKeyEvent& key, NumberKeys keys, const QLineEdit& box) 
     default:
       break;
   }
-  if (key.matches(QKeySequence::SelectAll) || key.matches(QKeySequence::Copy)) return true;
+  // Selecting, copying and taking back can bring no other character in.
+  for (const QKeySequence::StandardKey editing :
+       {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Undo, QKeySequence::Redo}) {
+    if (key.matches(editing)) return true;
+  }
   const QString typed = key.text();
   // Control characters (Ctrl+V pasting letters) are dropped like any other character.
   return typed.isEmpty() || IsNumberCharacter(typed.at(0), keys, box);

@@ -13,9 +13,9 @@ enum class NumberKeys {
 
 // Lets a number box take the characters of its kind of number and
 // backspace only; any other typed character beeps and is dropped. Keys that
-// type nothing (arrows, Home, Tab, Enter) keep their usual meaning, and so
-// do the select-all and copy keys, which change nothing in the box.
-// Installed on the box and owned by it.
+// type nothing (arrows, Home, Tab, Enter) and the keys that select, copy,
+// undo and redo keep their usual meaning. Installed on the box and owned by
+// it.
 class DigitKeyFilter : public QObject {
  public:
   DigitKeyFilter(QLineEdit* box, NumberKeys keys);

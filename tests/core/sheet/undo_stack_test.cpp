@@ -9,8 +9,8 @@ namespace {
 
 UndoSnapshot Numbered(int n) { return {{n, 1, n, 1}, std::to_string(n)}; }
 
-TEST(UndoStack, KeepsTheTenNewestAndGivesThemBackNewestFirst) {
-  UndoStack stack;
+TEST(SnapshotHistory, KeepsTheTenNewestAndGivesThemBackNewestFirst) {
+  SnapshotHistory stack;
   for (int n = 1; n <= 11; ++n) stack.Push(Numbered(n));
   EXPECT_EQ(stack.count(), 10);
   for (int n = 11; n >= 2; --n) {
@@ -23,8 +23,8 @@ TEST(UndoStack, KeepsTheTenNewestAndGivesThemBackNewestFirst) {
   EXPECT_FALSE(stack.Pop().has_value());
 }
 
-TEST(UndoStack, PushingAfterAnUndoAndClearing) {
-  UndoStack stack;
+TEST(SnapshotHistory, PushingAfterAnUndoAndClearing) {
+  SnapshotHistory stack;
   for (int n = 1; n <= 10; ++n) stack.Push(Numbered(n));
   stack.Pop();
   stack.Push(Numbered(20));
@@ -34,6 +34,57 @@ TEST(UndoStack, PushingAfterAnUndoAndClearing) {
   stack.Clear();
   EXPECT_EQ(stack.count(), 0);
   EXPECT_FALSE(stack.Pop().has_value());
+}
+
+// A column of cells 2..4 in grid column 1, typed over one by one as the
+// sheet does: a snapshot of the cell, then its new text.
+struct TypedColumn {
+  TypedColumn() {
+    for (int row = 2; row <= 4; ++row) cells.SetText(row, 1, "old" + std::to_string(row));
+  }
+  void Type(int row, const std::string& text) {
+    stack.Push(TakeSnapshot(cells, {row, 1, row, 1}));
+    cells.SetText(row, 1, text);
+  }
+  SheetCells cells{6, 3};
+  UndoStack stack;
+};
+
+TEST(UndoStack, RedoPutsBackWhatUndoTookAwayNewestFirst) {
+  TypedColumn sheet;
+  sheet.Type(2, "a");
+  sheet.Type(3, "b");
+  sheet.Type(2, "c");
+  EXPECT_EQ(sheet.stack.Undo(sheet.cells), (GridRange{2, 1, 2, 1}));
+  EXPECT_EQ(sheet.stack.Undo(sheet.cells), (GridRange{3, 1, 3, 1}));
+  EXPECT_EQ(sheet.cells.Text(2, 1), "a");
+  EXPECT_EQ(sheet.cells.Text(3, 1), "old3");
+  EXPECT_EQ(sheet.stack.count(), 1);
+  EXPECT_EQ(sheet.stack.redoCount(), 2);
+  EXPECT_EQ(sheet.stack.Redo(sheet.cells), (GridRange{3, 1, 3, 1}));
+  EXPECT_EQ(sheet.cells.Text(3, 1), "b");
+  EXPECT_EQ(sheet.stack.Redo(sheet.cells), (GridRange{2, 1, 2, 1}));
+  EXPECT_EQ(sheet.cells.Text(2, 1), "c");
+  EXPECT_FALSE(sheet.stack.Redo(sheet.cells).has_value());
+  // What was redone can be undone again.
+  sheet.stack.Undo(sheet.cells);
+  EXPECT_EQ(sheet.cells.Text(2, 1), "a");
+}
+
+TEST(UndoStack, ANewChangeForgetsWhatCouldBeRedone) {
+  TypedColumn sheet;
+  sheet.Type(2, "a");
+  sheet.Type(3, "b");
+  sheet.stack.Undo(sheet.cells);
+  sheet.Type(4, "d");
+  EXPECT_EQ(sheet.stack.redoCount(), 0);
+  EXPECT_FALSE(sheet.stack.Redo(sheet.cells).has_value());
+  EXPECT_EQ(sheet.cells.Text(3, 1), "old3");
+  sheet.stack.Undo(sheet.cells);
+  sheet.stack.Clear();
+  EXPECT_EQ(sheet.stack.count(), 0);
+  EXPECT_EQ(sheet.stack.redoCount(), 0);
+  EXPECT_FALSE(sheet.stack.Undo(sheet.cells).has_value());
 }
 
 TEST(UndoSnapshot, RestoresTheBlockWithinTheGrid) {

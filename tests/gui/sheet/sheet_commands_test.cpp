@@ -1,6 +1,7 @@
 #include "gui/sheet/sheet_commands.h"
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,28 @@ class SheetCommandsTest : public QObject {
     QCOMPARE(sheet.grid.ColumnWidth(2), 2000);
     QCOMPARE(sheet.grid.ColumnWidth(3), 2000);
     QCOMPARE(sheet.grid.ColumnWidth(5), 900);  // moved columns keep their width
+  }
+
+  void wholeRowsOrColumnsOfferThemselvesEvenOne() {
+    Sheet rowSheet;
+    rowSheet.grid.selectRow(5 - rowSheet.grid.fixedRows());  // a click on its number
+    QCOMPARE(rowSheet.grid.currentRow(), 5);
+    rowSheet.Confirm(&SheetCommands::InsertRowsColumns, "Insert", "1 0");
+    QCOMPARE(rowSheet.grid.rows(), 19);
+    QCOMPARE(rowSheet.grid.columns(), 4);
+    QCOMPARE(rowSheet.Text(5, 1), std::string());
+    QCOMPARE(rowSheet.Text(6, 1), std::string("r5"));
+
+    Sheet columnSheet(18, 6);
+    columnSheet.grid.selectColumn(3 - columnSheet.grid.fixedColumns());
+    columnSheet.Confirm(&SheetCommands::InsertRowsColumns, "Insert", "0 1");
+    QCOMPARE(columnSheet.grid.rows(), 18);
+    QCOMPARE(columnSheet.Text(1, 4), std::string("c3"));
+    // Two whole rows offer two rows and still no columns.
+    Sheet twoRows;
+    twoRows.grid.SetCurrentCell(3, 1);
+    twoRows.grid.SetSelectionEnd(4, 3);
+    twoRows.Confirm(&SheetCommands::InsertRowsColumns, "Insert", "2 0");
   }
 
   void aSingleCellOffersNothingAndChangesNothing() {
@@ -334,18 +357,23 @@ class SheetCommandsTest : public QObject {
     QCOMPARE(emptyMarks.takeLast(), (QVariantList{false, false}));
   }
 
-  void bothTogglesEachTitle() {
+  void bothFreezesBothUnlessBothAreFrozen() {
     Sheet sheet;
     QSignalSpy marks(&sheet.commands, &SheetCommands::titlesFrozen);
     sheet.commands.FreezeColumnHeadings();
     sheet.commands.FreezeBoth();
-    QCOMPARE(sheet.grid.fixedRows(), 1);
-    QCOMPARE(sheet.grid.fixedColumns(), 2);
-    QCOMPARE(marks.takeLast(), (QVariantList{false, true}));
-    sheet.commands.FreezeRowStubs();
-    sheet.commands.FreezeBoth();
     QCOMPARE(sheet.grid.fixedRows(), 2);
     QCOMPARE(sheet.grid.fixedColumns(), 2);
+    QCOMPARE(marks.takeLast(), (QVariantList{true, true}));
+    sheet.commands.FreezeBoth();
+    QCOMPARE(sheet.grid.fixedRows(), 1);
+    QCOMPARE(sheet.grid.fixedColumns(), 1);
+    QCOMPARE(marks.takeLast(), (QVariantList{false, false}));
+    // Only where a row (column) is left beside the labels.
+    Sheet empty(2, 4);
+    empty.commands.FreezeBoth();
+    QCOMPARE(empty.grid.fixedRows(), 1);
+    QCOMPARE(empty.grid.fixedColumns(), 2);
     QCOMPARE(sheet.changed.count(), 0);
   }
 
@@ -396,6 +424,28 @@ class SheetCommandsTest : public QObject {
     menu.freezeStubs->trigger();
     QVERIFY(!menu.freezeStubs->isChecked());
     QVERIFY(!menu.freezeBoth->isChecked());
+    // Both with the headings alone frozen freezes the stubs as well.
+    menu.freezeBoth->trigger();
+    QCOMPARE(grid.fixedColumns(), 2);
+    QVERIFY(menu.freezeHeadings->isChecked() && menu.freezeStubs->isChecked() &&
+            menu.freezeBoth->isChecked());
+  }
+
+  void scientificColumnsShowTheWholeNumberSignAndExponent() {
+    Sheet sheet;
+    const char* numbers[] = {"-1234.5678", "1.5E+100", "-2.5E-200"};
+    for (int r = 0; r < 3; ++r) sheet.grid.cells().SetText(2 + r, 2, numbers[r]);
+    sheet.commands.Scientific();
+    const int margins = 2 * (sheet.grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (const QString shown : {"-1.234568E+03", "1.500000E+100", "-2.500000E-200"}) {
+      QVERIFY(sheet.grid.columnWidth(1) >
+              sheet.grid.fontMetrics().horizontalAdvance(shown) + margins);
+    }
+    QCOMPARE(sheet.Shown(4, 2), QString("-2.500000E-200"));
+    // What still does not fit, a long label or heading, loses its middle.
+    QCOMPARE(sheet.grid.textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(sheet.grid.horizontalHeader()->textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(sheet.grid.verticalHeader()->textElideMode(), Qt::ElideMiddle);
   }
 };
 

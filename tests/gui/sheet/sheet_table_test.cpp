@@ -1,5 +1,6 @@
 #include "gui/sheet/sheet_table.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -69,12 +70,28 @@ class SheetTableTest : public QObject {
     QCOMPARE(t.state.errorTitle, std::string("Spreadsheet Error"));
     QCOMPARE(sheet->grid()->currentRow(), 1);
     QCOMPARE(sheet->grid()->currentColumn(), 1);
-    // 9000 x 5835 twips as loaded, held to 9000 x 4096.
-    QCOMPARE(t.Host(0)->size(),
-             QSize(corvane::TwipsToPixels(9000, *sheet), corvane::TwipsToPixels(5835, *sheet)));
+    // 5835 twips high as loaded and wide enough for eight columns, held to 9000 x 4096.
+    QCOMPARE(t.Host(0)->size(), QSize(sheet->OpeningWidth(), corvane::TwipsToPixels(5835, *sheet)));
+    QVERIFY(sheet->OpeningWidth() >= corvane::TwipsToPixels(9000, *sheet));
     t.Host(0)->resize(100, 100);
     QVERIFY(t.Host(0)->width() >= corvane::TwipsToPixels(9000, *sheet) - 1);
     QVERIFY(t.Host(0)->height() >= corvane::TwipsToPixels(4096, *sheet) - 1);
+  }
+
+  void aSheetOpensShowingEightWholeColumnsAndKeepsItsFrameBesideAMaximisedOne() {
+    SheetFixture t;
+    SheetWindow* first = t.table.NewSheet();
+    corvane::SheetGrid* grid = first->grid();
+    grid->Resize(18, 20);
+    const QHeaderView* columns = grid->horizontalHeader();
+    QVERIFY(columns->sectionViewportPosition(7) + columns->sectionSize(7) <=
+            grid->viewport()->width());
+    t.Host(0)->showMaximized();
+    t.table.NewSheet();
+    QVERIFY(t.Host(0)->isMaximized());
+    QVERIFY(!t.Host(1)->isMaximized());
+    QCOMPARE(t.Host(1)->size(),
+             QSize(t.Sheet(1)->OpeningWidth(), corvane::TwipsToPixels(5835, *t.Sheet(1))));
   }
 
   void theControlsFollowTheWindowsSize() {
@@ -123,7 +140,18 @@ class SheetTableTest : public QObject {
     QCOMPARE(menus[1]->title(), QString("&Edit"));
     QCOMPARE(Entries(menus[1]),
              (QStringList{"&Copy Ctrl+C", "C&ut Ctrl+X", "&Paste Ctrl+V", "&Delete", "&Erase",
-                          "&Undo Ctrl+U (off)", "&Go to Ctrl+G", "C&alculator F9"}));
+                          "Select A&ll", "&Undo Ctrl+U (off)", "&Redo Ctrl+Y (off)",
+                          "&Go to Ctrl+G", "C&alculator F9"}));
+    // Beside their own keys, the keys most desktop programs give these commands.
+    const corvane::SheetActions& a = sheet->actions();
+    QCOMPARE(a.saveAs->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_A),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
+    QCOMPARE(a.undo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_U),
+                                                       QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    QCOMPARE(a.redo->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     QCOMPARE(menus[2]->title(), QString("&Options"));
     QCOMPARE(Entries(menus[2]),
              (QStringList{"&Freeze Titles", "  Column &Headings Ctrl+H", "  Row S&tubs Ctrl+T",
@@ -327,6 +355,7 @@ class SheetTableTest : public QObject {
       QCOMPARE(sheet->grid()->fixedRows(), 2);
       QVERIFY(sheet->actions().freezeHeadings->isChecked());
       QVERIFY(sheet->actions().freezeStubs->isChecked());
+      QVERIFY(sheet->actions().freezeBoth->isChecked());
       QCOMPARE(sheet->grid()->currentRow(), 2);
       QCOMPARE(sheet->grid()->currentColumn(), 2);
       QVERIFY(sheet->progressBar()->isHidden() && sheet->statusLabel()->isVisible());

@@ -55,6 +55,115 @@ class SheetWindowEditingTest : public QObject {
     QVERIFY(sheet->actions().undo->isEnabled());
   }
 
+  void theCommonUndoAndRedoKeysWorkBesideTheSheetsOwn() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    corvane::SheetGrid& grid = *sheet->grid();
+    const corvane::SheetActions& a = sheet->actions();
+    grid.cells().SetText(2, 2, "12");
+    grid.SelectCell(2, 2);
+    grid.setFocus();
+    QTRY_VERIFY(grid.hasFocus());
+    QTest::keyClicks(&grid, "3");
+    QVERIFY(!a.redo->isEnabled());
+    const struct {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* cell;
+    } steps[] = {{Qt::Key_Z, Qt::ControlModifier, "12"},
+                 {Qt::Key_Y, Qt::ControlModifier, "3"},
+                 {Qt::Key_U, Qt::ControlModifier, "12"},
+                 {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "3"}};
+    for (const auto& step : steps) {
+      QTest::keyClick(&grid, step.key, step.modifiers);
+      QCOMPARE(grid.cells().Text(2, 2), std::string_view(step.cell));
+    }
+    QVERIFY(a.undo->isEnabled() && !a.redo->isEnabled());
+    // Any new edit, a snapshot of its own or not, forgets what could be redone.
+    QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(a.redo->isEnabled());
+    QTest::keyClicks(&grid, "4");
+    QCOMPARE(grid.cells().Text(2, 2), std::string_view("124"));
+    QVERIFY(!a.redo->isEnabled());
+    QTest::keyClick(&grid, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(grid.cells().Text(2, 2), std::string_view("124"));
+  }
+
+  void ctrlASavesAsFromTheGridAndSelectsTheEditBoxsText() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    corvane::SheetGrid& grid = *sheet->grid();
+    int saveAsShown = 0;
+    const auto countSaveAs = [&] {
+      corvane::testing::WhenShown(t.table.fileOut(), [&] { ++saveAsShown; });
+    };
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}) {
+      // A key reaches the shortcuts of the active window only.
+      t.frame.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&t.frame));
+      grid.setFocus();
+      QTRY_VERIFY(grid.hasFocus());
+      const int before = saveAsShown;
+      countSaveAs();
+      QTest::keySequence(&grid, key);
+      QTRY_COMPARE(saveAsShown, before + 1);
+    }
+
+    QLineEdit* box = sheet->editBox();
+    t.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.frame));
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->setText("text");
+    box->deselect();
+    countSaveAs();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box->selectedText(), QString("text"));
+    QTest::qWait(50);
+    QCOMPARE(saveAsShown, 2);
+    QTRY_VERIFY(!t.table.fileOut().isVisible());
+  }
+
+  void selectAllSelectsEveryCellOutsideTheTitles() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    corvane::SheetGrid& grid = *sheet->grid();
+    grid.SetFixed(2, 2);
+    grid.SelectCell(5, 3);
+    sheet->actions().selectAll->trigger();
+    QCOMPARE(grid.selection(), (corvane::GridRange{2, 2, grid.rows() - 1, grid.columns() - 1}));
+  }
+
+  void theEditBoxFollowsTheCurrentCellAfterTabAndPaste() {
+    SheetFixture t;
+    SheetWindow* sheet = t.table.NewSheet();
+    corvane::SheetGrid& grid = *sheet->grid();
+    QLineEdit* box = sheet->editBox();
+    grid.cells().SetText(2, 2, "12");
+    grid.cells().SetText(2, 3, "x");
+    t.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.frame));
+    grid.SelectCell(2, 2);
+    grid.setFocus();
+    QTRY_VERIFY(grid.hasFocus());
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    QTRY_VERIFY(box->hasFocus());
+    QTRY_COMPARE(box->selectedText(), QString("x"));
+    QTest::keyClicks(box, "y");
+    QCOMPARE(grid.cells().Text(2, 3), std::string_view("y"));
+    QCOMPARE(grid.cells().Text(2, 2), std::string_view("12"));
+
+    grid.SelectCell(4, 2);
+    grid.setFocus();
+    QTRY_VERIFY(grid.hasFocus());
+    QGuiApplication::clipboard()->setText("7\t8\r\n");
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(grid.cells().Text(4, 3), std::string_view("8"));
+    QCOMPARE(box->text(), QString("7"));
+  }
+
   void openLeavesTheCurrentCellWhenTheEraseIsStopped() {
     SheetFixture t;
     SheetWindow* sheet = t.table.NewSheet();

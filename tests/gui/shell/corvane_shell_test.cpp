@@ -16,6 +16,7 @@
 #include "core/values/task_code.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/centre_window.h"
+#include "gui/shell/start_up_placement.h"
 #include "tests/gui/dialogs/same_batch_files.h"
 #include "tests/gui/dialogs/while_shown.h"
 #include "tests/support/test_context.h"
@@ -454,6 +455,44 @@ class CorvaneShellTest : public QObject {
     QCOMPARE(title->textFormat(), Qt::PlainText);
     QCOMPARE(about.findChild<QLabel*>("Label2")->text(), QString("Version 2.10"));
     QVERIFY(about.findChild<QLabel*>("Label4")->wordWrap());
+  }
+
+  void theFirstSheetGoesBesideOrBelowTheMainWindow_data() {
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QPoint>("mainPlace");
+    QTest::addColumn<QPoint>("sheetPlace");
+    // The main window is 500 x 400 and the sheet 700 x 400.
+    QTest::newRow("beside, centred as one block")
+        << QSize(1600, 1000) << QRect(550, 300, 500, 400) << QPoint(200, 300) << QPoint(700, 300);
+    QTest::newRow("below, each centred across")
+        << QSize(1000, 900) << QRect(250, 250, 500, 400) << QPoint(250, 50) << QPoint(150, 450);
+    QTest::newRow("no room: the wider side, flush with its edge")
+        << QSize(1000, 600) << QRect(100, 100, 500, 400) << QPoint(100, 100) << QPoint(300, 100);
+    QTest::newRow("no room, more to the left")
+        << QSize(1000, 600) << QRect(450, 100, 500, 400) << QPoint(450, 100) << QPoint(0, 100);
+  }
+
+  void theFirstSheetGoesBesideOrBelowTheMainWindow() {
+    QFETCH(QSize, area);
+    QFETCH(QRect, main);
+    const corvane::StartUpPlaces places = corvane::PlaceMainAndSheet(area, main, QSize(700, 400));
+    QTEST(places.main, "mainPlace");
+    QTEST(places.sheet, "sheetPlace");
+  }
+
+  void theStartUpSheetLeavesTheMainWindowInView() {
+    TempFolder folder;
+    RecordingMessages messages;
+    corvane::CorvaneShell shell(&messages);
+    shell.frame().resize(1600, 1000);
+    shell.frame().show();
+    shell.Start({folder.File("bin"), folder.path().string(), ""});
+    const QWidget* main = shell.main()->parentWidget();
+    const QWidget* sheet = shell.sheets()->window(0)->parentWidget();
+    QVERIFY(!main->frameGeometry().intersects(sheet->frameGeometry()));
+    const QRect area = shell.frame().mdiArea()->viewport()->rect();
+    QVERIFY(area.contains(main->frameGeometry()) && area.contains(sheet->frameGeometry()));
   }
 
   void centringDividesTheFreeSpaceAsWholeNumbers() {

@@ -1,6 +1,7 @@
 #include "gui/shell/io_window.h"
 
 #include <QMenu>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "core/values/task_code.h"
@@ -94,6 +95,25 @@ class IoWindowTest : public QObject {
     launcher.box("txtRows")->setFocus();
     QTest::keyClick(launcher.box("txtRows"), Qt::Key_Return);
     QCOMPARE(launcher.messages.Texts(), std::vector<std::string>{"Enter input-file name(s)."});
+  }
+
+  void f1OpensTheHelpContentsAndCtrlASelectsABoxsText() {
+    Launcher launcher;
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window));
+    QSignalSpy contents(&launcher.window, &IoWindow::ContentsRequested);
+    QLineEdit* input = launcher.box("txtInput0");
+    QVERIFY(input != nullptr);
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_F1);
+    QCOMPARE(contents.count(), 1);
+    for (const char* name : {"txtInput0", "txtOutput", "txtRows"}) {
+      QLineEdit* box = launcher.box(name);
+      box->setText("12");
+      box->setFocus();
+      box->deselect();
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QCOMPARE(box->selectedText(), QString("12"));
+    }
   }
 
   void inputBoxesCloseTheirGaps() {

@@ -74,6 +74,20 @@ class SizeBoxTest : public QObject {
     QCOMPARE(box.text()->text(), QString("12"));
   }
 
+  void ctrlASelectsTheSizeSoThatTypingReplacesIt() {
+    QWidget parent;
+    corvane::SizeBox box(&parent, "txtRows", "hsbRows");
+    box.text()->setText("3");
+    box.text()->setCursorPosition(1);
+    // As the keyboard delivers it: with its control character as text.
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(0x01)));
+    QApplication::sendEvent(box.text(), &selectAll);
+    QCOMPARE(box.text()->selectedText(), QString("3"));
+    QTest::keyClicks(box.text(), "11");
+    QCOMPARE(box.text()->text(), QString("11"));
+    QCOMPARE(box.value(), 11);
+  }
+
   void anOversizedBoxShowsTheLimit() {
     QWidget parent;
     corvane::SizeBox box(&parent, "txtColumns", "hsbColumns");
