@@ -134,11 +134,9 @@ void FilesToFiles(benchmark::State& state) {
     std::filesystem::remove(folder / "inverse.txt");
     run.state.outputOptions = {false, true, false, false, (folder / "inverse.txt").string()};
     LabeledMatrix workspace;
-    OneFileOutcome outcome;
-    whole += Seconds([&] { outcome = RunOneFile(run.context, request, workspace); });
-    if (outcome.result != OneFileOutcome::Result::Written) {
-      state.SkipWithError("the invert task failed");
-    }
+    bool written = false;
+    whole += Seconds([&] { written = RunOneFile(run.context, request, workspace).ok(); });
+    if (!written) state.SkipWithError("the invert task failed");
     workspace.Release();
 
     LabeledMatrix read(n, n);

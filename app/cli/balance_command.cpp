@@ -137,7 +137,7 @@ int BalanceCommand::Run(std::ostream& out, std::ostream& err) {
   const BalanceRequest request = Request();
   if (CheckBalanceIO(request.Lists(), request, use, context)) return 1;
   const InputFileList& lastRead = state.inputFileLists[withMake ? kMakeList : useList];
-  return RunBalanceIO(context, use, withMake ? &make : nullptr, request, lastRead) ? 0 : 1;
+  return RunBalanceIO(context, use, withMake ? &make : nullptr, request, lastRead).ok() ? 0 : 1;
 }
 
 }  // namespace corvane::cli

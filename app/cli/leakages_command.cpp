@@ -94,7 +94,7 @@ int LeakagesCommand::Run(std::ostream& out, std::ostream& err) {
   const RecordedRevenues recorded = RevenuesOnFile(workspace, request.located);
   request.dutyRevenue = dutyRevenue_.value_or(recorded.duty.value_or(0));
   request.importTaxRevenue = importTaxRevenue_.value_or(recorded.importTax.value_or(0));
-  return RunFinalDemandLeakages(context, workspace, request) ? 0 : 1;
+  return RunFinalDemandLeakages(context, workspace, request).ok() ? 0 : 1;
 }
 
 }  // namespace corvane::cli

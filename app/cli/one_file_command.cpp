@@ -65,12 +65,15 @@ int RunOneFileTool(int16_t taskCode, const MatrixToolOptions& options, std::ostr
   if (CheckOneFileRequest(context, names, request, output)) return 1;
 
   LabeledMatrix workspace;
-  const OneFileOutcome outcome = RunOneFile(context, request, workspace);
-  if (outcome.result == OneFileOutcome::Result::ReadFailed && outcome.found.differs) {
-    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, state.accountLimit,
+  const RunResult<ToolResult, ToolFailure> done = RunOneFile(context, request, workspace);
+  // The tasks that hand the matrix on to a dialog of their own save nothing here.
+  if (done.ok()) return done.value().handedOn ? 1 : 0;
+  const ToolFailure& failure = done.failure();
+  if (failure.end == RunEnd::ReadFailed && failure.found.differs) {
+    CheckFoundSize(messages, failure.found.rows, failure.found.columns, 1, 1, state.accountLimit,
                    state.accountLimit);
   }
-  return outcome.result == OneFileOutcome::Result::Written ? 0 : 1;
+  return 1;
 }
 
 }  // namespace corvane::cli

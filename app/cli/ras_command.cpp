@@ -75,12 +75,14 @@ int RasCommand::Run(std::ostream& out, std::ostream& err) {
   if (CheckRasRequest(context, names, request, output)) return 1;
 
   ConsoleRasMonitor monitor(err, &err == &std::cerr && isatty(STDERR_FILENO) == 1);
-  const RasOutcome outcome = RunRas(context, request, monitor);
-  if (outcome.result == RasOutcome::Result::ReadFailed && outcome.found.differs) {
-    CheckFoundSize(session.messages, outcome.found.rows, outcome.found.columns, 2, 2,
+  const RunResult<RasResult, ToolFailure> adjusted = RunRas(context, request, monitor);
+  if (adjusted.ok()) return 0;
+  const ToolFailure& failure = adjusted.failure();
+  if (failure.end == RunEnd::ReadFailed && failure.found.differs) {
+    CheckFoundSize(session.messages, failure.found.rows, failure.found.columns, 2, 2,
                    session.state.accountLimit, session.state.accountLimit);
   }
-  return outcome.result == RasOutcome::Result::Written ? 0 : 1;
+  return 1;
 }
 
 }  // namespace corvane::cli

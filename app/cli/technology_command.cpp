@@ -85,12 +85,14 @@ int TechnologyCommand::Run(std::ostream& out, std::ostream& err) {
     if (CheckUseMatrixDescription(description, context)) return std::nullopt;
     return description;
   };
-  const TechnologyOutcome outcome = RunTechnology(context, request, describe);
-  if (outcome.result == TechnologyOutcome::Result::ReadFailed && outcome.found.differs) {
-    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, state.accountLimit,
+  const TechnologyRun converted = RunTechnology(context, request, describe);
+  if (converted.ok()) return 0;
+  const TechnologyFailure& failure = converted.failure();
+  if (failure.end == RunEnd::ReadFailed && failure.found.differs) {
+    CheckFoundSize(messages, failure.found.rows, failure.found.columns, 1, 1, state.accountLimit,
                    state.accountLimit);
   }
-  return outcome.result == TechnologyOutcome::Result::Written ? 0 : 1;
+  return 1;
 }
 
 }  // namespace corvane::cli

@@ -29,12 +29,15 @@ int RunTwoFilesTool(int16_t taskCode, const MatrixToolOptions& options, std::ost
   TypedNames names({{kMatrixAList, options.input}, {kMatrixBList, options.inputB}});
   if (CheckTwoMatrixRequest(context, names, request, output)) return 1;
 
-  const TwoMatrixOutcome outcome = RunTwoMatrixTask(context, request);
-  if (outcome.result == TwoMatrixOutcome::Result::ReadFailed && outcome.found.differs) {
-    CheckFoundSize(messages, outcome.found.rows, outcome.found.columns, 1, 1, state.accountLimit,
+  const RunResult<ToolResult, TwoMatrixFailure> done = RunTwoMatrixTask(context, request);
+  // The tasks that hand the matrices on to a dialog of their own save nothing here.
+  if (done.ok()) return done.value().handedOn ? 1 : 0;
+  const TwoMatrixFailure& failure = done.failure();
+  if (failure.end == RunEnd::ReadFailed && failure.found.differs) {
+    CheckFoundSize(messages, failure.found.rows, failure.found.columns, 1, 1, state.accountLimit,
                    state.accountLimit);
   }
-  return outcome.result == TwoMatrixOutcome::Result::Written ? 0 : 1;
+  return 1;
 }
 
 }  // namespace corvane::cli

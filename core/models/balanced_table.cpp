@@ -404,18 +404,21 @@ class Balancing {
 
 }  // namespace
 
-bool RunBalanceIO(RunContext& context, const LabeledMatrix& use, const LabeledMatrix* make,
-                  const BalanceRequest& request, const InputFileList& inputs) {
-  std::optional<LabeledMatrix> table;
-  {
-    RunScope scope(context);
-    table = Balancing(context, use, make, request).Build();
-  }
-  bool written = table && ResultsAreFinite(context, *table);
-  if (written) {
-    written = WriteFittedMatrix(context, *table, context.state.outputOptions.name, inputs).ok();
-  }
-  return written;
+RunResult<SavedMatrix> RunBalanceIO(RunContext& context, const LabeledMatrix& use,
+                                    const LabeledMatrix* make, const BalanceRequest& request,
+                                    const InputFileList& inputs) {
+  return RecordFailure(context, [&](RunContext& run) -> std::optional<SavedMatrix> {
+    std::optional<LabeledMatrix> table;
+    {
+      RunScope scope(run);
+      table = Balancing(run, use, make, request).Build();
+    }
+    if (!table || !ResultsAreFinite(run, *table)) return std::nullopt;
+    OrFailure<SavedMatrix> saved =
+        WriteFittedMatrix(run, *table, run.state.outputOptions.name, inputs);
+    if (!saved.ok()) return std::nullopt;
+    return saved.value();
+  });
 }
 
 }  // namespace corvane

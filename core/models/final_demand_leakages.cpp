@@ -33,15 +33,16 @@ class LeakageRun {
   LeakageRun(RunContext& context, const LabeledMatrix& workspace, const LeakageRequest& request)
       : context_(context), table_(workspace), q_(request), at_(request.located) {}
 
-  bool Run() {
+  std::optional<SavedMatrix> Run() {
     {
       RunScope scope(context_);
-      if (!Compute()) return false;
+      if (!Compute()) return std::nullopt;
     }
-    if (!ResultsAreFinite(context_, y_)) return false;
-    return WriteMatrix(context_, y_, context_.state.outputOptions.name,
-                       context_.state.inputFileLists[0])
-        .ok();
+    if (!ResultsAreFinite(context_, y_)) return std::nullopt;
+    OrFailure<SavedMatrix> saved = WriteMatrix(context_, y_, context_.state.outputOptions.name,
+                                               context_.state.inputFileLists[0]);
+    if (!saved.ok()) return std::nullopt;
+    return saved.value();
   }
 
  private:
@@ -350,10 +351,10 @@ RecordedRevenues RevenuesOnFile(const LabeledMatrix& workspace, const LeakageLoc
   return revenues;
 }
 
-bool RunFinalDemandLeakages(RunContext& context, const LabeledMatrix& workspace,
-                            const LeakageRequest& request) {
-  LeakageRun run(context, workspace, request);
-  return run.Run();
+RunResult<SavedMatrix> RunFinalDemandLeakages(RunContext& context, const LabeledMatrix& workspace,
+                                              const LeakageRequest& request) {
+  return RecordFailure(context,
+                       [&](RunContext& run) { return LeakageRun(run, workspace, request).Run(); });
 }
 
 }  // namespace corvane

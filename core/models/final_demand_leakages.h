@@ -2,8 +2,10 @@
 #include <optional>
 #include <string>
 
+#include "core/matrix_files/matrix_writer.h"
 #include "core/models/account_selection.h"
 #include "core/models/list_blocks.h"
+#include "core/models/run_result.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
 
@@ -89,8 +91,9 @@ RecordedRevenues RevenuesOnFile(const LabeledMatrix& workspace, const LeakageLoc
 // each column bought of it. Duties and import taxes recorded in a
 // commodity row are taken out first and put back afterwards. The table,
 // with the leakage rows and its totals redone, goes to the matrix writer.
-// The workspace stays as it was read. True when the table was written.
-bool RunFinalDemandLeakages(RunContext& context, const LabeledMatrix& workspace,
-                            const LeakageRequest& request);
+// The workspace stays as it was read. The files written, or the failure
+// that ended the run.
+RunResult<SavedMatrix> RunFinalDemandLeakages(RunContext& context, const LabeledMatrix& workspace,
+                                              const LeakageRequest& request);
 
 }  // namespace corvane

@@ -134,9 +134,11 @@ bool AlternativeMixedTechnology(RunContext& context, int r, int c, ConstMatrixVi
   return true;
 }
 
-MixedTechnologyResult RunMixedTechnology(RunContext& context, int16_t taskCode,
-                                         const LabeledMatrix& v1, const LabeledMatrix& v2,
-                                         std::optional<bool> totalsOnFile) {
+namespace {
+
+RunResult<SavedMatrix, ToolFailure> MixAndSave(RunContext& context, int16_t taskCode,
+                                               const LabeledMatrix& v1, const LabeledMatrix& v2,
+                                               std::optional<bool> totalsOnFile) {
   const bool traditional = taskCode == task::kMixedTechnology;
   context.progress.SetCaption(traditional ? "Traditional Mixed Technology Assumption"
                                           : "Alternative Mixed Technology Assumption");
@@ -145,16 +147,16 @@ MixedTechnologyResult RunMixedTechnology(RunContext& context, int16_t taskCode,
     result.Allocate(v1.rows(), v1.columns());
   } catch (const std::bad_alloc&) {
     ReportNoMemory(context);
-    return MixedTechnologyResult::Failed;
+    return ToolFailure::Ended(RunEnd::TooLarge);
   }
   if (!totalsOnFile) totalsOnFile = AskTotalsOnFile(context);
-  if (!totalsOnFile) return MixedTechnologyResult::Cancelled;
+  if (!totalsOnFile) return ToolFailure::Ended(RunEnd::Cancelled);
   const int less = *totalsOnFile ? 1 : 0;
   const int r = v1.rows() - less;
   const int c = v1.columns() - less;
   if (r < 1 || c < 1) {
     context.Show("The files hold nothing but their totals.", MessageIcon::Warning);
-    return MixedTechnologyResult::Failed;
+    return ToolFailure::Ended(RunEnd::Refused);
   }
   {
     RunScope scope(context);
@@ -162,16 +164,25 @@ MixedTechnologyResult RunMixedTechnology(RunContext& context, int16_t taskCode,
         traditional
             ? TraditionalMixedTechnology(context, r, v1.view(), v2.view(), result.view())
             : AlternativeMixedTechnology(context, r, c, v1.view(), v2.view(), result.view());
-    if (!solved) {
-      return MixedTechnologyResult::Failed;
-    }
+    if (!solved) return ToolFailure::Ended(RunEnd::Refused);
     if (*totalsOnFile) WriteTotals(traditional, r, c, result.view());
   }
   CopyLabels(v1, result);
   const ResultTarget target{context.state.outputOptions.name,
                             context.state.inputFileLists[kMatrixBList]};
-  return SaveResultMatrix(context, result, target) ? MixedTechnologyResult::Written
-                                                   : MixedTechnologyResult::Failed;
+  std::optional<SavedMatrix> saved = SaveResultMatrix(context, result, target);
+  if (!saved) return ToolFailure::Ended(RunEnd::NotWritten);
+  return std::move(*saved);
+}
+
+}  // namespace
+
+RunResult<SavedMatrix, ToolFailure> RunMixedTechnology(RunContext& context, int16_t taskCode,
+                                                       const LabeledMatrix& v1,
+                                                       const LabeledMatrix& v2,
+                                                       std::optional<bool> totalsOnFile) {
+  return RecordFailure(
+      context, [&](RunContext& run) { return MixAndSave(run, taskCode, v1, v2, totalsOnFile); });
 }
 
 }  // namespace corvane

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/matrix_files/matrix_writer.h"
+#include "core/models/run_result.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
 
@@ -11,17 +13,17 @@ namespace corvane {
 // user into V = V1 + V2 and combined into one mixed matrix: the traditional
 // assumption for a square table, the alternative one for any other.
 
-enum class MixedTechnologyResult { Written, Cancelled, Failed };
-
 // Runs the variant of `taskCode` (task::kMixedTechnology, the traditional
 // one, or task::kMixedTechnologyNotSquare, the alternative one) on V1 and V2
 // as read (both of one size): asks whether the files end in a totals row and
 // column unless `totalsOnFile` says so, computes on the rest and writes the
 // result with V1's labels, with new totals when the files had them.
-// Failures are reported where they are found.
-MixedTechnologyResult RunMixedTechnology(RunContext& context, int16_t taskCode,
-                                         const LabeledMatrix& v1, const LabeledMatrix& v2,
-                                         std::optional<bool> totalsOnFile);
+// The files written; a run that ends short says how (TooLarge, Refused,
+// NotWritten, or Cancelled on the totals question).
+RunResult<SavedMatrix, ToolFailure> RunMixedTechnology(RunContext& context, int16_t taskCode,
+                                                       const LabeledMatrix& v1,
+                                                       const LabeledMatrix& v2,
+                                                       std::optional<bool> totalsOnFile);
 
 // The traditional result R = (C1')^-1 diag(h1) + V2 of the leading n x n
 // blocks of V1 and V2 into R, where C1 is V1 with each row divided by its

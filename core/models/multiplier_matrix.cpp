@@ -8,7 +8,7 @@ namespace corvane {
 bool SaveMultipliers(RunContext& context, LabeledMatrix& multipliers,
                      const std::vector<std::string>& labels, const ResultTarget& target) {
   LabelAccounts(multipliers, labels);
-  return SaveResultMatrix(context, multipliers, target);
+  return SaveResultMatrix(context, multipliers, target).has_value();
 }
 
 void LabelAccounts(LabeledMatrix& matrix, const std::vector<std::string>& labels) {

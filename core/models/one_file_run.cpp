@@ -12,8 +12,6 @@
 namespace corvane {
 namespace {
 
-using Result = OneFileOutcome::Result;
-
 // Runs the task on A. The matrix to save is `result`, or A itself when the
 // task works in place; nothing when the task failed (reported).
 const LabeledMatrix* RunTask(RunContext& context, const OneFileRequest& request, LabeledMatrix& a,
@@ -60,22 +58,19 @@ const LabeledMatrix* RunTask(RunContext& context, const OneFileRequest& request,
   return done ? &result : nullptr;
 }
 
-}  // namespace
-
-OneFileOutcome RunOneFile(RunContext& context, const OneFileRequest& request,
-                          LabeledMatrix& workspace) {
-  OneFileOutcome outcome;
+RunResult<ToolResult, ToolFailure> ReadAndRun(RunContext& context, const OneFileRequest& request,
+                                              LabeledMatrix& workspace) {
   ProgramState& state = context.state;
   state.taskCode = request.taskCode;
-  if (!ReadWorkspace(context, workspace, request.ReadRows(), request.ReadColumns(), outcome.found,
-                     0, state.errorTitle)) {
-    outcome.result = workspace.IsAllocated() ? Result::ReadFailed : Result::TooLarge;
-    return outcome;
+  FoundSize found;
+  if (!ReadWorkspace(context, workspace, request.ReadRows(), request.ReadColumns(), found, 0,
+                     state.errorTitle)) {
+    if (!workspace.IsAllocated()) return ToolFailure::Ended(RunEnd::TooLarge);
+    return ToolFailure::ReadFailed(0, found);
   }
   if (request.taskCode == task::kBalanceOneMatrix ||
       request.taskCode == task::kFinalDemandLeakage) {
-    outcome.result = Result::HandedOn;
-    return outcome;
+    return ToolResult{true, {}};
   }
   LabeledMatrix result;
   const LabeledMatrix* saved = nullptr;
@@ -83,11 +78,21 @@ OneFileOutcome RunOneFile(RunContext& context, const OneFileRequest& request,
     RunScope scope(context);
     saved = RunTask(context, request, workspace, result);
   }
-  if (saved == nullptr || !ResultsAreFinite(context, *saved)) return outcome;
-  const bool written =
-      WriteMatrix(context, *saved, state.outputOptions.name, state.inputFileLists[0]).ok();
-  outcome.result = written ? Result::Written : Result::NotWritten;
-  return outcome;
+  if (saved == nullptr || !ResultsAreFinite(context, *saved)) {
+    return ToolFailure::Ended(RunEnd::Refused);
+  }
+  const OrFailure<SavedMatrix> written =
+      WriteMatrix(context, *saved, state.outputOptions.name, state.inputFileLists[0]);
+  if (!written.ok()) return ToolFailure::Ended(RunEnd::NotWritten);
+  return ToolResult{false, written.value().fileList};
+}
+
+}  // namespace
+
+RunResult<ToolResult, ToolFailure> RunOneFile(RunContext& context, const OneFileRequest& request,
+                                              LabeledMatrix& workspace) {
+  return RecordFailure(context,
+                       [&](RunContext& run) { return ReadAndRun(run, request, workspace); });
 }
 
 }  // namespace corvane

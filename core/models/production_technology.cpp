@@ -19,7 +19,10 @@
 namespace corvane {
 namespace {
 
-using Result = TechnologyOutcome::Result;
+TechnologyRun Ended(RunEnd end, std::optional<TechnologyField> focus = std::nullopt,
+                    bool industryAssumed = false) {
+  return TechnologyFailure{ToolFailure::Ended(end), industryAssumed, focus};
+}
 
 constexpr const char* kNotSquare =
     "The Make matrix is not square.  The commodity technology assumption cannot be "
@@ -56,19 +59,16 @@ class Conversion {
         ni_(description[kIndustryList].last - description[kIndustryList].first + 1),
         nc_(description[kCommodityList].last - description[kCommodityList].first + 1) {}
 
-  TechnologyOutcome Run() {
+  TechnologyRun Run() {
     {
       RunScope scope(context_);
-      if (!Compute()) return outcome_;
+      if (!Compute()) return Ended(RunEnd::Refused, focus_, industryAssumed_);
     }
-    if (!ResultsAreFinite(context_, w_)) return outcome_;
-    outcome_.result = Result::NotWritten;
-    if (WriteMatrix(context_, w_, context_.state.outputOptions.name,
-                    context_.state.inputFileLists[kUseList])
-            .ok()) {
-      outcome_.result = Result::Written;
-    }
-    return outcome_;
+    if (!ResultsAreFinite(context_, w_)) return Ended(RunEnd::Refused, focus_, industryAssumed_);
+    const OrFailure<SavedMatrix> saved = WriteMatrix(
+        context_, w_, context_.state.outputOptions.name, context_.state.inputFileLists[kUseList]);
+    if (!saved.ok()) return Ended(RunEnd::NotWritten, focus_, industryAssumed_);
+    return TechnologyResult{industryAssumed_, saved.value().fileList};
   }
 
  private:
@@ -141,10 +141,10 @@ class Conversion {
                           Question::IndustryAssumption)) {
       case MessageAnswer::Yes:
         request_.assumption = TechnologyAssumption::Industry;
-        outcome_.industryAssumed = true;
+        industryAssumed_ = true;
         return true;
       case MessageAnswer::No:
-        outcome_.focus = TechnologyField::Assumption;
+        focus_ = TechnologyField::Assumption;
         return false;
       default:
         return false;
@@ -264,7 +264,8 @@ class Conversion {
   std::vector<double> q_;  // commodity outputs, from 1
   Matrix t_;               // the technology matrix, ni x nc
   LabeledMatrix w_;        // the symmetric table
-  TechnologyOutcome outcome_;
+  bool industryAssumed_ = false;
+  std::optional<TechnologyField> focus_;
 };
 
 }  // namespace
@@ -306,14 +307,13 @@ std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileB
       });
 }
 
-TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& request,
-                                const UseMatrixDescriber& describe) {
-  TechnologyOutcome outcome;
-  outcome.focus = TechnologyField::MakeRows;
-  outcome.result = Result::TooLarge;
+namespace {
+
+TechnologyRun ReadAndConvert(RunContext& context, const TechnologyRequest& request,
+                             const UseMatrixDescriber& describe) {
   if (!FitsMemory(context, RunBytes(request.makeRows, request.makeColumns) +
                                RunBytes(request.useRows, request.useColumns))) {
-    return outcome;
+    return Ended(RunEnd::TooLarge, TechnologyField::MakeRows);
   }
   LabeledMatrix make, use;
   try {
@@ -321,30 +321,37 @@ TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& re
     use.Allocate(request.useRows, request.useColumns);
   } catch (const std::bad_alloc&) {
     ReportNoMemory(context);
-    return outcome;
+    return Ended(RunEnd::TooLarge, TechnologyField::MakeRows);
   }
-  outcome = {};
   for (const int list : {kMakeList, kUseList}) {
-    if (!ReadInputList(context, list, list == kMakeList ? make : use, outcome.found)) {
-      outcome.result = Result::ReadFailed;
-      outcome.failedList = list;
-      return outcome;
+    FoundSize found;
+    if (!ReadInputList(context, list, list == kMakeList ? make : use, found)) {
+      return TechnologyFailure{ToolFailure::ReadFailed(list, found), false, std::nullopt};
     }
   }
   const std::optional<ListBlocks> description = describe(use);
   if (!description) {
-    outcome.result = Result::Cancelled;
-    return outcome;
+    TechnologyFailure cancelled{ToolFailure::Ended(RunEnd::Cancelled), false, std::nullopt};
+    cancelled.message = "Cancelled.";
+    return cancelled;
   }
-  return ConvertAndSave(context, request, make, use, *description);
+  return Conversion(context, request, make, use, *description).Run();
 }
 
-TechnologyOutcome ConvertAndSave(RunContext& context, const TechnologyRequest& request,
-                                 const LabeledMatrix& make, const LabeledMatrix& use,
-                                 const ListBlocks& description) {
-  Conversion conversion(context, request, make, use, description);
-  const TechnologyOutcome outcome = conversion.Run();
-  return outcome;
+}  // namespace
+
+TechnologyRun RunTechnology(RunContext& context, const TechnologyRequest& request,
+                            const UseMatrixDescriber& describe) {
+  return RecordFailure(context,
+                       [&](RunContext& run) { return ReadAndConvert(run, request, describe); });
+}
+
+TechnologyRun ConvertAndSave(RunContext& context, const TechnologyRequest& request,
+                             const LabeledMatrix& make, const LabeledMatrix& use,
+                             const ListBlocks& description) {
+  return RecordFailure(context, [&](RunContext& run) {
+    return Conversion(run, request, make, use, description).Run();
+  });
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "core/files/typed_names.h"
 #include "core/matrix_files/matrix_reader.h"
 #include "core/models/list_blocks.h"
+#include "core/models/run_result.h"
 #include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
@@ -68,22 +69,28 @@ std::optional<TechnologyField> CheckTechnologyRequest(RunContext& context, FileB
 // columns of the Use matrix as read; nothing when the user cancelled.
 using UseMatrixDescriber = std::function<std::optional<ListBlocks>(LabeledMatrix& use)>;
 
-struct TechnologyOutcome {
-  enum class Result { Written, TooLarge, ReadFailed, Cancelled, Refused, NotWritten };
-  Result result = Result::Refused;
-  // After a read that failed: its input list, and the size found.
-  int failedList = 0;
-  FoundSize found;
+struct TechnologyResult {
   // The not-square question was answered Yes: the industry assumption ran.
+  bool industryAssumed = false;
+  // The files written.
+  std::string fileList;
+};
+
+// A failed read names the list that failed (kMakeList or kUseList). A
+// cancelled description ends the run as Cancelled with "Cancelled.".
+struct TechnologyFailure : ToolFailure {
+  // The not-square question was answered Yes before the run failed.
   bool industryAssumed = false;
   // Where the focus goes after the run stopped, when somewhere.
   std::optional<TechnologyField> focus;
 };
 
+using TechnologyRun = RunResult<TechnologyResult, TechnologyFailure>;
+
 // The OK run: reads the Make and the Use matrix (input lists 1 and 2), has
 // the Use matrix described, converts and saves the symmetric table.
-TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& request,
-                                const UseMatrixDescriber& describe);
+TechnologyRun RunTechnology(RunContext& context, const TechnologyRequest& request,
+                            const UseMatrixDescriber& describe);
 
 // The conversion of matrices as read. The industry and commodity data are
 // the first ni columns and nc rows of `use` and the first ni rows and nc
@@ -92,8 +99,8 @@ TechnologyOutcome RunTechnology(RunContext& context, const TechnologyRequest& re
 // totals. The result, D x U or B x D x diag(q) under the industry
 // assumption (P^-1 in place of D under the commodity assumption), goes to
 // the matrix writer.
-TechnologyOutcome ConvertAndSave(RunContext& context, const TechnologyRequest& request,
-                                 const LabeledMatrix& make, const LabeledMatrix& use,
-                                 const ListBlocks& description);
+TechnologyRun ConvertAndSave(RunContext& context, const TechnologyRequest& request,
+                             const LabeledMatrix& make, const LabeledMatrix& use,
+                             const ListBlocks& description);
 
 }  // namespace corvane

@@ -18,16 +18,15 @@
 namespace corvane {
 namespace {
 
-using Result = RasOutcome::Result;
+using Done = RunResult<RasResult, ToolFailure>;
 
 std::optional<RasField> Refuse(RunContext& context, const std::string& text, RasField field) {
   RefuseRequest(context, text);
   return field;
 }
 
-RasOutcome Fail(RunContext& context, const std::string& text, Result result = Result::Refused) {
+void Fail(RunContext& context, const std::string& text) {
   context.Show(text, MessageIcon::Warning);
-  return {result, {}, 0};
 }
 
 // The row and column control totals, less the fixed cells of the controls,
@@ -114,9 +113,9 @@ class Iterations {
   Iterations(const Iterations&) = delete;
   Iterations& operator=(const Iterations&) = delete;
 
-  // Runs until an iteration converged or the limit; a cancel between
-  // iterations ends the run.
-  Result Run(BiproportionalScaling& scaling, int limit) {
+  // Runs until an iteration converged (true) or the limit; a cancel
+  // between iterations ends the run.
+  bool Run(BiproportionalScaling& scaling, int limit) {
     while (count_ < limit) {
       const ScalingStep step = scaling.Step();
       ++count_;
@@ -124,9 +123,9 @@ class Iterations {
           {count_, step.row.index, step.row.deviation, step.column.index, step.column.deviation});
       context_.progress.LetEventsRun();
       StopIfCancelled(context_.progress);
-      if (step.converged) return Result::Written;
+      if (step.converged) return true;
     }
-    return Result::NotConverged;
+    return false;
   }
 
   int count() const { return count_; }
@@ -172,9 +171,14 @@ std::optional<RasField> CheckRasRequest(RunContext& context, TypedNames& names, 
   return RasField::FileBox;
 }
 
-RasOutcome RunRas(RunContext& context, const RasRequest& request, RasMonitor& monitor) {
+namespace {
+
+Done Adjust(RunContext& context, const RasRequest& request, LabeledMatrix& old,
+            const LabeledMatrix& controls, RasMonitor& monitor);
+
+Done ReadAndAdjust(RunContext& context, const RasRequest& request, RasMonitor& monitor) {
   if (!FitsMemory(context, 2 * RunBytes(request.rows, request.columns))) {
-    return {Result::TooLarge, {}, 0};
+    return ToolFailure::Ended(RunEnd::TooLarge);
   }
   LabeledMatrix old, controls;
   try {
@@ -182,55 +186,69 @@ RasOutcome RunRas(RunContext& context, const RasRequest& request, RasMonitor& mo
     controls.Allocate(request.rows, request.columns);
   } catch (const std::bad_alloc&) {
     ReportNoMemory(context);
-    return {Result::TooLarge, {}, 0};
+    return ToolFailure::Ended(RunEnd::TooLarge);
   }
   for (const int list : {kRasOldList, kRasControlList}) {
     LabeledMatrix& matrix = list == kRasOldList ? old : controls;
     // Both reads share one set of labels: the controls' own replace the old ones.
     if (list == kRasControlList) CopyLabels(old, controls);
     FoundSize found;
-    if (!ReadInputList(context, list, matrix, found)) return {Result::ReadFailed, found, 0};
+    if (!ReadInputList(context, list, matrix, found)) return ToolFailure::ReadFailed(list, found);
   }
-  return AdjustAndSave(context, request, old, controls, monitor);
+  return Adjust(context, request, old, controls, monitor);
 }
 
-RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, LabeledMatrix& old,
-                         const LabeledMatrix& controls, RasMonitor& monitor) {
+Done Adjust(RunContext& context, const RasRequest& request, LabeledMatrix& old,
+            const LabeledMatrix& controls, RasMonitor& monitor) {
   const int m = request.rows - 1;
   const int k = request.columns - 1;
-  RasOutcome outcome;
+  RasResult adjusted;
   {
     RunScope scope(context);
-    if (!CheckMargins(context, controls, m, k, request.tolerance)) return outcome;
+    if (!CheckMargins(context, controls, m, k, request.tolerance)) {
+      return ToolFailure::Ended(RunEnd::Refused);
+    }
     Targets targets = TakeOutFixedCells(old, controls, m, k);
-    if (!CheckNotNegative(context, old, m, k)) return outcome;
-    if (!ControlsCanBeMet(context, old, controls, targets.rows, targets.columns,
+    if (!CheckNotNegative(context, old, m, k) ||
+        !ControlsCanBeMet(context, old, controls, targets.rows, targets.columns,
                           request.tolerance)) {
-      return outcome;
+      return ToolFailure::Ended(RunEnd::Refused);
     }
     BiproportionalScaling scaling(old.view(), m, k, std::move(targets.rows),
                                   std::move(targets.columns), request.tolerance);
     Iterations iterations(context, monitor);
-    outcome.result = iterations.Run(scaling, request.maxIterations);
-    outcome.iterations = iterations.count();
-    if (outcome.result == Result::NotConverged) {
-      Fail(context, "Did not converge in " + std::to_string(outcome.iterations) + " iterations.");
-      return outcome;
+    const bool converged = iterations.Run(scaling, request.maxIterations);
+    adjusted.iterations = iterations.count();
+    if (!converged) {
+      Fail(context, "Did not converge in " + std::to_string(adjusted.iterations) + " iterations.");
+      return ToolFailure::Ended(RunEnd::NotConverged);
     }
     scaling.ScaledInto(old.view());
   }
   CompleteResult(old, controls, m, k);
   CopyLabels(controls, old);
-  if (!ResultsAreFinite(context, old)) {
-    outcome.result = Result::Refused;
-    return outcome;
-  }
-  if (!WriteFittedMatrix(context, old, context.state.outputOptions.name,
-                         context.state.inputFileLists[kRasControlList])
-           .ok()) {
-    outcome.result = Result::NotWritten;
-  }
-  return outcome;
+  if (!ResultsAreFinite(context, old)) return ToolFailure::Ended(RunEnd::Refused);
+  const OrFailure<SavedMatrix> saved =
+      WriteFittedMatrix(context, old, context.state.outputOptions.name,
+                        context.state.inputFileLists[kRasControlList]);
+  if (!saved.ok()) return ToolFailure::Ended(RunEnd::NotWritten);
+  adjusted.fileList = saved.value().fileList;
+  return adjusted;
+}
+
+}  // namespace
+
+RunResult<RasResult, ToolFailure> RunRas(RunContext& context, const RasRequest& request,
+                                         RasMonitor& monitor) {
+  return RecordFailure(context,
+                       [&](RunContext& run) { return ReadAndAdjust(run, request, monitor); });
+}
+
+RunResult<RasResult, ToolFailure> AdjustAndSave(RunContext& context, const RasRequest& request,
+                                                LabeledMatrix& old, const LabeledMatrix& controls,
+                                                RasMonitor& monitor) {
+  return RecordFailure(
+      context, [&](RunContext& run) { return Adjust(run, request, old, controls, monitor); });
 }
 
 std::string PercentText(double deviation) {

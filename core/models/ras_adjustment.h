@@ -4,6 +4,7 @@
 
 #include "core/files/typed_names.h"
 #include "core/matrix_files/matrix_reader.h"
+#include "core/models/run_result.h"
 #include "core/ports/file_boxes.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
@@ -72,24 +73,26 @@ class RasMonitor {
   virtual void ShowIteration(const RasIterationShown& shown) = 0;
 };
 
-struct RasOutcome {
-  enum class Result { Written, TooLarge, ReadFailed, Refused, NotConverged, NotWritten };
-  Result result = Result::Refused;
-  // After a read that went through with another size: the size found.
-  FoundSize found;
+struct RasResult {
+  // The iterations it took to converge.
   int iterations = 0;
+  // The files written.
+  std::string fileList;
 };
 
 // The OK run: reads the old matrix and the controls (input lists 1 and 2)
-// and adjusts and saves them.
-RasOutcome RunRas(RunContext& context, const RasRequest& request, RasMonitor& monitor);
+// and adjusts and saves them. A run that ends short says how (TooLarge,
+// ReadFailed with the size found, Refused, NotConverged, NotWritten).
+RunResult<RasResult, ToolFailure> RunRas(RunContext& context, const RasRequest& request,
+                                         RasMonitor& monitor);
 
 // The adjustment of `old` to the totals of `controls` (both R x C, as
 // read): margins, fixed cells, the iterations, and on convergence the
 // adjusted matrix with its totals, saved under the output options with a
 // number format fitted to its grand total. `old` is overwritten.
-RasOutcome AdjustAndSave(RunContext& context, const RasRequest& request, LabeledMatrix& old,
-                         const LabeledMatrix& controls, RasMonitor& monitor);
+RunResult<RasResult, ToolFailure> AdjustAndSave(RunContext& context, const RasRequest& request,
+                                                LabeledMatrix& old, const LabeledMatrix& controls,
+                                                RasMonitor& monitor);
 
 // A deviation as the dialog shows it: "12.34%", "-100.00%".
 std::string PercentText(double deviation);

@@ -4,10 +4,12 @@
 
 namespace corvane {
 
-bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix,
-                      const ResultTarget& target) {
-  return ResultsAreFinite(context, matrix) &&
-         WriteMatrix(context, matrix, target.name, target.inputs).ok();
+std::optional<SavedMatrix> SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix,
+                                            const ResultTarget& target) {
+  if (!ResultsAreFinite(context, matrix)) return std::nullopt;
+  const OrFailure<SavedMatrix> saved = WriteMatrix(context, matrix, target.name, target.inputs);
+  if (!saved.ok()) return std::nullopt;
+  return saved.value();
 }
 
 }  // namespace corvane

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "core/matrix_files/matrix_writer.h"
@@ -17,7 +18,8 @@ struct ResultTarget {
 // Hands a model's result matrix to the matrix writer, which saves it as the
 // output options say and shows its own closing message; a matrix that
 // holds a number that is not finite is refused and nothing is written.
-// True when it was saved (a failure was reported).
-bool SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix, const ResultTarget& target);
+// The files written, or nothing after a failure (shown).
+std::optional<SavedMatrix> SaveResultMatrix(RunContext& context, const LabeledMatrix& matrix,
+                                            const ResultTarget& target);
 
 }  // namespace corvane

@@ -16,22 +16,27 @@
 namespace corvane {
 namespace {
 
-using Result = TwoMatrixOutcome::Result;
+using Done = RunResult<ToolResult, TwoMatrixFailure>;
+
+Done Ended(RunEnd end, std::optional<TwoMatrixField> focus = std::nullopt) {
+  return TwoMatrixFailure{ToolFailure::Ended(end), focus};
+}
 
 constexpr const char* kNotConforming = "Non-conforming matrices.";
 
-TwoMatrixOutcome Refuse(RunContext& context, const std::string& text,
-                        std::optional<TwoMatrixField> focus = std::nullopt,
-                        MessageIcon icon = MessageIcon::Warning) {
+Done Refuse(RunContext& context, const std::string& text,
+            std::optional<TwoMatrixField> focus = std::nullopt,
+            MessageIcon icon = MessageIcon::Warning) {
   context.Show(text, icon);
-  return {Result::Refused, 0, {}, focus};
+  return Ended(RunEnd::Refused, focus);
 }
 
-TwoMatrixOutcome Save(RunContext& context, const LabeledMatrix& result) {
+Done Save(RunContext& context, const LabeledMatrix& result) {
   const ResultTarget target{context.state.outputOptions.name,
                             context.state.inputFileLists[kMatrixBList]};
-  return {
-      SaveResultMatrix(context, result, target) ? Result::Written : Result::NotWritten, 0, {}, {}};
+  const std::optional<SavedMatrix> saved = SaveResultMatrix(context, result, target);
+  if (!saved) return Ended(RunEnd::NotWritten);
+  return ToolResult{false, saved->fileList};
 }
 
 bool WithinLimit(int limit, MatrixSize size) { return size.rows <= limit && size.columns <= limit; }
@@ -60,7 +65,7 @@ std::optional<std::vector<double>> Elements(RunContext& context, const LabeledMa
   }
 }
 
-TwoMatrixOutcome Combine(RunContext& context, bool add, LabeledMatrix& a, const LabeledMatrix& b) {
+Done Combine(RunContext& context, bool add, LabeledMatrix& a, const LabeledMatrix& b) {
   if (a.rows() < b.rows() || a.columns() < b.columns()) {
     return Refuse(context, "Incompatible matrix dimensions.");
   }
@@ -75,7 +80,7 @@ TwoMatrixOutcome Combine(RunContext& context, bool add, LabeledMatrix& a, const 
   return Save(context, a);
 }
 
-TwoMatrixOutcome MultiplyPair(RunContext& context, const LabeledMatrix& a, const LabeledMatrix& b) {
+Done MultiplyPair(RunContext& context, const LabeledMatrix& a, const LabeledMatrix& b) {
   if (b.rows() < a.columns()) return Refuse(context, kNotConforming);
   LabeledMatrix c;
   try {
@@ -93,11 +98,11 @@ TwoMatrixOutcome MultiplyPair(RunContext& context, const LabeledMatrix& a, const
 }
 
 // C = A diag(e): column j of A times e(j).
-TwoMatrixOutcome ScaleColumnsPair(RunContext& context, LabeledMatrix& a, const LabeledMatrix& e) {
+Done ScaleColumnsPair(RunContext& context, LabeledMatrix& a, const LabeledMatrix& e) {
   if (!IsVector(SizeOf(e))) return Refuse(context, "Enter a row vector.", TwoMatrixField::RowsB);
   if (Length(SizeOf(e)) < a.columns()) return Refuse(context, kNotConforming);
   const auto x = Elements(context, e, a.columns());
-  if (!x) return {Result::TooLarge, 0, {}, {}};
+  if (!x) return Ended(RunEnd::TooLarge);
   {
     RunScope scope(context);
     ScaleColumns(a.columns(), a.rows(), a.columns(), *x, a.view());
@@ -106,13 +111,13 @@ TwoMatrixOutcome ScaleColumnsPair(RunContext& context, LabeledMatrix& a, const L
 }
 
 // C = diag(e) B: row i of B times e(i).
-TwoMatrixOutcome ScaleRowsPair(RunContext& context, const LabeledMatrix& e, LabeledMatrix& b) {
+Done ScaleRowsPair(RunContext& context, const LabeledMatrix& e, LabeledMatrix& b) {
   if (!IsVector(SizeOf(e))) {
     return Refuse(context, "Enter a column vector.", TwoMatrixField::RowsA);
   }
   if (Length(SizeOf(e)) < b.rows()) return Refuse(context, kNotConforming);
   const auto y = Elements(context, e, b.rows());
-  if (!y) return {Result::TooLarge, 0, {}, {}};
+  if (!y) return Ended(RunEnd::TooLarge);
   {
     RunScope scope(context);
     ScaleRows(b.rows(), b.rows(), b.columns(), *y, b.view());
@@ -120,60 +125,18 @@ TwoMatrixOutcome ScaleRowsPair(RunContext& context, const LabeledMatrix& e, Labe
   return Save(context, b);
 }
 
-TwoMatrixOutcome MixPair(RunContext& context, const TwoMatrixRequest& request,
-                         const LabeledMatrix& v1, const LabeledMatrix& v2) {
-  switch (
-      RunMixedTechnology(context, MixedTechnologyTask(SizeOf(v1)), v1, v2, request.totalsOnFile)) {
-    case MixedTechnologyResult::Written:
-      return {Result::Written, 0, {}, {}};
-    case MixedTechnologyResult::Cancelled:
-      return {Result::Cancelled, 0, {}, {}};
-    case MixedTechnologyResult::Failed:
-      break;
-  }
-  return {Result::NotWritten, 0, {}, {}};
+// A mixed matrix that was not had ends the task as not written, whatever
+// kept it back: the size boxes keep the focus the dialog left them.
+Done MixPair(RunContext& context, const TwoMatrixRequest& request, const LabeledMatrix& v1,
+             const LabeledMatrix& v2) {
+  const RunResult<SavedMatrix, ToolFailure> mixed =
+      RunMixedTechnology(context, MixedTechnologyTask(SizeOf(v1)), v1, v2, request.totalsOnFile);
+  if (mixed.ok()) return ToolResult{false, mixed.value().fileList};
+  return Ended(mixed.failure().end == RunEnd::Cancelled ? RunEnd::Cancelled : RunEnd::NotWritten);
 }
 
-}  // namespace
-
-TwoMatrixOutcome RunTwoMatrixTask(RunContext& context, const TwoMatrixRequest& request,
-                                  const MatrixPairHandOff& handOff) {
-  const int limit = context.state.accountLimit;
-  const bool withinLimit = WithinLimit(limit, request.a) && WithinLimit(limit, request.b);
-  const uint64_t bytes =
-      RunBytes(request.a.rows, request.a.columns) + RunBytes(request.b.rows, request.b.columns);
-  if (withinLimit && !FitsMemory(context, bytes)) return {Result::TooLarge, 0, {}, {}};
-  LabeledMatrix a, b;
-  try {
-    if (withinLimit) {
-      a.Allocate(request.a.rows, request.a.columns);
-      b.Allocate(request.b.rows, request.b.columns);
-    }
-  } catch (const std::bad_alloc&) {
-    a.Release();
-  }
-  if (!a.IsAllocated() || !b.IsAllocated()) {
-    ReportNoMemory(context);
-    return {Result::TooLarge, 0, {}, {}};
-  }
-  ProgramState& state = context.state;
-  for (const int list : {kMatrixAList, kMatrixBList}) {
-    const MatrixRead read =
-        ReadMatrix(context, state.inputFileLists[list], list == kMatrixAList ? a : b);
-    if (!read.ok()) return {Result::ReadFailed, list, read.found, {}};
-    if (list == kMatrixAList) context.progress.SetCaption("Linear Algebra");
-  }
-  if (request.taskCode == task::kBalanceMakeAndUse ||
-      request.taskCode == task::kProductivityChange) {
-    if (!handOff) throw std::logic_error("the two matrices have nowhere to go");
-    handOff(a, b);
-    return {Result::HandedOff, 0, {}, {}};
-  }
-  return ComputeTwoMatrixTask(context, request, a, b);
-}
-
-TwoMatrixOutcome ComputeTwoMatrixTask(RunContext& context, const TwoMatrixRequest& request,
-                                      LabeledMatrix& a, LabeledMatrix& b) {
+Done Compute(RunContext& context, const TwoMatrixRequest& request, LabeledMatrix& a,
+             LabeledMatrix& b) {
   switch (request.taskCode) {
     case task::kAdd:
     case task::kSubtract:
@@ -189,6 +152,57 @@ TwoMatrixOutcome ComputeTwoMatrixTask(RunContext& context, const TwoMatrixReques
     default:
       throw std::invalid_argument("not a task of two matrices");
   }
+}
+
+Done ReadAndCompute(RunContext& context, const TwoMatrixRequest& request,
+                    const MatrixPairHandOff& handOff) {
+  const int limit = context.state.accountLimit;
+  const bool withinLimit = WithinLimit(limit, request.a) && WithinLimit(limit, request.b);
+  const uint64_t bytes =
+      RunBytes(request.a.rows, request.a.columns) + RunBytes(request.b.rows, request.b.columns);
+  if (withinLimit && !FitsMemory(context, bytes)) return Ended(RunEnd::TooLarge);
+  LabeledMatrix a, b;
+  try {
+    if (withinLimit) {
+      a.Allocate(request.a.rows, request.a.columns);
+      b.Allocate(request.b.rows, request.b.columns);
+    }
+  } catch (const std::bad_alloc&) {
+    a.Release();
+  }
+  if (!a.IsAllocated() || !b.IsAllocated()) {
+    ReportNoMemory(context);
+    return Ended(RunEnd::TooLarge);
+  }
+  ProgramState& state = context.state;
+  for (const int list : {kMatrixAList, kMatrixBList}) {
+    const MatrixRead read =
+        ReadMatrix(context, state.inputFileLists[list], list == kMatrixAList ? a : b);
+    if (!read.ok()) return TwoMatrixFailure{ToolFailure::ReadFailed(list, read.found), {}};
+    if (list == kMatrixAList) context.progress.SetCaption("Linear Algebra");
+  }
+  if (request.taskCode == task::kBalanceMakeAndUse ||
+      request.taskCode == task::kProductivityChange) {
+    if (!handOff) throw std::logic_error("the two matrices have nowhere to go");
+    handOff(a, b);
+    return ToolResult{true, {}};
+  }
+  return Compute(context, request, a, b);
+}
+
+}  // namespace
+
+RunResult<ToolResult, TwoMatrixFailure> RunTwoMatrixTask(RunContext& context,
+                                                         const TwoMatrixRequest& request,
+                                                         const MatrixPairHandOff& handOff) {
+  return RecordFailure(context,
+                       [&](RunContext& run) { return ReadAndCompute(run, request, handOff); });
+}
+
+RunResult<ToolResult, TwoMatrixFailure> ComputeTwoMatrixTask(RunContext& context,
+                                                             const TwoMatrixRequest& request,
+                                                             LabeledMatrix& a, LabeledMatrix& b) {
+  return RecordFailure(context, [&](RunContext& run) { return Compute(run, request, a, b); });
 }
 
 }  // namespace corvane

@@ -3,19 +3,15 @@
 #include <optional>
 
 #include "core/matrix_files/matrix_reader.h"
+#include "core/models/run_result.h"
 #include "core/models/two_matrix_request.h"
 #include "core/ports/run_context.h"
 #include "core/values/labeled_matrix.h"
 
 namespace corvane {
 
-struct TwoMatrixOutcome {
-  enum class Result { Written, Refused, TooLarge, ReadFailed, Cancelled, NotWritten, HandedOff };
-  Result result = Result::Refused;
-  // After a failed read: the list that failed (kMatrixAList or
-  // kMatrixBList) and the size found.
-  int failedList = 0;
-  FoundSize found;
+// A failed read names the list that failed (kMatrixAList or kMatrixBList).
+struct TwoMatrixFailure : ToolFailure {
   // After a refused task: the size box that takes the focus, when it names one.
   std::optional<TwoMatrixField> focus;
 };
@@ -26,16 +22,18 @@ using MatrixPairHandOff = std::function<void(LabeledMatrix& a, LabeledMatrix& b)
 
 // The OK run of a checked request: allocates A and B at their stated sizes,
 // reads them from input lists 1 and 2, and runs the task on them, or hands
-// them on (`handOff`, which the tasks that only collect need). Failures are
-// reported where they were found.
-TwoMatrixOutcome RunTwoMatrixTask(RunContext& context, const TwoMatrixRequest& request,
-                                  const MatrixPairHandOff& handOff = {});
+// them on (`handOff`, which the tasks that only collect need). A run that
+// ends short says how.
+RunResult<ToolResult, TwoMatrixFailure> RunTwoMatrixTask(RunContext& context,
+                                                         const TwoMatrixRequest& request,
+                                                         const MatrixPairHandOff& handOff = {});
 
 // The task on two matrices as read, the result saved through the matrix
 // writer: C = A + B or A - B into A (cells of A beyond B's size keep their
 // values), C = AB, C = Aê with the vector e in B, C = êB with e in A, or
 // mixed technology on V1 = A and V2 = B.
-TwoMatrixOutcome ComputeTwoMatrixTask(RunContext& context, const TwoMatrixRequest& request,
-                                      LabeledMatrix& a, LabeledMatrix& b);
+RunResult<ToolResult, TwoMatrixFailure> ComputeTwoMatrixTask(RunContext& context,
+                                                             const TwoMatrixRequest& request,
+                                                             LabeledMatrix& a, LabeledMatrix& b);
 
 }  // namespace corvane

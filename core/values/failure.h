@@ -11,19 +11,20 @@ struct Failure {
   std::string message;
 };
 
-// What a call produced, or the failure it reported.
-template <class T>
+// What a call produced, or the failure it reported: a Failure, or a kind of
+// Failure that also says what a caller needs to act on.
+template <class T, class F = Failure>
 class OrFailure {
  public:
   OrFailure(T value) : held_(std::move(value)) {}
-  OrFailure(Failure failure) : held_(std::move(failure)) {}
+  OrFailure(F failure) : held_(std::move(failure)) {}
 
   bool ok() const { return std::holds_alternative<T>(held_); }
   const T& value() const { return std::get<T>(held_); }
-  const Failure& failure() const { return std::get<Failure>(held_); }
+  const F& failure() const { return std::get<F>(held_); }
 
  private:
-  std::variant<T, Failure> held_;
+  std::variant<T, F> held_;
 };
 
 }  // namespace corvane

@@ -223,22 +223,20 @@ void OneFileDialog::Ok() {
     return;
   }
   LabeledMatrix workspace;
-  const std::optional<OneFileOutcome> done =
+  const std::optional<RunResult<ToolResult, ToolFailure>> done =
       run_([&] { return RunOneFile(context_, request, workspace); });
   if (!done) return;
-  const OneFileOutcome& outcome = *done;
-  if (outcome.result == OneFileOutcome::Result::TooLarge) {
+  if (!done->ok() && done->failure().end == RunEnd::TooLarge) {
     Focus(OneFileField::Rows);
-  } else if (outcome.result == OneFileOutcome::Result::ReadFailed) {
-    if (outcome.found.differs) OfferFoundSize(request, outcome.found);
+  } else if (!done->ok() && done->failure().end == RunEnd::ReadFailed) {
+    if (done->failure().found.differs) OfferFoundSize(request, done->failure().found);
   } else {
-    Finish(request, outcome.result, workspace);
+    Finish(request, done->ok() && done->value().handedOn, workspace);
   }
 }
 
-void OneFileDialog::Finish(const OneFileRequest& request, OneFileOutcome::Result result,
-                           LabeledMatrix& workspace) {
-  if (result == OneFileOutcome::Result::HandedOn) {
+void OneFileDialog::Finish(const OneFileRequest& request, bool handedOn, LabeledMatrix& workspace) {
+  if (handedOn) {
     const auto handOff = handOffs_.find(request.taskCode);
     if (handOff != handOffs_.end()) handOff->second(workspace);
   }

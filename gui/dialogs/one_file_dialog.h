@@ -69,8 +69,7 @@ class OneFileDialog : public QDialog, public ToolDialog {
   void Focus(OneFileField field);
   bool TakeSquareSize(int16_t taskCode, const FoundSize& found);
   void OfferFoundSize(const OneFileRequest& request, const FoundSize& found);
-  void Finish(const OneFileRequest& request, OneFileOutcome::Result result,
-              LabeledMatrix& workspace);
+  void Finish(const OneFileRequest& request, bool handedOn, LabeledMatrix& workspace);
 
   ProgramState& state_;
   Messages& messages_;

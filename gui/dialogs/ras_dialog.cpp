@@ -197,12 +197,13 @@ void RasDialog::Ok() {
 }
 
 void RasDialog::Run(const RasRequest& request) {
-  const std::optional<RasOutcome> done = run_([&] { return RunRas(context_, request, *this); });
-  if (!done) return;
-  const RasOutcome& outcome = *done;
-  if (outcome.result == RasOutcome::Result::TooLarge) {
+  const std::optional<RunResult<RasResult, ToolFailure>> done =
+      run_([&] { return RunRas(context_, request, *this); });
+  if (!done || done->ok()) return;
+  const ToolFailure& outcome = done->failure();
+  if (outcome.end == RunEnd::TooLarge) {
     Focus(RasField::Rows);
-  } else if (outcome.result == RasOutcome::Result::ReadFailed && outcome.found.differs) {
+  } else if (outcome.end == RunEnd::ReadFailed && outcome.found.differs) {
     sizes_->OfferFoundSize(messages_, outcome.found.rows, outcome.found.columns, request.columns);
   }
 }

@@ -165,7 +165,7 @@ void TechnologyDialog::Ok() {
     Focus(*refused);
     return;
   }
-  const std::optional<TechnologyOutcome> outcome = run_([&] {
+  const std::optional<TechnologyRun> outcome = run_([&] {
     return RunTechnology(context_, request, [this](LabeledMatrix& use) {
       // The description is a dialog of the window's; the run waits for it.
       return AskWindowThread([&] { return Describe(use); });
@@ -189,9 +189,14 @@ std::optional<ListBlocks> TechnologyDialog::Describe(LabeledMatrix& use) {
   return BlocksOf(describer_.selection());
 }
 
-void TechnologyDialog::Settle(const TechnologyOutcome& outcome, const TechnologyRequest& request) {
+void TechnologyDialog::Settle(const TechnologyRun& converted, const TechnologyRequest& request) {
+  if (converted.ok()) {
+    if (converted.value().industryAssumed) industryAssumption_->setChecked(true);
+    return;
+  }
+  const TechnologyFailure& outcome = converted.failure();
   if (outcome.industryAssumed) industryAssumption_->setChecked(true);
-  if (outcome.result == TechnologyOutcome::Result::ReadFailed && outcome.found.differs) {
+  if (outcome.end == RunEnd::ReadFailed && outcome.found.differs) {
     const bool make = outcome.failedList == kMakeList;
     (make ? makeSize_ : useSize_)
         ->OfferFoundSize(messages_, outcome.found.rows, outcome.found.columns,

@@ -57,7 +57,7 @@ class TechnologyDialog : public QDialog, public ToolDialog {
   void Ok();
   TechnologyRequest Request() const;
   std::optional<ListBlocks> Describe(LabeledMatrix& use);
-  void Settle(const TechnologyOutcome& outcome, const TechnologyRequest& request);
+  void Settle(const TechnologyRun& converted, const TechnologyRequest& request);
   void Focus(TechnologyField field);
 
   ProgramState& state_;

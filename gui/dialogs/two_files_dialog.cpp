@@ -256,16 +256,16 @@ void TwoFilesDialog::Run(const TwoMatrixRequest& request) {
       AskWindowThread([&] { next(a, b); });
     };
   }
-  const std::optional<TwoMatrixOutcome> done =
+  const std::optional<RunResult<ToolResult, TwoMatrixFailure>> done =
       run_([&] { return RunTwoMatrixTask(context_, request, handOff); });
   if (!done) return;
-  const TwoMatrixOutcome& outcome = *done;
-  using Result = TwoMatrixOutcome::Result;
   // Handed on, the tables leave the reading's caption behind.
-  if (outcome.result == Result::HandedOff) ShowTaskCaption();
-  if (outcome.result == Result::TooLarge) {
+  if (done->ok() && done->value().handedOn) ShowTaskCaption();
+  if (done->ok()) return;
+  const TwoMatrixFailure& outcome = done->failure();
+  if (outcome.end == RunEnd::TooLarge) {
     Focus(TwoMatrixField::RowsA);
-  } else if (outcome.result == Result::ReadFailed && outcome.found.differs) {
+  } else if (outcome.end == RunEnd::ReadFailed && outcome.found.differs) {
     const bool first = outcome.failedList == kMatrixAList;
     // A size that B takes from A is offered nowhere but in A's frame.
     if (first || !sizesB_->isHidden()) {

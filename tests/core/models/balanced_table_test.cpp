@@ -49,7 +49,7 @@ class BalancedTableTest : public ::testing::Test {
   // Runs and reads the written table back (its size is what the writer reports).
   LabeledMatrix Balance(const LabeledMatrix& use, const BalanceRequest& q,
                         const LabeledMatrix* make = nullptr) {
-    EXPECT_TRUE(RunBalanceIO(t.context, use, make, q, t.state.inputFileLists[0]))
+    EXPECT_TRUE(RunBalanceIO(t.context, use, make, q, t.state.inputFileLists[0]).ok())
         << ::testing::PrintToString(t.messages.Texts());
     TestContext reading;
     reading.state.inputFileLists[0] = {{folder.File("BAL.txt")}, 0};
@@ -239,10 +239,13 @@ TEST_F(BalancedTableTest, TheLargestTableHas1024RowsAndColumnsBeforeBalancing) {
     q.commodities.resize(static_cast<size_t>(commodities));
     for (int r = 1; r <= commodities; ++r) q.commodities[size_t(r - 1)] = r;
     t.messages.shown.clear();
-    EXPECT_EQ(RunBalanceIO(t.context, use, nullptr, q, t.state.inputFileLists[0]),
-              commodities == 1021)
-        << commodities;
+    const RunResult<SavedMatrix> balanced =
+        RunBalanceIO(t.context, use, nullptr, q, t.state.inputFileLists[0]);
+    EXPECT_EQ(balanced.ok(), commodities == 1021) << commodities;
     ASSERT_EQ(t.messages.shown.size(), 1u);
+    if (!balanced.ok()) {
+      EXPECT_EQ(balanced.failure().message, t.messages.shown[0].text);
+    }
     EXPECT_EQ(t.messages.shown[0].text,
               commodities == 1021 ? "Corvane has arrived at a solution.\rThe solution is in "
                                     "matrix A(1023,1023) filed as:\r" +
@@ -281,9 +284,11 @@ TEST_F(BalancedTableTest, RunFailuresAreReportedAndWriteNothing) {
   };
   for (const Case& c : cases) {
     t.messages.shown.clear();
-    EXPECT_FALSE(RunBalanceIO(t.context, c.use, c.make, c.request, t.state.inputFileLists[0]))
-        << c.message;
+    const RunResult<SavedMatrix> balanced =
+        RunBalanceIO(t.context, c.use, c.make, c.request, t.state.inputFileLists[0]);
+    ASSERT_FALSE(balanced.ok()) << c.message;
     ASSERT_EQ(t.messages.shown.size(), 1u) << c.message;
+    EXPECT_EQ(balanced.failure().message, c.message);
     EXPECT_EQ(t.messages.shown[0].text, c.message);
     EXPECT_EQ(t.messages.shown[0].title, kOneMatrixBalanceTitle);
     EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Error);

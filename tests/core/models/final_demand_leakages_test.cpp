@@ -41,7 +41,8 @@ class FinalDemandLeakagesTest : public ::testing::Test {
   bool Run(const LabeledMatrix& table, const LeakageLocations& at, double duty = 0,
            double importTax = 0) {
     return RunFinalDemandLeakages(t.context, table,
-                                  LeakageRequest::From(ImportBlocks(), at, duty, importTax));
+                                  LeakageRequest::From(ImportBlocks(), at, duty, importTax))
+        .ok();
   }
 
   bool Written() const { return std::filesystem::exists(folder.File("NONCOMP.txt")); }
@@ -152,7 +153,7 @@ TEST_F(FinalDemandLeakagesTest, RowsAndColumnsKeepTheirTotalsOnASeededTable) {
   at.imports = kSeededImports;
   at.exports = n + 2;
   at.taxRow = n + 1;
-  ASSERT_TRUE(RunFinalDemandLeakages(t.context, table, LeakageRequest::From(blocks, at, 0, 0)))
+  ASSERT_TRUE(RunFinalDemandLeakages(t.context, table, LeakageRequest::From(blocks, at, 0, 0)).ok())
       << ::testing::PrintToString(t.messages.Texts());
   // Rows n+1 and n+2 are the Stocks and Imports leakages, the value added
   // follows them.
@@ -263,10 +264,11 @@ TEST_F(FinalDemandLeakagesTest, RefusesAndWritesNothing) {
     TestContext context;
     context.state.errorTitle = kTitle;
     context.state.outputOptions = t.state.outputOptions;
-    EXPECT_FALSE(RunFinalDemandLeakages(context.context, c.table,
-                                        LeakageRequest::From(ImportBlocks(), c.at, c.duty, 0)))
-        << c.what;
+    const RunResult<SavedMatrix> spread = RunFinalDemandLeakages(
+        context.context, c.table, LeakageRequest::From(ImportBlocks(), c.at, c.duty, 0));
+    ASSERT_FALSE(spread.ok()) << c.what;
     ASSERT_EQ(context.messages.shown.size(), 1u) << c.what;
+    EXPECT_EQ(spread.failure().message, c.message);
     EXPECT_EQ(context.messages.shown[0].text, c.message);
     EXPECT_EQ(context.messages.shown[0].title, c.title);
     EXPECT_EQ(context.messages.shown[0].icon, c.icon);

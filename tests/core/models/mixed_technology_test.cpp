@@ -22,6 +22,7 @@ using testing::TempFolder;
 using testing::TestContext;
 
 constexpr const char* kTitle = "Mixed Technology Error";
+constexpr std::optional<RunEnd> kWritten = std::nullopt;
 
 class MixedTechnologyTest : public ::testing::Test {
  protected:
@@ -30,11 +31,19 @@ class MixedTechnologyTest : public ::testing::Test {
     t.state.outputOptions = {false, true, false, false, folder.File("MIXED.txt")};
   }
 
-  MixedTechnologyResult Run(const Rows& v1, const Rows& v2, std::optional<bool> totals) {
+  // How the run ended: nothing once written, else the failure's end; a run
+  // that ends short names the message it showed last.
+  std::optional<RunEnd> Run(const Rows& v1, const Rows& v2, std::optional<bool> totals) {
     const int16_t code =
         v1.size() == v1[0].size() ? task::kMixedTechnology : task::kMixedTechnologyNotSquare;
-    return RunMixedTechnology(t.context, code, TaggedMatrix(v1, "V1"), TaggedMatrix(v2, "V2"),
-                              totals);
+    const RunResult<SavedMatrix, ToolFailure> mixed =
+        RunMixedTechnology(t.context, code, TaggedMatrix(v1, "V1"), TaggedMatrix(v2, "V2"), totals);
+    if (mixed.ok()) return kWritten;
+    EXPECT_FALSE(t.messages.shown.empty());
+    if (!t.messages.shown.empty()) {
+      EXPECT_EQ(mixed.failure().message, t.messages.shown.back().text);
+    }
+    return mixed.failure().end;
   }
 
   bool Written() const { return std::filesystem::exists(folder.File("MIXED.txt")); }
@@ -71,7 +80,7 @@ class MixedTechnologyTest : public ::testing::Test {
 };
 
 TEST_F(MixedTechnologyTest, AskTheTotalsQuestionUnderItsOwnTitle) {
-  EXPECT_EQ(Run({{1, 0}, {0, 1}}, {{0, 0}, {0, 0}}, std::nullopt), MixedTechnologyResult::Written);
+  EXPECT_EQ(Run({{1, 0}, {0, 1}}, {{0, 0}, {0, 0}}, std::nullopt), kWritten);
   ASSERT_GE(t.messages.shown.size(), 1u);
   const Message& question = t.messages.shown[0];
   EXPECT_EQ(question.text,
@@ -85,8 +94,7 @@ TEST_F(MixedTechnologyTest, AskTheTotalsQuestionUnderItsOwnTitle) {
 
 TEST_F(MixedTechnologyTest, CancelOnTheTotalsQuestionWritesNothing) {
   t.messages.Answer(MessageAnswer::Cancel);
-  EXPECT_EQ(Run({{1, 2, 3}, {4, 5, 6}}, {{1, 1, 1}, {1, 1, 1}}, std::nullopt),
-            MixedTechnologyResult::Cancelled);
+  EXPECT_EQ(Run({{1, 2, 3}, {4, 5, 6}}, {{1, 1, 1}, {1, 1, 1}}, std::nullopt), RunEnd::Cancelled);
   EXPECT_EQ(t.progress.captions.front(), "Alternative Mixed Technology Assumption");
   EXPECT_EQ(t.messages.shown.size(), 1u);
   EXPECT_FALSE(Written());
@@ -117,7 +125,7 @@ TEST_F(MixedTechnologyTest, KnownResultsOfBothVariants) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(folder.File("MIXED.txt"));
-    EXPECT_EQ(Run(c.v1, c.v2, false), MixedTechnologyResult::Written);
+    EXPECT_EQ(Run(c.v1, c.v2, false), kWritten);
     ExpectResult(c.expected);
   }
 }
@@ -158,7 +166,7 @@ TEST_F(MixedTechnologyTest, EveryVariantAndShapeKeepsTheCommodityOutputsAsColumn
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(folder.File("MIXED.txt"));
-    ASSERT_EQ(Run(c.v1, c.v2, false), MixedTechnologyResult::Written) << t.messages.Texts()[0];
+    ASSERT_EQ(Run(c.v1, c.v2, false), kWritten) << t.messages.Texts()[0];
     const int r = int(c.v1.size()), k = int(c.v1[0].size());
     const std::vector<double> totals = WrittenColumnTotals(r, k);
     for (int j = 0; j < k; ++j) {
@@ -173,13 +181,13 @@ TEST_F(MixedTechnologyTest, TotalsOnFileAreLeftOutAndWrittenAnew) {
   // The last row and column hold stale totals, which must not count.
   const Rows v1 = {{5, 0, 0, 99}, {0, 7, 0, 99}, {0, 0, 2, 99}, {99, 99, 99, 99}};
   const Rows v2 = {{0, 0, 0, 99}, {0, 0, 0, 99}, {0, 0, 0, 99}, {99, 99, 99, 99}};
-  EXPECT_EQ(Run(v1, v2, true), MixedTechnologyResult::Written);
+  EXPECT_EQ(Run(v1, v2, true), kWritten);
   ExpectResult({{5, 0, 0, 5}, {0, 7, 0, 7}, {0, 0, 2, 2}, {5, 7, 2, 0}});
 
   std::filesystem::remove(folder.File("MIXED.txt"));
   const Rows w1 = {{0, 0, 0, 99}, {0, 0, 0, 99}, {99, 99, 99, 99}};
   const Rows w2 = {{1, 2, 3, 99}, {4, 5, 6, 99}, {99, 99, 99, 99}};
-  EXPECT_EQ(Run(w1, w2, true), MixedTechnologyResult::Written);
+  EXPECT_EQ(Run(w1, w2, true), kWritten);
   ExpectResult({{1, 2, 3, 6}, {4, 5, 6, 15}, {5, 7, 9, 21}});
 }
 
@@ -195,7 +203,7 @@ TEST_F(MixedTechnologyTest, AMatrixThatCannotBeInvertedIsReportedAndNothingIsWri
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     t.messages.shown.clear();
-    EXPECT_EQ(Run(c.v1, c.v2, false), MixedTechnologyResult::Failed);
+    EXPECT_EQ(Run(c.v1, c.v2, false), RunEnd::Refused);
     EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{"Singular matrix"});
     EXPECT_EQ(t.messages.shown[0].title, kTitle);
     EXPECT_FALSE(Written());
@@ -203,7 +211,7 @@ TEST_F(MixedTechnologyTest, AMatrixThatCannotBeInvertedIsReportedAndNothingIsWri
 }
 
 TEST_F(MixedTechnologyTest, FilesOfTotalsAloneAreRefused) {
-  EXPECT_EQ(Run({{1, 2}}, {{1, 2}}, true), MixedTechnologyResult::Failed);
+  EXPECT_EQ(Run({{1, 2}}, {{1, 2}}, true), RunEnd::Refused);
   EXPECT_EQ(t.messages.Texts(),
             std::vector<std::string>{"The files hold nothing but their totals."});
   EXPECT_FALSE(Written());

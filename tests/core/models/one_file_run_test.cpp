@@ -21,7 +21,8 @@ namespace corvane {
 namespace {
 
 using Field = OneFileField;
-using Result = OneFileOutcome::Result;
+// How Run ended: the result was written, or a run or its checks ended short so.
+constexpr std::optional<RunEnd> kWritten = std::nullopt;
 using testing::RecordingFileBoxes;
 using testing::TempFolder;
 using testing::TestContext;
@@ -65,11 +66,18 @@ class OneFileRunTest : public ::testing::Test {
     return request;
   }
 
-  // The checks and the run, as OK makes them.
-  Result Run(const OneFileRequest& request) {
-    if (CheckOneFileRequest(t.context, boxes, request, folder.File("OUT"))) return Result::Refused;
+  // The checks and the run, as OK makes them. A run that ends short names
+  // the message it showed last.
+  std::optional<RunEnd> Run(const OneFileRequest& request) {
+    if (CheckOneFileRequest(t.context, boxes, request, folder.File("OUT"))) return RunEnd::Refused;
     LabeledMatrix workspace;
-    return RunOneFile(t.context, request, workspace).result;
+    const RunResult<ToolResult, ToolFailure> done = RunOneFile(t.context, request, workspace);
+    if (done.ok()) return kWritten;
+    EXPECT_FALSE(t.messages.shown.empty());
+    if (!t.messages.shown.empty()) {
+      EXPECT_EQ(done.failure().message, t.messages.shown.back().text);
+    }
+    return done.failure().end;
   }
 
   // The saved result, read back as `rows` x `columns`.
@@ -159,7 +167,7 @@ TEST_F(OneFileRunTest, EachTaskSavesItsResultWithItsLabels) {
     const bool translation = c.code == task::kFileTranslation;
     t.state.outputOptions.text = !translation;
     t.state.outputOptions.print = translation;
-    ASSERT_EQ(Run(request), Result::Written) << ::testing::PrintToString(t.messages.Texts());
+    ASSERT_EQ(Run(request), kWritten) << ::testing::PrintToString(t.messages.Texts());
     const int rows = static_cast<int>(c.expected.size());
     const int columns = static_cast<int>(c.expected[0].size());
     const LabeledMatrix saved = Saved(rows, columns, translation ? "OUT.wk1" : "OUT.txt");
@@ -243,7 +251,7 @@ TEST_F(OneFileRunTest, ADifFileMayBeTranslatedIntoText) {
   WriteDifGrid(dif, 2, 2, [&grid](int r, int c) { return grid[size_t(r)][size_t(c)]; });
   ASSERT_EQ(dif.Commit(), 0);
   OneFileRequest request = Prepare(task::kFileTranslation, {{1, 2}, {3, 4}}, "A.DIF");
-  ASSERT_EQ(Run(request), Result::Written) << ::testing::PrintToString(t.messages.Texts());
+  ASSERT_EQ(Run(request), kWritten) << ::testing::PrintToString(t.messages.Texts());
   const LabeledMatrix saved = Saved(2, 2);
   ExpectValues(saved, {{1, 2}, {3, 4}});
   EXPECT_EQ(saved.rowLabel(2), Label("s"));
@@ -269,7 +277,7 @@ TEST_F(OneFileRunTest, ASingularMatrixIsNeitherInvertedNorSolvedAndNothingIsWrit
     OneFileRequest request = Prepare(c.code, c.input);
     request.rows = c.rows;
     request.columns = c.columns;
-    EXPECT_EQ(Run(request), Result::Refused);
+    EXPECT_EQ(Run(request), RunEnd::Refused);
     ExpectOnlyMessage(c.message, MessageIcon::Warning);
     EXPECT_FALSE(Written());
   }
@@ -280,7 +288,7 @@ TEST_F(OneFileRunTest, ANearlySingularMatrixIsInvertedWithAWarningThatNamesItsCo
   OneFileRequest request = Prepare(task::kInvert, {{1, 1}, {1, 1 + 1e-9}});
   request.rows = 2;
   request.columns = 2;
-  ASSERT_EQ(Run(request), Result::Written) << ::testing::PrintToString(t.messages.Texts());
+  ASSERT_EQ(Run(request), kWritten) << ::testing::PrintToString(t.messages.Texts());
   const std::vector<std::string> expected = {
       "The matrix is nearly singular (reciprocal condition number 2.5e-10): the results may "
       "be inaccurate."};
@@ -299,7 +307,7 @@ TEST_F(OneFileRunTest, TwoEquationsWithOneRightHandSideAreSolvedForTheUnknowns) 
     request.rows = 2;
     request.columns = 1;
     request.rescaleEquations = rescale;
-    ASSERT_EQ(Run(request), Result::Written) << ::testing::PrintToString(t.messages.Texts());
+    ASSERT_EQ(Run(request), kWritten) << ::testing::PrintToString(t.messages.Texts());
     const LabeledMatrix saved = Saved(2, 1);
     ExpectValues(saved, {{1}, {3}});
     EXPECT_EQ(saved.rowLabel(1), Label("C1"));
@@ -310,7 +318,7 @@ TEST_F(OneFileRunTest, TwoEquationsWithOneRightHandSideAreSolvedForTheUnknowns) 
 
 TEST_F(OneFileRunTest, AOneByOneMatrixIsNoVector) {
   OneFileRequest request = Prepare(task::kDiagonalise, {{4}});
-  EXPECT_EQ(Run(request), Result::Refused);
+  EXPECT_EQ(Run(request), RunEnd::Refused);
   ExpectOnlyMessage("Enter a vector.", MessageIcon::Warning);
   EXPECT_FALSE(Written());
 }
@@ -339,13 +347,13 @@ TEST_F(OneFileRunTest, RescalingByZeroAsksFirst) {
   t.messages.Answer(MessageAnswer::Yes);
   OneFileRequest request = Prepare(task::kRescale, {{1, 2}, {3, 4}});
   request.scale = OneFileRequest::Scale::Constant;
-  ASSERT_EQ(Run(request), Result::Written);
+  ASSERT_EQ(Run(request), kWritten);
   ExpectValues(Saved(2, 2), {{0, 0}, {0, 0}});
 }
 
 TEST_F(OneFileRunTest, ARowOfZerosStaysZeroWhenEachRowIsScaledByItsLargest) {
   OneFileRequest request = Prepare(task::kRescale, {{2, -8}, {0, 0}, {5, 1}});
-  ASSERT_EQ(Run(request), Result::Written) << ::testing::PrintToString(t.messages.Texts());
+  ASSERT_EQ(Run(request), kWritten) << ::testing::PrintToString(t.messages.Texts());
   ExpectValues(Saved(3, 2), {{.25, -1}, {0, 0}, {1, .2}});
 }
 
@@ -357,7 +365,7 @@ TEST_F(OneFileRunTest, TheLeontiefMatrixOfATableCountsTheRowsBelowTheSquareInThe
     for (double& cell : row) cell = std::uniform_int_distribution<int>(0, 99)(random);
   }
   OneFileRequest request = Prepare(task::kLeontiefMatrix, table);
-  ASSERT_EQ(Run(request), Result::Written) << ::testing::PrintToString(t.messages.Texts());
+  ASSERT_EQ(Run(request), kWritten) << ::testing::PrintToString(t.messages.Texts());
   const LabeledMatrix saved = Saved(17, 17);
   for (int j = 1; j <= 17; ++j) {
     double total = 0;
@@ -376,7 +384,7 @@ TEST_F(OneFileRunTest, TheLeontiefMatrixOfFewerRowsThanColumnsIsRefused) {
        {Rows{{1, 2, 3}, {4, 5, 6}}, Rows{{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 1, 1, 1}}}) {
     t.messages.shown.clear();
     OneFileRequest request = Prepare(task::kLeontiefMatrix, input);
-    EXPECT_EQ(Run(request), Result::Refused);
+    EXPECT_EQ(Run(request), RunEnd::Refused);
     ExpectOnlyMessage(
         "The matrix has fewer rows than columns.\r"
         "[I-A] needs the inputs of every column: a row for each column.",
@@ -390,7 +398,9 @@ TEST_F(OneFileRunTest, TheBalancingAndTheLeakagesGetTheMatrixRead) {
     OneFileRequest request = Prepare(code, {{1, 2, 3}, {4, 5, 6}});
     ASSERT_EQ(CheckOneFileRequest(t.context, boxes, request, folder.File("OUT")), std::nullopt);
     LabeledMatrix workspace;
-    EXPECT_EQ(RunOneFile(t.context, request, workspace).result, Result::HandedOn);
+    const RunResult<ToolResult, ToolFailure> done = RunOneFile(t.context, request, workspace);
+    ASSERT_TRUE(done.ok());
+    EXPECT_TRUE(done.value().handedOn);
     EXPECT_EQ(workspace.at(2, 3), 6);
     EXPECT_EQ(workspace.columnLabel(3), Label("C3"));
     EXPECT_FALSE(Written());
@@ -402,17 +412,18 @@ TEST_F(OneFileRunTest, AFileOfAnotherSizeIsReportedWithTheSizeFound) {
   request.columns = 2;
   ASSERT_EQ(CheckOneFileRequest(t.context, boxes, request, folder.File("OUT")), std::nullopt);
   LabeledMatrix workspace;
-  const OneFileOutcome outcome = RunOneFile(t.context, request, workspace);
-  EXPECT_EQ(outcome.result, Result::ReadFailed);
-  EXPECT_TRUE(outcome.found.differs);
-  EXPECT_EQ(outcome.found.columns, 3);
+  const RunResult<ToolResult, ToolFailure> done = RunOneFile(t.context, request, workspace);
+  ASSERT_FALSE(done.ok());
+  EXPECT_EQ(done.failure().end, RunEnd::ReadFailed);
+  EXPECT_TRUE(done.failure().found.differs);
+  EXPECT_EQ(done.failure().found.columns, 3);
   EXPECT_FALSE(Written());
 }
 
 TEST_F(OneFileRunTest, SmallFilesSplitTheColumnsBetweenTwoFiles) {
   OneFileRequest request =
       Prepare(task::kSmallFiles, {std::vector<double>(10, 1.5), Rows::value_type(10, 2)});
-  ASSERT_EQ(Run(request), Result::Written) << ::testing::PrintToString(t.messages.Texts());
+  ASSERT_EQ(Run(request), kWritten) << ::testing::PrintToString(t.messages.Texts());
   const std::string second = folder.File("OU2.txt");
   EXPECT_EQ(t.messages.shown.back().text,
             "Corvane has arrived at a solution.\rThe solution is in matrix A(2,10) filed as:\r" +

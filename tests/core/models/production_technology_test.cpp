@@ -22,7 +22,6 @@
 namespace corvane {
 namespace {
 
-using Result = TechnologyOutcome::Result;
 using testing::RecordingFileBoxes;
 using testing::TempFolder;
 using testing::TestContext;
@@ -51,8 +50,8 @@ class ProductionTechnologyTest : public ::testing::Test {
     t.state.outputOptions = {false, true, false, false, folder.File("SYM.txt")};
   }
 
-  TechnologyOutcome Convert(const LabeledMatrix& make, const LabeledMatrix& use,
-                            TechnologyAssumption assumption, SymmetricTable table) {
+  TechnologyRun Convert(const LabeledMatrix& make, const LabeledMatrix& use,
+                        TechnologyAssumption assumption, SymmetricTable table) {
     TechnologyRequest request;
     request.assumption = assumption;
     request.table = table;
@@ -103,7 +102,7 @@ TEST_F(ProductionTechnologyTest, ADiagonalMakeMatrixGivesTheUseMatrixBack) {
       SCOPED_TRACE(::testing::Message()
                    << "commodity assumption " << (assumption == TechnologyAssumption::Commodity)
                    << ", commodity table " << (table == SymmetricTable::CommodityByCommodity));
-      EXPECT_EQ(Convert(make, use, assumption, table).result, Result::Written);
+      EXPECT_TRUE(Convert(make, use, assumption, table).ok());
       const LabeledMatrix result = ReadBack(4, 4);
       ExpectSameValues(result, use);
       if (table == SymmetricTable::IndustryByIndustry) {
@@ -125,10 +124,9 @@ TEST_F(ProductionTechnologyTest, ADiagonalMakeMatrixGivesTheUseMatrixBack) {
 TEST_F(ProductionTechnologyTest, TheIndustryAssumptionSpreadsEachCommodityByMarketShares) {
   // q = [90, 130]: Farms make 80/90 of the grain and 10/130 of the steel.
   const LabeledMatrix make = testing::MixedMake();
-  ASSERT_EQ(Convert(make, TwoByTwoUse(), TechnologyAssumption::Industry,
-                    SymmetricTable::IndustryByIndustry)
-                .result,
-            Result::Written);
+  ASSERT_TRUE(Convert(make, TwoByTwoUse(), TechnologyAssumption::Industry,
+                      SymmetricTable::IndustryByIndustry)
+                  .ok());
   const LabeledMatrix result = ReadBack(4, 4);
   EXPECT_NEAR(result.at(1, 3), 80.0 / 90 * 50 + 10.0 / 130 * 60, 1e-9);
   EXPECT_NEAR(result.at(2, 1), 10.0 / 90 * 10 + 120.0 / 130 * 30, 1e-9);
@@ -144,8 +142,8 @@ TEST_F(ProductionTechnologyTest, TheCommodityTableHasTheCommodityOutputsAsColumn
   // Without a totals row, every coefficient column of B adds up to 1.
   const LabeledMatrix make = testing::MixedMake();
   for (const auto assumption : {TechnologyAssumption::Industry, TechnologyAssumption::Commodity}) {
-    ASSERT_EQ(Convert(make, TwoByTwoUse(), assumption, SymmetricTable::CommodityByCommodity).result,
-              Result::Written);
+    ASSERT_TRUE(
+        Convert(make, TwoByTwoUse(), assumption, SymmetricTable::CommodityByCommodity).ok());
     const LabeledMatrix result = ReadBack(4, 4);
     const double q[] = {90, 130};
     for (int j = 1; j <= 2; ++j) {
@@ -158,10 +156,9 @@ TEST_F(ProductionTechnologyTest, TheCommodityTableHasTheCommodityOutputsAsColumn
 
 TEST_F(ProductionTechnologyTest, TheCommodityAssumptionInvertsTheProductMix) {
   const LabeledMatrix make = testing::MixedMake();
-  ASSERT_EQ(Convert(make, TwoByTwoUse(), TechnologyAssumption::Commodity,
-                    SymmetricTable::IndustryByIndustry)
-                .result,
-            Result::Written);
+  ASSERT_TRUE(Convert(make, TwoByTwoUse(), TechnologyAssumption::Commodity,
+                      SymmetricTable::IndustryByIndustry)
+                  .ok());
   const LabeledMatrix result = ReadBack(4, 4);
   // P W = U over the commodity rows, P[j][i] = V[i][j] / (industry i's output).
   const double p[2][2] = {{80.0 / 90, 10.0 / 130}, {10.0 / 90, 120.0 / 130}};
@@ -177,9 +174,8 @@ TEST_F(ProductionTechnologyTest, MoreIndustriesThanCommoditiesLengthenTheIndustr
   ni = 3;
   const LabeledMatrix make = testing::ThreeIndustryMake();
   const LabeledMatrix use = ThreeIndustryUse();
-  ASSERT_EQ(
-      Convert(make, use, TechnologyAssumption::Industry, SymmetricTable::IndustryByIndustry).result,
-      Result::Written);
+  ASSERT_TRUE(
+      Convert(make, use, TechnologyAssumption::Industry, SymmetricTable::IndustryByIndustry).ok());
   LabeledMatrix result = ReadBack(5, 5);
   EXPECT_EQ(RowLabels(result),
             (std::vector<std::string>{"Farms           ", "Plants          ", "Mines           ",
@@ -188,9 +184,9 @@ TEST_F(ProductionTechnologyTest, MoreIndustriesThanCommoditiesLengthenTheIndustr
     EXPECT_EQ(result.at(4, c), use.at(3, c));
     EXPECT_EQ(result.at(5, c), use.at(4, c));
   }
-  ASSERT_EQ(Convert(make, use, TechnologyAssumption::Industry, SymmetricTable::CommodityByCommodity)
-                .result,
-            Result::Written);
+  ASSERT_TRUE(
+      Convert(make, use, TechnologyAssumption::Industry, SymmetricTable::CommodityByCommodity)
+          .ok());
   result = ReadBack(4, 4);
   EXPECT_EQ(ColumnLabels(result),
             (std::vector<std::string>{"Grain           ", "Steel           ", "House           ",
@@ -200,10 +196,9 @@ TEST_F(ProductionTechnologyTest, MoreIndustriesThanCommoditiesLengthenTheIndustr
 
 TEST_F(ProductionTechnologyTest, ACommodityThatNoIndustryMakesKeepsZeroColumns) {
   const LabeledMatrix make = Table({}, {}, {{90, 0}, {130, 0}});
-  ASSERT_EQ(Convert(make, TwoByTwoUse(), TechnologyAssumption::Industry,
-                    SymmetricTable::CommodityByCommodity)
-                .result,
-            Result::Written);
+  ASSERT_TRUE(Convert(make, TwoByTwoUse(), TechnologyAssumption::Industry,
+                      SymmetricTable::CommodityByCommodity)
+                  .ok());
   const LabeledMatrix result = ReadBack(4, 4);
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(result.at(r, 2), 0) << "row " << r;
   double grain = 0;
@@ -224,9 +219,9 @@ TEST_F(ProductionTechnologyTest, OnlyAUsedCommodityWithoutOutputIsWarnedOf) {
   for (int c = 1; c <= 4; ++c) use.at(2, c) = 0;
   use.at(3, 1) = 70, use.at(3, 2) = 100;  // value added keeps the industry totals
   const LabeledMatrix make = Table({}, {}, {{90, 0}, {130, 0}});
-  ASSERT_EQ(Convert(make, use, TechnologyAssumption::Industry, SymmetricTable::CommodityByCommodity)
-                .result,
-            Result::Written);
+  ASSERT_TRUE(
+      Convert(make, use, TechnologyAssumption::Industry, SymmetricTable::CommodityByCommodity)
+          .ok());
   for (const Message& message : t.messages.shown) {
     EXPECT_NE(message.icon, MessageIcon::Warning) << message.text;
   }
@@ -238,9 +233,9 @@ TEST_F(ProductionTechnologyTest, AnIndustryWithoutInputsHasZeroCoefficients) {
   LabeledMatrix use = TwoByTwoUse();
   for (int r = 1; r <= 4; ++r) use.at(r, 2) = 0;
   const LabeledMatrix make = Table({}, {}, {{90, 10}, {0, 30}});
-  ASSERT_EQ(Convert(make, use, TechnologyAssumption::Industry, SymmetricTable::CommodityByCommodity)
-                .result,
-            Result::Written);
+  ASSERT_TRUE(
+      Convert(make, use, TechnologyAssumption::Industry, SymmetricTable::CommodityByCommodity)
+          .ok());
   const LabeledMatrix result = ReadBack(4, 4);
   // Steel: q = 40, a quarter made by the Farms, whose inputs per unit are use / 90.
   EXPECT_NEAR(result.at(3, 2), 40.0 / 90 * 10.0 / 40 * 40, 1e-9);
@@ -261,9 +256,8 @@ TEST_F(ProductionTechnologyTest, TheProductMixTimesTheCommodityAssumptionsTableG
       if (i != j && draw(random) < 0.1) make.at(i, j) = 10 * draw(random);
     }
   }
-  ASSERT_EQ(Convert(make, use, TechnologyAssumption::Commodity, SymmetricTable::IndustryByIndustry)
-                .result,
-            Result::Written)
+  ASSERT_TRUE(
+      Convert(make, use, TechnologyAssumption::Commodity, SymmetricTable::IndustryByIndustry).ok())
       << ::testing::PrintToString(t.messages.Texts());
   const LabeledMatrix w = ReadBack(use.rows(), use.columns());
   // P[j][i]: the share of commodity j in what industry i makes.
@@ -333,9 +327,11 @@ TEST_F(ProductionTechnologyTest, RefusesWhatItCannotConvert) {
     TechnologyRequest request;
     request.assumption = c.assumption;
     request.table = c.table;
-    const TechnologyOutcome outcome =
+    const TechnologyRun converted =
         ConvertAndSave(context.context, request, c.make, c.use, Description(2, 2, 4, 4));
-    EXPECT_EQ(outcome.result, Result::Refused) << c.what;
+    ASSERT_FALSE(converted.ok()) << c.what;
+    EXPECT_EQ(converted.failure().end, RunEnd::Refused) << c.what;
+    EXPECT_EQ(converted.failure().message, c.message) << c.what;
     ASSERT_EQ(context.messages.shown.size(), 1u) << c.what;
     EXPECT_EQ(context.messages.shown[0].text, c.message);
     EXPECT_EQ(context.messages.shown[0].title, c.title);
@@ -348,20 +344,25 @@ TEST_F(ProductionTechnologyTest, AMakeMatrixThatIsNotSquareAsksBeforeTheIndustry
   const LabeledMatrix make = testing::ThreeIndustryMake();
   struct Case {
     MessageAnswer answer;
-    Result result;
     std::optional<TechnologyField> focus;
   };
-  for (const Case& c : {Case{MessageAnswer::Yes, Result::Written, std::nullopt},
-                        Case{MessageAnswer::No, Result::Refused, TechnologyField::Assumption},
-                        Case{MessageAnswer::Cancel, Result::Refused, std::nullopt}}) {
+  for (const Case& c : {Case{MessageAnswer::Yes, std::nullopt},
+                        Case{MessageAnswer::No, TechnologyField::Assumption},
+                        Case{MessageAnswer::Cancel, std::nullopt}}) {
     t.messages.shown.clear();
     t.messages.Answer(c.answer);
-    const TechnologyOutcome outcome =
+    const TechnologyRun converted =
         Convert(make, ThreeIndustryUse(), TechnologyAssumption::Commodity,
                 SymmetricTable::IndustryByIndustry);
-    EXPECT_EQ(outcome.result, c.result);
-    EXPECT_EQ(outcome.focus, c.focus);
-    EXPECT_EQ(outcome.industryAssumed, c.answer == MessageAnswer::Yes);
+    ASSERT_EQ(converted.ok(), c.answer == MessageAnswer::Yes);
+    if (converted.ok()) {
+      EXPECT_TRUE(converted.value().industryAssumed);
+    } else {
+      EXPECT_EQ(converted.failure().end, RunEnd::Refused);
+      EXPECT_EQ(converted.failure().focus, c.focus);
+      EXPECT_FALSE(converted.failure().industryAssumed);
+      EXPECT_EQ(converted.failure().message, t.messages.shown.back().text) << "the question";
+    }
     EXPECT_EQ(Written(), c.answer == MessageAnswer::Yes);
     ASSERT_FALSE(t.messages.shown.empty());
     const Message& question = t.messages.shown[0];
@@ -376,10 +377,9 @@ TEST_F(ProductionTechnologyTest, AMakeMatrixThatIsNotSquareAsksBeforeTheIndustry
   }
   // Under the industry assumption it runs without asking.
   t.messages.shown.clear();
-  EXPECT_EQ(Convert(make, ThreeIndustryUse(), TechnologyAssumption::Industry,
-                    SymmetricTable::IndustryByIndustry)
-                .result,
-            Result::Written);
+  EXPECT_TRUE(Convert(make, ThreeIndustryUse(), TechnologyAssumption::Industry,
+                      SymmetricTable::IndustryByIndustry)
+                  .ok());
   EXPECT_EQ(t.messages.shown.size(), 1u);
 }
 
@@ -450,13 +450,15 @@ TEST(TechnologyRun, ACancelledDescriptionWritesNothing) {
   t.state.inputFileLists[kUseList] = {{folder.File("USE.TXT")}, 0};
   const TechnologyRequest request{2, 2, 3, 3};
   int described = 0;
-  const TechnologyOutcome outcome =
+  const TechnologyRun converted =
       RunTechnology(t.context, request, [&](LabeledMatrix& use) -> std::optional<ListBlocks> {
         ++described;
         EXPECT_EQ(use.at(3, 2), 60);
         return std::nullopt;
       });
-  EXPECT_EQ(outcome.result, Result::Cancelled);
+  ASSERT_FALSE(converted.ok());
+  EXPECT_EQ(converted.failure().end, RunEnd::Cancelled);
+  EXPECT_EQ(converted.failure().message, "Cancelled.");
   EXPECT_EQ(described, 1);
   EXPECT_TRUE(t.messages.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(folder.File("SYM.txt")));

@@ -17,7 +17,7 @@
 namespace corvane {
 namespace {
 
-using Result = RasOutcome::Result;
+using Adjusted = RunResult<RasResult, ToolFailure>;
 using testing::RecordingFileBoxes;
 using testing::TempFolder;
 using testing::TestContext;
@@ -59,8 +59,8 @@ class RasAdjustmentTest : public ::testing::Test {
     t.state.numberFormat.Set("F2", 12);
   }
 
-  RasOutcome Adjust(LabeledMatrix old, const LabeledMatrix& controls, int limit = 100,
-                    double tolerance = 1e-3) {
+  Adjusted Adjust(LabeledMatrix old, const LabeledMatrix& controls, int limit = 100,
+                  double tolerance = 1e-3) {
     const RasRequest request{old.rows(), old.columns(), limit, tolerance};
     return AdjustAndSave(t.context, request, old, controls, monitor);
   }
@@ -80,9 +80,10 @@ class RasAdjustmentTest : public ::testing::Test {
 TEST_F(RasAdjustmentTest, APriorThatMeetsTheTotalsConvergesInTheFirstIteration) {
   const LabeledMatrix old = Table({{10, 20}, {30, 40}}, {999, 999}, {999, 999});
   const LabeledMatrix controls = Table({{0, 0}, {0, 0}}, {30, 70}, {40, 60});
-  const RasOutcome outcome = Adjust(old, controls);
-  EXPECT_EQ(outcome.result, Result::Written);
-  EXPECT_EQ(outcome.iterations, 1);
+  const Adjusted adjusted = Adjust(old, controls);
+  ASSERT_TRUE(adjusted.ok());
+  EXPECT_EQ(adjusted.value().iterations, 1);
+  EXPECT_EQ(adjusted.value().fileList, folder.File("RAS.txt") + "\r");
   ASSERT_EQ(monitor.iterations.size(), 1u);
   EXPECT_EQ(monitor.iterations[0].row, 0);
   EXPECT_EQ(PercentText(monitor.iterations[0].rowDeviation), "0.00%");
@@ -107,8 +108,7 @@ TEST_F(RasAdjustmentTest, MeetsNewTotalsAndKeepsFixedCellsExactly) {
   const LabeledMatrix old = Table({{10, -5, 30}, {20, 20, 20}, {5, 15, 40}});
   const LabeledMatrix controls =
       Table({{0, 0.1, 0}, {0, 0, 0}, {0, 0, 0}}, {50.1, 70, 60}, {40, 50.1, 90});
-  const RasOutcome outcome = Adjust(old, controls, 100, 1e-7);
-  ASSERT_EQ(outcome.result, Result::Written) << t.messages.Texts().front();
+  ASSERT_TRUE(Adjust(old, controls, 100, 1e-7).ok()) << t.messages.Texts().front();
   const LabeledMatrix result = ReadBack(4, 4);
   EXPECT_EQ(result.at(1, 2), 0.1);
   EXPECT_NEAR(result.at(4, 4), 180.1, 1e-9);
@@ -165,9 +165,11 @@ TEST_F(RasAdjustmentTest, RefusesBadControlsAndNegativeCellsWithoutWriting) {
     fresh.state.errorTitle = kTitle;
     fresh.state.outputOptions = t.state.outputOptions;
     LabeledMatrix old = c.old;
-    const RasOutcome outcome =
+    const Adjusted adjusted =
         AdjustAndSave(fresh.context, {3, 3, 100, 1e-3}, old, c.controls, monitor);
-    EXPECT_EQ(outcome.result, Result::Refused) << c.message;
+    ASSERT_FALSE(adjusted.ok()) << c.message;
+    EXPECT_EQ(adjusted.failure().end, RunEnd::Refused) << c.message;
+    EXPECT_EQ(adjusted.failure().message, c.message);
     ASSERT_EQ(fresh.messages.shown.size(), 1u) << c.message;
     EXPECT_EQ(fresh.messages.shown[0].text, c.message);
     EXPECT_EQ(fresh.messages.shown[0].title, kTitle);
@@ -176,14 +178,13 @@ TEST_F(RasAdjustmentTest, RefusesBadControlsAndNegativeCellsWithoutWriting) {
     EXPECT_FALSE(Written()) << c.message;
   }
   // Within e / 10 the margins pass.
-  EXPECT_EQ(Adjust(prior, Table({{0, 0}, {0, 0}}, {30, 70.005}, {40, 60})).result, Result::Written);
+  EXPECT_TRUE(Adjust(prior, Table({{0, 0}, {0, 0}}, {30, 70.005}, {40, 60})).ok());
 }
 
 TEST_F(RasAdjustmentTest, AnAllZeroRowWithAZeroControlStaysZero) {
   const LabeledMatrix old = Table({{10, 20}, {0, 0}, {30, 40}});
   const LabeledMatrix controls = Table({{0, 0}, {0, 0}, {0, 0}}, {40, 0, 60}, {40, 60});
-  ASSERT_EQ(Adjust(old, controls).result, Result::Written)
-      << ::testing::PrintToString(t.messages.Texts());
+  ASSERT_TRUE(Adjust(old, controls).ok()) << ::testing::PrintToString(t.messages.Texts());
   const LabeledMatrix result = ReadBack(4, 3);
   EXPECT_EQ(result.at(2, 1), 0);
   EXPECT_EQ(result.at(2, 2), 0);
@@ -195,17 +196,17 @@ TEST_F(RasAdjustmentTest, ATargetWithinTheToleranceOfZeroCountsAsMet) {
   // is not 0.3 in binary) leave a zero row to meet a target of about -5e-17.
   const LabeledMatrix old = Table({{0, 5, 5}, {0, 20, 20}});
   const LabeledMatrix controls = Table({{0, 0.1, 0.2}, {0, 0, 0}}, {0.3, 70}, {0.0, 35.1, 35.2});
-  ASSERT_EQ(Adjust(old, controls).result, Result::Written)
-      << ::testing::PrintToString(t.messages.Texts());
+  ASSERT_TRUE(Adjust(old, controls).ok()) << ::testing::PrintToString(t.messages.Texts());
 }
 
 TEST_F(RasAdjustmentTest, ATooSmallLimitEndsWithoutOutput) {
   const LabeledMatrix old = Table({{1, 100, 1}, {100, 1, 1}, {1, 1, 100}});
   const LabeledMatrix controls =
       Table({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {300, 10, 10}, {10, 10, 300});
-  const RasOutcome outcome = Adjust(old, controls, 10, 1e-7);
-  EXPECT_EQ(outcome.result, Result::NotConverged);
-  EXPECT_EQ(outcome.iterations, 10);
+  const Adjusted adjusted = Adjust(old, controls, 10, 1e-7);
+  ASSERT_FALSE(adjusted.ok());
+  EXPECT_EQ(adjusted.failure().end, RunEnd::NotConverged);
+  EXPECT_EQ(adjusted.failure().message, "Did not converge in 10 iterations.");
   EXPECT_EQ(t.messages.Texts(), std::vector<std::string>{"Did not converge in 10 iterations."});
   EXPECT_FALSE(Written());
 }
@@ -247,8 +248,10 @@ double RowGapAfter(const LabeledMatrix& prior, const std::vector<double>& rows,
 
 TEST_F(RasAdjustmentTest, StopsAtTheFirstIterationThatMeetsTheMargins) {
   // A rank-one prior needs one iteration to meet the totals and one to see it.
-  EXPECT_EQ(Adjust(Table({{1, 2}, {2, 4}}), Table({{0, 0}, {0, 0}}, {30, 70}, {40, 60})).iterations,
-            2);
+  const Adjusted rankOne =
+      Adjust(Table({{1, 2}, {2, 4}}), Table({{0, 0}, {0, 0}}, {30, 70}, {40, 60}));
+  ASSERT_TRUE(rankOne.ok());
+  EXPECT_EQ(rankOne.value().iterations, 2);
   const double e = 1e-6;
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     std::mt19937 random(seed);
@@ -264,16 +267,17 @@ TEST_F(RasAdjustmentTest, StopsAtTheFirstIterationThatMeetsTheMargins) {
     for (const double total : rows) rowSum += total;
     for (double& total : columns) columnSum += total = 10 + cell(random);
     for (double& total : columns) total *= rowSum / columnSum;
-    const RasOutcome outcome = Adjust(
+    const Adjusted adjusted = Adjust(
         Table(data),
         Table(std::vector<std::vector<double>>(m, std::vector<double>(k)), rows, columns), 1000, e);
-    ASSERT_EQ(outcome.result, Result::Written) << "seed " << seed;
-    ASSERT_GE(outcome.iterations, 2) << "seed " << seed;
+    ASSERT_TRUE(adjusted.ok()) << "seed " << seed;
+    const int iterations = adjusted.value().iterations;
+    ASSERT_GE(iterations, 2) << "seed " << seed;
     // The stopping iteration found the rows within the tolerance; the one
     // before did not.
     const LabeledMatrix prior = Table(data);
-    EXPECT_LE(RowGapAfter(prior, rows, columns, e, outcome.iterations - 1), e) << "seed " << seed;
-    EXPECT_GT(RowGapAfter(prior, rows, columns, e, outcome.iterations - 2), e) << "seed " << seed;
+    EXPECT_LE(RowGapAfter(prior, rows, columns, e, iterations - 1), e) << "seed " << seed;
+    EXPECT_GT(RowGapAfter(prior, rows, columns, e, iterations - 2), e) << "seed " << seed;
   }
 }
 
@@ -286,8 +290,7 @@ TEST_F(RasAdjustmentTest, ReadsTheOldMatrixAndTheControlsFromTheirLists) {
                  "3,2,55\r\n");
   t.state.inputFileLists[kRasOldList] = {{folder.File("OLD.TXT")}, 0};
   t.state.inputFileLists[kRasControlList] = {{folder.File("NEW.TXT")}, 0};
-  RasOutcome outcome = RunRas(t.context, {3, 3, 100, 1e-3}, monitor);
-  ASSERT_EQ(outcome.result, Result::Written);
+  ASSERT_TRUE(RunRas(t.context, {3, 3, 100, 1e-3}, monitor).ok());
   const LabeledMatrix result = ReadBack(3, 3);
   EXPECT_EQ(result.rowLabel(1), "Farms           ");
   EXPECT_EQ(result.rowLabel(2), "Factories       ");
@@ -296,11 +299,13 @@ TEST_F(RasAdjustmentTest, ReadsTheOldMatrixAndTheControlsFromTheirLists) {
 
   // A stated size that the old files do not have: the size found, and no second read.
   t.messages.shown.clear();
-  outcome = RunRas(t.context, {4, 3, 100, 1e-3}, monitor);
-  EXPECT_EQ(outcome.result, Result::ReadFailed);
-  EXPECT_EQ(outcome.found.rows, 3);
-  EXPECT_EQ(outcome.found.columns, 3);
-  EXPECT_EQ(t.messages.shown.size(), 1u);
+  const Adjusted adjusted = RunRas(t.context, {4, 3, 100, 1e-3}, monitor);
+  ASSERT_FALSE(adjusted.ok());
+  EXPECT_EQ(adjusted.failure().end, RunEnd::ReadFailed);
+  EXPECT_EQ(adjusted.failure().found.rows, 3);
+  EXPECT_EQ(adjusted.failure().found.columns, 3);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(adjusted.failure().message, t.messages.shown[0].text);
 }
 
 struct RequestCase {

@@ -14,7 +14,7 @@
 namespace corvane {
 namespace {
 
-using Result = TwoMatrixOutcome::Result;
+using Done = RunResult<ToolResult, TwoMatrixFailure>;
 using Rows = testing::MatrixRows;
 using testing::RecordingFileBoxes;
 using testing::TaggedMatrix;
@@ -30,7 +30,7 @@ class TwoMatrixRunTest : public ::testing::Test {
     t.state.outputOptions = {false, true, false, false, folder.File("C.txt")};
   }
 
-  TwoMatrixOutcome Compute(int16_t code, const Rows& a, const Rows& b) {
+  Done Compute(int16_t code, const Rows& a, const Rows& b) {
     LabeledMatrix first = TaggedMatrix(a, "A"), second = TaggedMatrix(b, "B");
     t.state.taskCode = code;
     return ComputeTwoMatrixTask(t.context, {code, {}, {}, false}, first, second);
@@ -43,9 +43,11 @@ class TwoMatrixRunTest : public ::testing::Test {
     return testing::ReadBackMatrix(t, folder.File("C.txt"), rows, columns);
   }
 
-  void ExpectWritten(const TwoMatrixOutcome& outcome, const Rows& expected,
-                     const std::string& rowTag, const std::string& columnTag) {
-    ASSERT_EQ(outcome.result, Result::Written) << t.messages.shown[0].text;
+  void ExpectWritten(const Done& done, const Rows& expected, const std::string& rowTag,
+                     const std::string& columnTag) {
+    ASSERT_TRUE(done.ok()) << done.failure().message;
+    EXPECT_FALSE(done.value().handedOn);
+    EXPECT_EQ(done.value().fileList, folder.File("C.txt") + "\r");
     const int m = static_cast<int>(expected.size());
     const int n = static_cast<int>(expected[0].size());
     const LabeledMatrix c = ReadBack(m, n);
@@ -199,9 +201,11 @@ TEST_F(TwoMatrixRunTest, MatricesThatDoNotFitAreRefusedBeforeAnythingIsWritten) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     t.messages.shown.clear();
-    const TwoMatrixOutcome outcome = Compute(c.code, c.a, c.b);
-    EXPECT_EQ(outcome.result, Result::Refused);
-    EXPECT_EQ(outcome.focus, c.focus);
+    const Done done = Compute(c.code, c.a, c.b);
+    ASSERT_FALSE(done.ok());
+    EXPECT_EQ(done.failure().end, RunEnd::Refused);
+    EXPECT_EQ(done.failure().focus, c.focus);
+    EXPECT_EQ(done.failure().message, c.message);
     ASSERT_EQ(t.messages.Texts(), std::vector<std::string>{c.message});
     EXPECT_EQ(t.messages.shown[0].title, "Algebra Error");
     EXPECT_EQ(t.messages.shown[0].icon, MessageIcon::Warning);
@@ -210,10 +214,12 @@ TEST_F(TwoMatrixRunTest, MatricesThatDoNotFitAreRefusedBeforeAnythingIsWritten) 
 }
 
 TEST_F(TwoMatrixRunTest, AResultThatIsNotFiniteIsNotWritten) {
-  const TwoMatrixOutcome outcome = Compute(task::kAdd, {{1e308, 1}}, {{1e308, 1}});
-  EXPECT_EQ(outcome.result, Result::NotWritten);
+  const Done done = Compute(task::kAdd, {{1e308, 1}}, {{1e308, 1}});
+  ASSERT_FALSE(done.ok());
+  EXPECT_EQ(done.failure().end, RunEnd::NotWritten);
   EXPECT_FALSE(Written());
-  EXPECT_EQ(t.messages.shown.size(), 1u);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(done.failure().message, t.messages.shown[0].text);
 }
 
 class TwoMatrixRequestTest : public TwoMatrixRunTest {
@@ -246,8 +252,10 @@ TEST_F(TwoMatrixRequestTest, AReadThatFindsAnotherSizeSaysWhichMatrix) {
     TwoMatrixRequest request{task::kAdd, {2, 3}, {2, 3}, {}};
     (list == kMatrixAList ? request.a : request.b).rows = 3;
     ASSERT_EQ(Check(request), std::nullopt);
-    const TwoMatrixOutcome outcome = RunTwoMatrixTask(t.context, request);
-    EXPECT_EQ(outcome.result, Result::ReadFailed);
+    const Done done = RunTwoMatrixTask(t.context, request);
+    ASSERT_FALSE(done.ok());
+    const TwoMatrixFailure& outcome = done.failure();
+    EXPECT_EQ(outcome.end, RunEnd::ReadFailed);
     EXPECT_EQ(outcome.failedList, list);
     EXPECT_EQ(outcome.found.rows, 2);
     EXPECT_TRUE(outcome.found.differs);
@@ -268,11 +276,11 @@ TEST_F(TwoMatrixRequestTest, TheMatricesOfBalancingAndProductivityAreHandedOn) {
     TwoMatrixRequest request{code, {3, 3}, {2, 3}, {}};
     ASSERT_EQ(Check(request), std::nullopt);
     std::vector<int> sizes;
-    const TwoMatrixOutcome outcome =
-        RunTwoMatrixTask(t.context, request, [&](LabeledMatrix& a, LabeledMatrix& b) {
-          sizes = {a.rows(), a.columns(), b.rows(), b.columns()};
-        });
-    EXPECT_EQ(outcome.result, Result::HandedOff);
+    const Done done = RunTwoMatrixTask(t.context, request, [&](LabeledMatrix& a, LabeledMatrix& b) {
+      sizes = {a.rows(), a.columns(), b.rows(), b.columns()};
+    });
+    ASSERT_TRUE(done.ok());
+    EXPECT_TRUE(done.value().handedOn);
     EXPECT_EQ(sizes, (code == task::kProductivityChange ? std::vector<int>{3, 3, 3, 3}
                                                         : std::vector<int>{3, 3, 2, 3}));
     EXPECT_FALSE(Written());
