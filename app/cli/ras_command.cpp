@@ -7,12 +7,11 @@
 
 #include "app/cli/batch_session.h"
 #include "app/cli/option_kinds.h"
+#include "core/values/general_number.h"
 #include "core/values/label_text.h"
 
 namespace corvane::cli {
 namespace {
-
-constexpr int kMaxIterations = 32766;
 
 // The iterations on one line of a terminal, rewritten after each.
 class ConsoleRasMonitor final : public RasMonitor {
@@ -50,10 +49,12 @@ void RasCommand::DefineOptions(CLI::App& command) {
           "the rows of both matrices, the totals row included");
   AddSize(command, "--columns", request_.columns, 2,
           "the columns of both matrices, the totals column included");
-  AddCount(command, "--max-iterations", request_.maxIterations, 1, kMaxIterations,
+  AddCount(command, "--max-iterations", request_.maxIterations, 1, kMostRasIterations,
            "the iteration limit (at least 10 are run)");
   AddNumber(command, "--tolerance", request_.tolerance,
-            "converged when every factor of an iteration lies within this of 1 (1E-07 to 1)");
+            "converged when every factor of an iteration lies within this of 1 (" +
+                GeneralNumber(kSmallestRasTolerance) + " to " +
+                GeneralNumber(kLargestRasTolerance) + ")");
   AddFlag(command, "--text", text_, "write the adjusted matrix as a text matrix file NAME.txt");
   AddFlag(command, "--wk1", wk1_, "write it as WK1 files NAME.wk1, ...");
   AddMatrixFileTypes(command, types_);

@@ -175,6 +175,27 @@ MatrixRead ReadMatrix(RunContext& context, const InputFileList& list, LabeledMat
   return {{highestRow, offset, !message.empty()}, failure};
 }
 
+std::optional<FoundSize> FindMatrixSize(const ProgramState& state, const InputFileList& files) {
+  // A stated size of nothing stores no cell and still counts every one.
+  LabeledMatrix nothing(1, 1);
+  FoundSize found;
+  for (int i = 0; i < files.count(); ++i) {
+    const std::string& name = files.names[static_cast<size_t>(i)];
+    const FileType type = InputFileTypeOf(name);
+    if (type == FileType::Other || type == FileType::Print) continue;
+    MappedInputFile file;
+    if (file.Open(name) != 0) return std::nullopt;
+    CellStore cells(nothing, 0, 0, found.columns);
+    const FormatReadResult result = ReadOneFile(
+        type, file.bytes(), cells, [&](size_t position) { file.ReleaseBefore(position); }, state);
+    if (result.status != FormatReadResult::Status::Ok) return std::nullopt;
+    found.rows = std::max(found.rows, cells.highestRow());
+    found.columns += cells.highestColumn();
+  }
+  if (found.rows == 0 || found.columns == 0) return std::nullopt;
+  return found;
+}
+
 bool CheckFoundSize(Messages& messages, int rows, int columns, int minRows, int minColumns,
                     int maxRows, int maxColumns) {
   std::string message;

@@ -37,6 +37,12 @@ struct MatrixRead {
 // finite refuses the file, so the workspace never holds one.
 MatrixRead ReadMatrix(RunContext& context, const InputFileList& files, LabeledMatrix& matrix);
 
+// The size the reader finds in `files` read side by side, as ReadMatrix
+// would find it, without a workspace, a message or the progress bar:
+// nothing when a file cannot be read (its read, when asked for, will say
+// why) or holds no cell.
+std::optional<FoundSize> FindMatrixSize(const ProgramState& state, const InputFileList& files);
+
 // Whether a found size lies within a window's size limits; reports it when not.
 bool CheckFoundSize(Messages& messages, int rows, int columns, int minRows, int minColumns,
                     int maxRows, int maxColumns);

@@ -284,6 +284,30 @@ std::vector<std::string> MatrixFileNames(const ProgramState& state, const std::s
   return names;
 }
 
+namespace {
+
+std::string SizeText(const LabeledMatrix& matrix) {
+  return "A(" + std::to_string(matrix.rows()) + "," + std::to_string(matrix.columns()) + ")";
+}
+
+// One message for the whole run: a run that writes several matrices (a
+// decomposition's parts) lists them all in it rather than one box a matrix.
+std::string ClosingText(const std::vector<MatrixOutput>& outputs,
+                        const std::vector<SavedMatrix>& saved) {
+  std::string text = "Corvane has arrived at a solution.\r";
+  if (outputs.size() == 1) {
+    return text + "The solution is in matrix " + SizeText(*outputs[0].matrix) + " filed as:\r" +
+           saved[0].fileList;
+  }
+  text += "The solution is in " + std::to_string(outputs.size()) + " matrices filed as:";
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    text += "\r" + SizeText(*outputs[i].matrix) + ": " + saved[i].fileList;
+  }
+  return text;
+}
+
+}  // namespace
+
 OrFailure<std::vector<SavedMatrix>> WriteMatrices(RunContext& context,
                                                   std::vector<MatrixOutput> outputs,
                                                   const InputFileList& inputs,
@@ -299,15 +323,10 @@ OrFailure<std::vector<SavedMatrix>> WriteMatrices(RunContext& context,
       WriteAllWithRecovery(context, outputs, inputs, checked);
   context.progress.SetCaption(caption);
   if (!saved.ok()) return saved;
-  for (size_t i = 0; i < outputs.size(); ++i) {
-    const LabeledMatrix& matrix = *outputs[i].matrix;
-    state.sheetSize = {static_cast<int16_t>(matrix.rows()), static_cast<int16_t>(matrix.columns())};
-    context.messages.Show({"Corvane has arrived at a solution.\rThe solution is in matrix A(" +
-                               std::to_string(matrix.rows()) + "," +
-                               std::to_string(matrix.columns()) + ") filed as:\r" +
-                               saved.value()[i].fileList,
-                           "Corvane - Solution", MessageIcon::Information, MessageButtons::Ok});
-  }
+  const LabeledMatrix& last = *outputs.back().matrix;
+  state.sheetSize = {static_cast<int16_t>(last.rows()), static_cast<int16_t>(last.columns())};
+  context.messages.Show({ClosingText(outputs, saved.value()), "Corvane - Solution",
+                         MessageIcon::Information, MessageButtons::Ok});
   return saved;
 }
 

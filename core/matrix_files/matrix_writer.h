@@ -43,8 +43,8 @@ OrFailure<SavedMatrix> WriteMatrix(RunContext& context, const LabeledMatrix& mat
                                    SetNaming naming = SetNaming::ReplaceLastCharacter);
 
 // The same for the files of several matrices, checked together, committed
-// together (all or none), and each matrix's closing message after the
-// commit, in order. `checked` names files the run checked before (with
+// together (all or none), and after the commit one closing message that
+// lists every matrix's files, in order. `checked` names files the run checked before (with
 // CheckRunOutputs), which are not checked again.
 OrFailure<std::vector<SavedMatrix>> WriteMatrices(RunContext& context,
                                                   std::vector<MatrixOutput> outputs,

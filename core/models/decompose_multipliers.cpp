@@ -65,9 +65,9 @@ class Decomposition {
       NoMemory("Not enough memory to compute additive multipliers A1, A2 and A3.");
       return std::nullopt;
     }
-    progress.SetCaption("Computing A1, A2 and A3");
-    AdditiveMultipliers(n_, m1.view(), m2.view(), m3.view(), parts[3].view(), parts[4].view(),
-                        parts[5].view());
+    AdditiveMultipliers(
+        n_, m1.view(), m2.view(), m3.view(), parts[3].view(), parts[4].view(), parts[5].view(),
+        [&progress](const char* part) { progress.SetCaption(std::string("Computing ") + part); });
     return parts;
   }
 

@@ -13,15 +13,12 @@
 #include "core/models/ras_reachable_controls.h"
 #include "core/numeric/biproportional_scaling.h"
 #include "core/system/problem_size.h"
+#include "core/values/general_number.h"
 
 namespace corvane {
 namespace {
 
 using Done = RunResult<RasResult, ToolFailure>;
-
-constexpr int kLeastIterations = 10;
-constexpr double kLargestTolerance = 1;
-constexpr double kSmallestTolerance = 1e-7;
 
 std::optional<RasField> Refuse(RunContext& context, const std::string& text, RasField field) {
   RefuseRequest(context, text);
@@ -141,16 +138,23 @@ class Iterations {
 
 }  // namespace
 
+std::string MostRasIterationsText() {
+  return "The largest number of iterations is " + std::to_string(kMostRasIterations) + ".";
+}
+
 std::optional<RasField> CheckRasRequest(RunContext& context, TypedNames& names, RasRequest& request,
                                         const std::string& typedOutput) {
   if (request.rows <= 1) return Refuse(context, "Not enough rows", RasField::Rows);
   if (request.columns <= 1) return Refuse(context, "Not enough columns", RasField::Columns);
-  request.maxIterations = std::max(request.maxIterations, kLeastIterations);
-  if (request.tolerance > kLargestTolerance) {
+  request.maxIterations = std::max(request.maxIterations, kLeastRasIterations);
+  if (request.tolerance > kLargestRasTolerance) {
     return Refuse(context, "The Tolerance is too large.", RasField::Tolerance);
   }
-  if (!(request.tolerance >= kSmallestTolerance)) {
-    return Refuse(context, "The Tolerance is too small.", RasField::Tolerance);
+  if (!(request.tolerance >= kSmallestRasTolerance)) {
+    return Refuse(context,
+                  "The Tolerance is too small.\rThe smallest tolerance allowed is " +
+                      GeneralNumber(kSmallestRasTolerance) + ".",
+                  RasField::Tolerance);
   }
   const std::optional<ToolFileField> refused =
       CheckToolFiles(context, names, {kRasOldList, kRasControlList},

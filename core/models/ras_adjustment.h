@@ -16,6 +16,18 @@ namespace corvane {
 inline constexpr int kRasOldList = 1;
 inline constexpr int kRasControlList = 2;
 
+// The ranges of the settings, the window's and the command line's alike:
+// an iteration limit from 1 to kMostRasIterations, of which at least
+// kLeastRasIterations are run, and a tolerance from the smallest to the
+// largest.
+inline constexpr int kMostRasIterations = 32766;
+inline constexpr int kLeastRasIterations = 10;
+inline constexpr double kSmallestRasTolerance = 1e-7;
+inline constexpr double kLargestRasTolerance = 1;
+
+// Why a typed iteration limit above the range came down to its top.
+std::string MostRasIterationsText();
+
 // What the user asked for: the size R x C of both matrices (the last row
 // and column hold the totals), the iteration limit and the tolerance. The
 // outputs are the shared output options.

@@ -106,18 +106,25 @@ bool ClosedLoopMultipliers(int n, MatrixView aStar3, MatrixView m2, RunContext& 
 // M2 - I and M3 - I wait in A3 for their products, and (M3 - I) M2 in A1
 // for its last one, so that no further n x n matrix is needed.
 void AdditiveMultipliers(int n, ConstMatrixView m1, ConstMatrixView m2, ConstMatrixView m3,
-                         MatrixView a1, MatrixView a2, MatrixView a3) {
+                         MatrixView a1, MatrixView a2, MatrixView a3,
+                         const std::function<void(const char* part)>& starting) {
   RequireReach(m1, n, n);
   RequireReach(m2, n, n);
   RequireReach(m3, n, n);
   RequireFit(a1, n, n);
   RequireFit(a2, n, n);
   RequireFit(a3, n, n);
+  const auto start = [&starting](const char* part) {
+    if (starting) starting(part);
+  };
+  start("A2");
   LessIdentity(n, m2, a3);
   Multiply(n, n, n, a3, m1, a2);
+  start("A3");
   LessIdentity(n, m3, a3);
   Multiply(n, n, n, a3, m2, a1);
   Multiply(n, n, n, a1, m1, a3);
+  start("A1");
   LessIdentity(n, m1, a1);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -41,8 +42,11 @@ void OpenLoopMultipliers(int n, ConstMatrixView m1, ConstMatrixView ao, MatrixVi
 bool ClosedLoopMultipliers(int n, MatrixView aStar3, MatrixView m2, RunContext& context);
 
 // A1 = M1 - I, A2 = (M2 - I) M1, A3 = ((M3 - I) M2) M1. m1, m2 and m3 are
-// read only; the targets serve as each other's scratch on the way.
+// read only; the targets serve as each other's scratch on the way, so they
+// are computed in the order A2, A3, A1, and `starting` is told the name of
+// each before its work begins.
 void AdditiveMultipliers(int n, ConstMatrixView m1, ConstMatrixView m2, ConstMatrixView m3,
-                         MatrixView a1, MatrixView a2, MatrixView a3);
+                         MatrixView a1, MatrixView a2, MatrixView a3,
+                         const std::function<void(const char* part)>& starting = {});
 
 }  // namespace corvane

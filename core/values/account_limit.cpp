@@ -14,4 +14,10 @@ std::optional<int> ParseAccountLimit(std::string_view text) {
   return value;
 }
 
+std::string AccountLimitText(int limit) {
+  const std::string largest = "The largest number of accounts is " + std::to_string(limit);
+  if (limit >= kHighestAccountLimit) return largest + ".";
+  return largest + "; raise it in File > Options.";
+}
+
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace corvane {
@@ -15,5 +16,9 @@ inline constexpr int kHighestAccountLimit = 16383;
 // A limit as typed: a whole number from kDefaultAccountLimit to
 // kHighestAccountLimit, digits only; nothing otherwise.
 std::optional<int> ParseAccountLimit(std::string_view text);
+
+// Why a size above `limit` was not taken, and where the user may raise it
+// (no such advice once the limit is the highest).
+std::string AccountLimitText(int limit);
 
 }  // namespace corvane

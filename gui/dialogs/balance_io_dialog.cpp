@@ -131,6 +131,6 @@ void BalanceIODialog::Focus(BalanceFocus focus) {
   }
 }
 
-QString BalanceIODialog::HelpTopic(int) const { return "data-tools"; }
+QString BalanceIODialog::HelpTopic(int) const { return "balanced-tables"; }
 
 }  // namespace corvane

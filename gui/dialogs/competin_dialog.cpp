@@ -72,7 +72,7 @@ QLayout* CompetinDialog::BuildLocations() {
   const char* revenues[] = {"Duty revenue:", "Import tax revenue:"};
   for (int i = 0; i < 2; ++i) {
     auto* box = Named(new QLineEdit(this), QString("Text1_%1").arg(i));
-    new DigitKeyFilter(box, true);
+    new DigitKeyFilter(box, NumberKeys::Decimal);
     revenueBoxes_[static_cast<size_t>(i)] = box;
     auto* label = Named(new QLabel(revenues[i]), QString("Label4_%1").arg(i));
     label->setBuddy(box);
@@ -203,7 +203,7 @@ void CompetinDialog::Ok() {
 }
 
 QString CompetinDialog::HelpTopic(int context) const {
-  return context == kLeakageHelp ? "data-tools" : "table-layout";
+  return context == kLeakageHelp ? "final-demand-leakage" : "table-layout";
 }
 
 }  // namespace corvane

@@ -112,7 +112,7 @@ void ImpactMultipliersDialog::Ok() {
   if (!run || !run->ok()) return;
   const std::string& report = run->value().lastReport;
   if (!report.empty() && state_.outputOptions.screen && results_ != nullptr) {
-    results_->Open(results_->AllocateResultsSlot(), "Impact Multipliers in " + report);
+    results_->Open(results_->AllocateResultsSlot(), "Impact Multipliers in ");
   }
 }
 

@@ -145,8 +145,7 @@ void IOPricesDialog::Ok() {
     return;
   }
   if (priced->ok() && state_.outputOptions.screen && results_ != nullptr) {
-    results_->Open(results_->AllocateResultsSlot(),
-                   "IO Price Model solution in " + priced->value().lastReport);
+    results_->Open(results_->AllocateResultsSlot(), "IO Price Model solution in ");
   }
 }
 

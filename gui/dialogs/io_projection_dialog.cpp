@@ -8,7 +8,6 @@ namespace corvane {
 namespace {
 
 constexpr const char* kLoadedCaption = "IO Activity Projection Model";
-constexpr const char* kProjectionCaption = "Describe the symmetric Use matrix";
 constexpr const char* kUseMatrixCaption = "Describe the commodity \u00d7 industry Use matrix";
 constexpr const char* kErrorTitle = "Projections Error";
 
@@ -38,7 +37,7 @@ void IOProjectionDialog::Activate() {
 }
 
 void IOProjectionDialog::ActivateProjection() {
-  setWindowTitle(kProjectionCaption);
+  setWindowTitle(kLoadedCaption);
   SetRoles({"Select Sectors", "Final Demands", "Value Added", "Exogenous"}, {105, 107, 106, 119},
            kProjectionHelp);
   // The inverse alone needs neither exogenous columns nor a choice of results.
@@ -119,8 +118,7 @@ void IOProjectionDialog::Project() {
     return;
   }
   if (projected->ok() && state_.outputOptions.screen && results_ != nullptr) {
-    results_->Open(results_->AllocateResultsSlot(),
-                   "IO Projections in " + projected->value().lastReport);
+    results_->Open(results_->AllocateResultsSlot(), "IO Projections in ");
   }
 }
 
@@ -144,7 +142,7 @@ QString IOProjectionDialog::HelpTopic(int context) const {
     case kProjectionHelp:
       return "io-activity-model";
     case kUseMatrixHelp:
-      return "data-tools";
+      return "production-technology";
     default:
       // The lists' topics: what each block of a table holds.
       return "table-layout";

@@ -35,10 +35,10 @@ const std::map<int16_t, QString> kHelpTopics = {
     {task::kRescale, "rescale"},
     {task::kRowSum, "row-sums"},
     {task::kColumnSum, "column-sums"},
-    {task::kBalanceOneMatrix, "data-tools"},
+    {task::kBalanceOneMatrix, "balanced-tables"},
     {task::kLeontiefMatrix, "leontief-matrix"},
     {task::kCoefficients, "coefficients"},
-    {task::kFinalDemandLeakage, "data-tools"},
+    {task::kFinalDemandLeakage, "final-demand-leakage"},
     {task::kSmallFiles, "small-files"},
     {task::kFileTranslation, "file-translation"},
 };
@@ -72,6 +72,10 @@ OneFileDialog::OneFileDialog(ProgramState& state, Messages& messages, QWidget* p
   inputs_->setObjectName("Frame1");
   inputs_->browseButton()->setObjectName("butInput");
   sizes_->setObjectName("Frame3");
+  sizes_->ExplainLimit(messages_);
+  sizes_->FollowNamedFiles(*inputs_, state_, [this](const FoundSize& found) {
+    if (!TakeSquareSize(state_.taskCode, found)) sizes_->TakeNamedSize(found);
+  });
   progressBar_->setRange(0, 100);
   KeepPlaceWhenHidden(progressBar_);
   for (int box = 0; box < 4; ++box) {
@@ -243,20 +247,28 @@ void OneFileDialog::Finish(const OneFileRequest& request, bool handedOn, Labeled
   QDialog::accept();
 }
 
-void OneFileDialog::OfferFoundSize(const OneFileRequest& request, const FoundSize& found) {
+// An inverse states only its order; a system its equations and the
+// right-hand sides beside them.
+bool OneFileDialog::TakeSquareSize(int16_t taskCode, const FoundSize& found) {
   SizeBox& rows = sizes_->rows();
   SizeBox& columns = sizes_->columns();
-  if (request.taskCode == task::kInvert) {
+  if (taskCode == task::kInvert) {
     columns.setValue(found.columns);
     columns.bar()->setFocus();
-  } else if (request.taskCode == task::kSolve) {
-    rows.setValue(found.rows);
-    rows.bar()->setFocus();
-    if (found.columns > found.rows) {
-      columns.setValue(found.columns - found.rows);
-      columns.bar()->setFocus();
-    }
-  } else {
+    return true;
+  }
+  if (taskCode != task::kSolve) return false;
+  rows.setValue(found.rows);
+  rows.bar()->setFocus();
+  if (found.columns > found.rows) {
+    columns.setValue(found.columns - found.rows);
+    columns.bar()->setFocus();
+  }
+  return true;
+}
+
+void OneFileDialog::OfferFoundSize(const OneFileRequest& request, const FoundSize& found) {
+  if (!TakeSquareSize(request.taskCode, found)) {
     sizes_->OfferFoundSize(messages_, found.rows, found.columns, request.columns);
   }
 }

@@ -67,6 +67,7 @@ class OneFileDialog : public QDialog, public ToolDialog {
   void Ok();
   OneFileRequest Request() const;
   void Focus(OneFileField field);
+  bool TakeSquareSize(int16_t taskCode, const FoundSize& found);
   void OfferFoundSize(const OneFileRequest& request, const FoundSize& found);
   void Finish(const OneFileRequest& request, bool handedOn, LabeledMatrix& workspace);
 

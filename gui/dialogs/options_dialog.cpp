@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/values/account_limit.h"
+#include "gui/widgets/help_key.h"
 
 namespace corvane {
 namespace {
@@ -49,6 +50,7 @@ OptionsDialog::OptionsDialog(ProgramState& state, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  AddHelpKey(*this, "options", [this](const QString& topic) { emit helpRequested(topic); });
 }
 
 void OptionsDialog::accept() {

@@ -20,6 +20,10 @@ class OptionsDialog : public QDialog {
   SizeBox& accounts() { return *accounts_; }
   QPushButton* okButton() const { return ok_; }
 
+ signals:
+  // F1: the dialog's help topic.
+  void helpRequested(const QString& topic);
+
  protected:
   void accept() override;
 

@@ -124,10 +124,8 @@ void ProductivityDialog::Ok() {
       run_([&] { return EstimateProductivity(context_, *workspace_, *year1_, request); });
   if (estimated && estimated->ok() && state_.outputOptions.screen && results_ != nullptr) {
     // The window shows the report written last, which its caption names.
-    const std::string& lastReport = estimated->value().lastReport;
-    state_.reportPath = lastReport;
-    results_->Open(results_->AllocateResultsSlot(),
-                   "Estimated productivity changes in " + lastReport);
+    state_.reportPath = estimated->value().lastReport;
+    results_->Open(results_->AllocateResultsSlot(), "Estimated productivity changes in ");
   }
 }
 
@@ -142,6 +140,6 @@ void ProductivityDialog::Focus(int control) {
   }
 }
 
-QString ProductivityDialog::HelpTopic(int) const { return "data-tools"; }
+QString ProductivityDialog::HelpTopic(int) const { return "productivity-change"; }
 
 }  // namespace corvane

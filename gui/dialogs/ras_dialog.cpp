@@ -10,6 +10,7 @@
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/cancel_menu.h"
+#include "gui/widgets/help_key.h"
 #include "gui/widgets/keep_place_when_hidden.h"
 
 namespace corvane {
@@ -17,8 +18,8 @@ namespace {
 
 constexpr const char* kCaption = "RAS Adjustment";
 
-// The iteration limit: 1..32766, large step 50, five digits, 100 when loaded.
-constexpr SizeLimits kIterationLimits{1, 32766, 50, 5};
+// The iteration limit: large step 50, five digits, 100 when loaded.
+constexpr SizeLimits kIterationLimits{1, kMostRasIterations, 50, 5};
 constexpr int kStartIterations = 100;
 
 template <typename Control>
@@ -59,6 +60,8 @@ RasDialog::RasDialog(ProgramState& state, Messages& messages, QWidget* parent)
   setWindowTitle(kCaption);
   setWindowIcon(ProgramIcon());
   sizes_->setObjectName("Frame4");
+  sizes_->ExplainLimit(messages_);
+  sizes_->FollowNamedFiles(*oldFiles_, state_);
   oldFiles_->setObjectName("Frame1_0");
   controlFiles_->setObjectName("Frame1_1");
   oldFiles_->browseButton()->setObjectName("butInput0");
@@ -84,6 +87,7 @@ RasDialog::RasDialog(ProgramState& state, Messages& messages, QWidget* parent)
   layout->addLayout(bottom);
   layout->addWidget(progressBar_);
   cancelEntry_ = AddCancelMenu(*this, *layout);
+  AddHelpKey(*this, "ras-adjustment", [this](const QString& topic) { emit helpRequested(topic); });
   run_.KeepEnabled({cancelButton_, layout->menuBar(), deviationsFrame_});
 
   adjustSize();
@@ -93,6 +97,10 @@ RasDialog::RasDialog(ProgramState& state, Messages& messages, QWidget* parent)
 QWidget* RasDialog::BuildIterationFrame() {
   auto* frame = Named(new QGroupBox("Iterations", this), "Frame3");
   number_ = new SizeBox(frame, "TxtNumber", "hsbNumber", kStartIterations, kIterationLimits);
+  number_->ExplainCap([this](int) {
+    messages_.Show(
+        {MostRasIterationsText(), kCaption, MessageIcon::Information, MessageButtons::Ok});
+  });
   tolerance_ = new ToleranceBox(frame, "TxtTolerance", "hsbTolerance");
   auto* layout = new QGridLayout(frame);
   const auto line = [frame, layout](int row, const QString& caption, QLineEdit* text,

@@ -49,6 +49,10 @@ class RasDialog : public QDialog, public ToolDialog, private RasMonitor {
   QAction* cancelEntry() const { return cancelEntry_; }
   bool running() const { return run_.working(); }
 
+ signals:
+  // F1: the dialog's help topic.
+  void helpRequested(const QString& topic);
+
  private:
   QWidget* BuildIterationFrame();
   QWidget* BuildOutputFrame();

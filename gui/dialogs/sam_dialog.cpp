@@ -119,8 +119,7 @@ void SamDialog::Ok() {
     return;
   }
   if (solved->ok() && state_.outputOptions.screen && results_ != nullptr) {
-    results_->Open(results_->AllocateResultsSlot(),
-                   texts_.resultsCaption + solved->value().lastReport);
+    results_->Open(results_->AllocateResultsSlot(), texts_.resultsCaption);
   }
 }
 

@@ -2,14 +2,13 @@
 
 #include <QHBoxLayout>
 #include <QShortcut>
-#include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/values/label_text.h"
 #include "gui/shell/centre_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/cancel_menu.h"
 #include "gui/widgets/chosen_option_focus.h"
+#include "gui/widgets/numbered_items.h"
 
 namespace corvane {
 namespace {
@@ -63,11 +62,9 @@ void SelectionDialog::Arrange(QWidget* lists, QLayout* options) {
 }
 
 void SelectionDialog::SizeList(QListWidget* list) const {
-  const QFontMetrics metrics(font());
-  list->setFixedWidth(metrics.horizontalAdvance(QString(kLabelLength, QChar('N'))) +
-                      style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                      metrics.averageCharWidth());
-  list->setMinimumHeight(metrics.lineSpacing() * kListLines);
+  new NumberedItems(list);
+  list->setFixedWidth(NumberedListWidth(*list));
+  list->setMinimumHeight(QFontMetrics(font()).lineSpacing() * kListLines);
 }
 
 QLayout* SelectionDialog::BuildChoices(const char* label, const char* first, const char* second) {

@@ -51,7 +51,7 @@ class SelectionDialog : public QDialog, public ModelDialog {
   // Lays the dialog out: Label4 over `lists`, and below them `options`,
   // the progress bar's place and the buttons; then centres it.
   void Arrange(QWidget* lists, QLayout* options);
-  // Wide enough for a whole label of capitals beside the scroll bar.
+  // Each item with its number, wide enough for labels of 30 characters.
   void SizeList(QListWidget* list) const;
   // The row of the dialog's two options: Label5 and Option1 and Option2,
   // the second one chosen; Tab enters them on the chosen one.

@@ -13,6 +13,7 @@
 #include "gui/shell/program_icon.h"
 #include "gui/widgets/cancel_menu.h"
 #include "gui/widgets/chosen_option_focus.h"
+#include "gui/widgets/help_key.h"
 #include "gui/widgets/keep_place_when_hidden.h"
 #include "gui/widgets/named_control.h"
 
@@ -59,6 +60,11 @@ TechnologyDialog::TechnologyDialog(ProgramState& state, Messages& messages,
   useSize_->setObjectName("Frame3_1");
   makeSize_->NameFor(0, "Size of the Make Matrix ", "Txtrows", "TxtColumns");
   useSize_->NameFor(1, "Size of the Use Matrix ", "Txtrows", "TxtColumns");
+  for (SizeFrame* sizes : {makeSize_, useSize_}) sizes->ExplainLimit(messages_);
+  AddHelpKey(*this, "production-technology",
+             [this](const QString& topic) { emit helpRequested(topic); });
+  makeSize_->FollowNamedFiles(*makeFiles_, state_);
+  useSize_->FollowNamedFiles(*useFiles_, state_);
   progressBar_->setRange(0, 100);
   KeepPlaceWhenHidden(progressBar_);
 

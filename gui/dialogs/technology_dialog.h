@@ -44,6 +44,10 @@ class TechnologyDialog : public QDialog, public ToolDialog {
   QPushButton* okButton() const { return okButton_; }
   QAction* cancelEntry() const { return cancelEntry_; }
 
+ signals:
+  // F1: the dialog's help topic.
+  void helpRequested(const QString& topic);
+
  private:
   QWidget* BuildChoice(const char* name, const char* title, const char* first, const char* second,
                        QRadioButton*& firstOption, QRadioButton*& secondOption);

@@ -48,9 +48,9 @@ const TaskFrames kFrames[] = {
     {task::kMixedTechnology, "Filename for Matrix V1", "Filename for Matrix V2",
      "Size of V = V1 + V2", nullptr, "&Output Mixed Matrix to:", "mixed-technology"},
     {task::kBalanceMakeAndUse, "Use file name", "Make file name", "Size of Use", "Size of Make",
-     "Send balanced IO to:", "data-tools"},
+     "Send balanced IO to:", "balanced-tables"},
     {task::kProductivityChange, "File name for Year 0", "File name for Year 1",
-     "Size of Files 0 and 1", nullptr, "&Output results to:", "data-tools"},
+     "Size of Files 0 and 1", nullptr, "&Output results to:", "productivity-change"},
 };
 
 const TaskFrames* FindFrames(int16_t code) {
@@ -102,6 +102,8 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
   setWindowIcon(ProgramIcon());
   filesA_->browseButton()->setObjectName("butInput0");
   filesB_->browseButton()->setObjectName("butInput1");
+  sizesA_->FollowNamedFiles(*filesA_, state_);
+  sizesB_->FollowNamedFiles(*filesB_, state_);
   for (InputFileBoxes* files : {filesA_, filesB_}) {
     files->setFilterIndex([this] { return outputFrame_->wk1()->isChecked() ? 3 : 1; });
     for (int box = files->firstBox(); box < files->firstBox() + 4; ++box) {
@@ -109,6 +111,7 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
               [this] { state_.refillLists = true; });
     }
   }
+  for (SizeFrame* sizes : {sizesA_, sizesB_}) sizes->ExplainLimit(messages_);
   progressBar_->setRange(0, 100);
   // Hidden controls keep their place, so the dialog keeps its size and place.
   for (QWidget* hidden : {static_cast<QWidget*>(progressBar_), static_cast<QWidget*>(sizesB_)}) {
@@ -120,11 +123,13 @@ TwoFilesDialog::TwoFilesDialog(ProgramState& state, Messages& messages, ResultsT
 
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  auto* files = new QHBoxLayout;
+  filesRow_ = new QHBoxLayout;
+  auto* files = filesRow_;
   files->addWidget(filesA_);
   files->addWidget(filesB_);
   layout->addLayout(files);
-  auto* sizes = new QHBoxLayout;
+  sizesRow_ = new QHBoxLayout;
+  auto* sizes = sizesRow_;
   sizes->addWidget(sizesA_);
   sizes->addWidget(sizesB_);
   layout->addLayout(sizes);
@@ -187,7 +192,7 @@ void TwoFilesDialog::Activate() {
   const TwoMatrixTask* task = FindTwoMatrixTask(taskCode_);
   const TaskFrames* frames = FindFrames(taskCode_);
   if (task == nullptr || frames == nullptr) return;
-  setWindowTitle(QString::fromUtf8(task->caption));
+  ShowTaskCaption();
   state_.errorTitle = TwoMatrixErrorTitle(*task);
   filesA_->setTitle(frames->inputA);
   filesB_->setTitle(frames->inputB);
@@ -195,7 +200,17 @@ void TwoFilesDialog::Activate() {
   sizesB_->setTitle(frames->sizeB != nullptr ? frames->sizeB : kSizeB);
   sizesB_->setVisible(frames->sizeB != nullptr);
   outputFrame_->setTitle(frames->output);
+  // The make table stands left of the use table, as in the technology dialog.
+  const auto direction =
+      taskCode_ == task::kBalanceMakeAndUse ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight;
+  for (QBoxLayout* row : {filesRow_, sizesRow_}) row->setDirection(direction);
   CaretsToEnd();
+}
+
+void TwoFilesDialog::ShowTaskCaption() {
+  if (const TwoMatrixTask* task = FindTwoMatrixTask(taskCode_)) {
+    setWindowTitle(QString::fromUtf8(task->caption));
+  }
 }
 
 void TwoFilesDialog::CaretsToEnd() {
@@ -243,7 +258,10 @@ void TwoFilesDialog::Run(const TwoMatrixRequest& request) {
   }
   const std::optional<RunResult<ToolResult, TwoMatrixFailure>> done =
       run_([&] { return RunTwoMatrixTask(context_, request, handOff); });
-  if (!done || done->ok()) return;
+  if (!done) return;
+  // Handed on, the tables leave the reading's caption behind.
+  if (done->ok() && done->value().handedOn) ShowTaskCaption();
+  if (done->ok()) return;
   const TwoMatrixFailure& outcome = done->failure();
   if (outcome.end == RunEnd::TooLarge) {
     Focus(TwoMatrixField::RowsA);

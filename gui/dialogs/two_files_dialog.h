@@ -1,5 +1,6 @@
 #pragma once
 #include <QAction>
+#include <QBoxLayout>
 #include <QDialog>
 #include <QGroupBox>
 #include <QProgressBar>
@@ -65,6 +66,7 @@ class TwoFilesDialog : public QDialog, public ToolDialog {
   void Ok();
   void Run(const TwoMatrixRequest& request);
   void Focus(TwoMatrixField field);
+  void ShowTaskCaption();
   void CaretsToEnd();
 
   ProgramState& state_;
@@ -74,6 +76,8 @@ class TwoFilesDialog : public QDialog, public ToolDialog {
   InputFileBoxes* filesB_;
   SizeFrame* sizesA_;
   SizeFrame* sizesB_;
+  QBoxLayout* filesRow_ = nullptr;
+  QBoxLayout* sizesRow_ = nullptr;
   MatrixOutputFrame* outputFrame_ = nullptr;
   OutputFileBox* output_;
   DialogFileBoxes fileBoxes_;

@@ -1,5 +1,6 @@
 #include "gui/results/results_table.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <algorithm>
 
@@ -39,11 +40,10 @@ int ResultsTable::AllocateResultsSlot() {
   return static_cast<int>(free - slots_.begin());
 }
 
-ResultsWindow* ResultsTable::Open(int slot, const std::string& caption) {
+ResultsWindow* ResultsTable::Open(int slot, const std::string& captionBeforeName) {
   Slot& held = slots_.at(static_cast<size_t>(slot));
-  QMdiArea* area = frame_.mdiArea();
   auto* window = new ResultsWindow(slot, print_, state_, messages_);
-  window->setWindowTitle(QString::fromStdString(caption));
+  window->setWindowTitle(QString::fromStdString(captionBeforeName + state_.reportPath));
   if (!window->load(state_.reportPath)) {
     delete window;
     held.closed = true;
@@ -56,12 +56,43 @@ ResultsWindow* ResultsTable::Open(int slot, const std::string& caption) {
   connect(window, &ResultsWindow::helpRequested, this, &ResultsTable::helpRequested);
   connect(window, &ResultsWindow::aboutRequested, this, &ResultsTable::aboutRequested);
   connect(window, &ResultsWindow::exitRequested, &frame_, &QWidget::close);
+  if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    ShowInFrontOf(dialog, window);
+  } else {
+    ShowInFrame(window);
+  }
+  return window;
+}
+
+void ResultsTable::ShowInFrame(ResultsWindow* window) {
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
   QMdiSubWindow* child = frame_.AddChild(window);
   child->setWindowIcon(frame_.windowIcon());
-  CentreIn(child, area->viewport());
+  CentreIn(child, frame_.mdiArea()->viewport());
   child->show();
-  area->setActiveSubWindow(child);
-  return window;
+  frame_.mdiArea()->setActiveSubWindow(child);
+}
+
+// Behind a modal dialog a window in the frame could be neither seen nor
+// used; as the dialog's own window it is both, until the dialog closes.
+void ResultsTable::ShowInFrontOf(QDialog* dialog, ResultsWindow* window) {
+  window->setParent(dialog, Qt::Window);
+  window->setWindowIcon(frame_.windowIcon());
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  const QWidget* area = frame_.mdiArea()->viewport();
+  const QRect room(area->mapToGlobal(QPoint(0, 0)), area->size());
+  window->resize(room.width() * 3 / 4, room.height() * 3 / 4);
+  window->move(room.center() - window->rect().center());
+  window->show();
+  window->raise();
+  window->activateWindow();
+  const QPointer<ResultsWindow> held(window);
+  connect(
+      dialog, &QDialog::finished, this,
+      [this, held] {
+        if (held && held->isVisible()) ShowInFrame(held);
+      },
+      Qt::SingleShotConnection);
 }
 
 void ResultsTable::markClosed(int slot, const ResultsWindow* window) {

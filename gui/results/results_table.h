@@ -1,4 +1,5 @@
 #pragma once
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <string>
@@ -28,10 +29,13 @@ class ResultsTable : public QObject {
   // slot counts as open from here on.
   int AllocateResultsSlot();
 
-  // Opens the window of `slot` on the report named by ReportPath, with
-  // `caption` as its title, centred in the frame. Returns null (the slot
-  // closed again) when the report cannot be read; the reason was shown.
-  ResultsWindow* Open(int slot, const std::string& caption);
+  // Opens the window of `slot` on the report named by ReportPath, titled
+  // `captionBeforeName` followed by that name, centred in the frame. While a
+  // modal dialog is open (the model dialog whose run wrote the report) the
+  // window stands in front of it, on its own, and joins the frame when the
+  // dialog closes. Returns null (the slot closed again) when the report
+  // cannot be read; the reason was shown.
+  ResultsWindow* Open(int slot, const std::string& captionBeforeName);
 
   // Before a run with output to the screen: with eight or more results
   // windows open the screen output is switched off, and the user told why.
@@ -52,6 +56,8 @@ class ResultsTable : public QObject {
     bool closed = true;
   };
   void markClosed(int slot, const ResultsWindow* window);
+  void ShowInFrame(ResultsWindow* window);
+  void ShowInFrontOf(QDialog* dialog, ResultsWindow* window);
 
   FrameWindow& frame_;
   ProgramState& state_;

@@ -36,6 +36,8 @@ FileInDialog::FileInDialog(ProgramState& state, Messages& messages, QWidget* par
   inputs_->browseButton()->setObjectName("butInput");
   inputs_->setFilterIndex([this] { return FilterOfName(inputs_->box(0)->text().trimmed()); });
   sizes_->setObjectName("Frame2");
+  sizes_->ExplainLimit(messages);
+  sizes_->FollowNamedFiles(*inputs_, state_);
   auto* layout = new QVBoxLayout;
   layout->addWidget(inputs_);
   layout->addWidget(sizes_);

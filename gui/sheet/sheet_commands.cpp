@@ -18,13 +18,6 @@ constexpr const char* kWidestGeneralNumber = "123456789.12345678910";
 // Room beside a pattern's digits, in twips.
 constexpr int kPatternMargin = 32;
 
-// What a cell draws beside its text (the style's text margins and the grid
-// line), in twips: without it the widest texts would wrap.
-int CellPadding(const SheetGrid& grid) {
-  const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-  return (2 * margin + 1) * 1440 / grid.logicalDpiX();
-}
-
 // The widest text a number takes in a pattern: the pattern with a sign, and
 // a third exponent digit in the exponent form (doubles reach E+308).
 QString WidestInPattern(const std::string& pattern) {
@@ -172,7 +165,7 @@ void SheetCommands::ShowNumbersInFormat() {
   const int row = grid_.currentRow();
   const int column = grid_.currentColumn();
   const std::string& pattern = state_.numberFormat.pattern;
-  const int width = CellPadding(grid_) +
+  const int width = grid_.CellPadding() +
                     (pattern.empty() ? grid_.TextWidth(kWidestGeneralNumber)
                                      : grid_.TextWidth(WidestInPattern(pattern)) + kPatternMargin);
   ApplyNumberFormat(grid_.cells(), {grid_.fixedColumns(), width});

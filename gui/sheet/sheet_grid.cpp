@@ -3,12 +3,15 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
+#include "gui/sheet/sheet_header.h"
 #include "gui/shell/twips.h"
 
 namespace corvane {
 SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(cells_) {
+  setHorizontalHeader(new SheetHeader(this));
   setModel(&model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -24,8 +27,6 @@ SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(cells_) {
   // A text wider than its cell loses its middle: a number keeps its sign and
   // its exponent, a label its first and last words.
   setTextElideMode(Qt::ElideMiddle);
-  horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
-  verticalHeader()->setTextElideMode(Qt::ElideMiddle);
   connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
     emit cellEntered(model_.GridRow(index), model_.GridColumn(index));
   });
@@ -92,6 +93,11 @@ void SheetGrid::SetSelectionEnd(int row, int column) {
 
 int SheetGrid::TextWidth(const QString& text) const {
   return fontMetrics().horizontalAdvance(text) * 1440 / logicalDpiX();
+}
+
+int SheetGrid::CellPadding() const {
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return (2 * margin + 1) * 1440 / logicalDpiX();
 }
 
 void SheetGrid::Resize(int rows, int columns) {

@@ -48,6 +48,9 @@ class SheetGrid : public QTableView {
 
   // The width of a text in the grid's font, in twips.
   int TextWidth(const QString& text) const;
+  // What a cell draws beside its text (the style's text margins and the
+  // grid line), in twips: a column must be this much wider than its text.
+  int CellPadding() const;
 
   // A new size in grid rows and columns, keeping what fits.
   void Resize(int rows, int columns);

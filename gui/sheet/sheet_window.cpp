@@ -189,10 +189,22 @@ void SheetWindow::FitHost() {
 }
 
 int SheetWindow::OpeningWidth() const {
-  const int columns = kColumnsShown * TwipsToPixels(SheetCells::kDefaultWidth, *this);
+  int columns = 0;
+  for (int shown = 0; shown < kColumnsShown; ++shown) {
+    const int column = grid_->fixedColumns() + shown;
+    columns += TwipsToPixels(
+        column < grid_->columns() ? grid_->ColumnWidth(column) : SheetCells::kDefaultWidth, *this);
+  }
   const int grid = grid_->verticalHeader()->sizeHint().width() + columns +
                    grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth();
   return std::max(TwipsToPixels(kWidth, *this), grid + TwipsToPixels(kGridWidthLess, *this));
+}
+
+void SheetWindow::WidenForColumns() {
+  auto* host = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (host == nullptr || host->isMaximized()) return;
+  const int room = host->parentWidget()->width() - host->x();
+  host->resize(std::max(host->width(), std::min(OpeningWidth(), room)), host->height());
 }
 
 void SheetWindow::resizeEvent(QResizeEvent* event) {
@@ -270,10 +282,24 @@ void SheetWindow::SetColumnLayout() {
     cells.SetRightAligned(1, false);
   }
   for (int column = grid_->fixedColumns(); column < grid_->columns(); ++column) {
-    cells.SetWidth(column, w);
+    cells.SetWidth(column, pattern.empty() ? std::min(FittedWidth(column), w) : w);
     cells.SetRightAligned(column, true);
   }
   grid_->Reload();
+}
+
+int SheetWindow::FittedWidth(int column) const {
+  const SheetCells& cells = grid_->cells();
+  // The longest text stands for the widest: digits are alike in width.
+  std::string_view longest;
+  for (int row = grid_->fixedRows(); row < cells.rows(); ++row) {
+    const std::string_view text = cells.Text(row, column);
+    if (text.size() > longest.size()) longest = text;
+  }
+  const int fitted =
+      grid_->TextWidth(QString::fromUtf8(longest.data(), static_cast<qsizetype>(longest.size()))) +
+      grid_->CellPadding();
+  return std::max(fitted, SheetCells::kDefaultWidth);
 }
 
 std::pair<int, int> SheetWindow::RememberCell() const {
@@ -412,6 +438,7 @@ void SheetWindow::ReadFiles() {
   grid_->SetFixed(kFrozen, kFrozen);
   ShowFrozenTitles();
   SetColumnLayout();
+  WidenForColumns();
   sheet_.changed = false;
   ShowMatrixSize();
   sheet_.fileName = list.names[0];

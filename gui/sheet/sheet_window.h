@@ -59,9 +59,12 @@ class SheetWindow : public QWidget, public MenuSource {
   // sheet's size and least size, which count the window's frame.
   void FitHost();
   // The width the sheet opens with, its frame included: the loaded width,
-  // or more when the grid would show fewer than eight columns of the first
-  // width.
+  // or more when the grid would show fewer than its first eight columns
+  // (of the first width where it has fewer).
   int OpeningWidth() const;
+  // After a read: wider, as far as the frame has room on the right, when
+  // the grid shows fewer than eight of the table's columns.
+  void WidenForColumns();
 
   // "Spreadsheet " and the slot with a leading blank: "Spreadsheet  0".
   static QString UntitledCaption(int slot);
@@ -75,7 +78,9 @@ class SheetWindow : public QWidget, public MenuSource {
   void ShowFrozenTitles();
   // `SelectCell` of the first cell that is not frozen.
   void SelectFirstCell();
-  // Widths and alignment of the columns for the number format in use.
+  // Widths and alignment of the columns for the number format in use;
+  // without one (as after a read) the value columns fit their widest text,
+  // at least the first width, so that a table opens showing eight columns.
   void SetColumnLayout();
 
   // The document commands. Save and Save As return true when the sheet was
@@ -114,6 +119,9 @@ class SheetWindow : public QWidget, public MenuSource {
   void WireEditing();
   void PlaceControls();
   void SetSheetSize();
+  // The width of a column's longest text below the frozen rows, at least
+  // the first width.
+  int FittedWidth(int column) const;
   // The current cell, moved off the frozen rows and columns.
   std::pair<int, int> RememberCell() const;
   // `ChooseSaveScope`: true when only the selected range is to be saved.

@@ -85,7 +85,7 @@ TwoValueDialog::ValueBox TwoValueDialog::MakeBox(int number) {
   box.label->setBuddy(box.text);
   box.text->setAlignment(Qt::AlignRight);
   box.text->setMaxLength(5);
-  new DigitKeyFilter(box.text, false);
+  new DigitKeyFilter(box.text, NumberKeys::Digits);
   box.text->installEventFilter(this);
   // A scroll bar's up arrow lowers its value, so the bar counts the
   // value negated and its up arrow increases the box, as on a spin box.

@@ -71,6 +71,7 @@ void CorvaneShell::LoadModelDialogs() {
   }
   ras_ = new RasDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::Ras] = ras_;
+  connect(ras_, &RasDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
   oneFile_ = new OneFileDialog(state_, messages_, frame_.get());
   dialogs_.tools[ToolWindow::OneFile] = oneFile_;
   connect(oneFile_, &OneFileDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
@@ -92,6 +93,7 @@ void CorvaneShell::LoadModelDialogs() {
                         });
   technology_ = new TechnologyDialog(state_, messages_, *ioProjection_, frame_.get());
   dialogs_.tools[ToolWindow::Technology] = technology_;
+  connect(technology_, &TechnologyDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
   competin_ = new CompetinDialog(state_, messages_, frame_.get());
   connect(competin_, &SelectionDialog::helpRequested, this, &CorvaneShell::ShowHelpTopic);
   oneFile_->SetHandOff(task::kFinalDemandLeakage,
@@ -128,6 +130,7 @@ void CorvaneShell::CreateMainWindow() {
   main_->ShowContentsEntry(helpFound_);
   main_->SetResultsTable(results_.get());
   connect(main_, &IoWindow::ExitRequested, frame_.get(), &QWidget::close);
+  connect(main_, &IoWindow::HelpTopicRequested, this, &CorvaneShell::ShowHelpTopic);
   // The help window is a window of its own and would keep the program alive.
   connect(frame_.get(), &FrameWindow::Closed, this, [this] {
     help_->close();

@@ -1,6 +1,7 @@
 #include "gui/shell/help_window.h"
 
 #include <QAction>
+#include <QTextFrame>
 #include <QToolBar>
 #include <QUrl>
 
@@ -48,11 +49,19 @@ void HelpWindow::ShowContents() {
   Present();
 }
 
+// The window shows first, so that the page is laid out at its size; the
+// page ends in a margin of one screenful, so that even the last topic can
+// start at the top of the window.
 void HelpWindow::ShowTopic(const QString& anchor) {
+  Present();
   QUrl url = QUrl::fromLocalFile(helpFile_);
   url.setFragment(anchor);
   browser_->setSource(url);
-  Present();
+  QTextFrame* page = browser_->document()->rootFrame();
+  QTextFrameFormat format = page->frameFormat();
+  format.setBottomMargin(browser_->viewport()->height());
+  page->setFrameFormat(format);
+  browser_->scrollToAnchor(anchor);
 }
 
 void HelpWindow::ShowHelpOnHelp() {

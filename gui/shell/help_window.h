@@ -15,7 +15,8 @@ class HelpWindow : public QMainWindow {
 
   // The help file's first page; only offered when the file was found.
   void ShowContents();
-  // A topic of the help file, by its anchor name ("io-activity-model").
+  // A topic of the help file, by its anchor name ("io-activity-model"), at
+  // the top of the window.
   void ShowTopic(const QString& anchor);
   void ShowHelpOnHelp();
 

@@ -148,6 +148,8 @@ QWidget* IoWindow::BuildOutputFrame() {
 QWidget* IoWindow::BuildSizeFrame() {
   sizes_ = new SizeFrame("&Rows:", "&Columns:", this);
   sizes_->setObjectName("Frame3");
+  sizes_->ExplainLimit(messages_);
+  sizes_->FollowNamedFiles(*inputs_, state_);
   return sizes_;
 }
 
@@ -277,6 +279,9 @@ void IoWindow::ChooseTableLayout() {
 
 void IoWindow::ShowOptions() {
   OptionsDialog options(state_, this);
+  connect(&options, &OptionsDialog::helpRequested, this, &IoWindow::HelpTopicRequested);
+  // Modal to the frame only, so that the help it opens can be read.
+  options.setWindowModality(Qt::WindowModal);
   if (options.exec() != QDialog::Accepted) return;
   StoreAccountLimit(state_.accountLimit);
   sizes_->SetLimit(state_.accountLimit);

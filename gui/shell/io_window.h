@@ -64,6 +64,8 @@ class IoWindow : public QWidget, public MenuSource {
   void HelpOnHelpRequested();
   void ContentsRequested();
   void AboutRequested();
+  // F1 in a dialog of the main window: its help topic.
+  void HelpTopicRequested(const QString& topic);
 
  protected:
   // A plain widget has no default button: Enter presses the focused button, else "O&K".

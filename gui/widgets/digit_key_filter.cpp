@@ -6,7 +6,27 @@
 namespace corvane {
 namespace {
 
-bool IsAcceptedKey(const QKeyEvent& key, bool acceptPoint) {
+// A sign belongs only to an exponent, right after its "e".
+bool FollowsExponent(const QLineEdit& box) {
+  const int at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+  return at > 0 && QString("eE").contains(box.text().at(at - 1));
+}
+
+bool IsNumberCharacter(QChar typed, NumberKeys keys, const QLineEdit& box) {
+  if (typed.isDigit()) return true;
+  switch (keys) {
+    case NumberKeys::Digits:
+      return false;
+    case NumberKeys::Decimal:
+      return typed == '.';
+    case NumberKeys::Scientific:
+      if (typed == '-' || typed == '+') return FollowsExponent(box);
+      return QString(".eE").contains(typed);
+  }
+  return false;
+}
+
+bool IsAcceptedKey(const QKeyEvent& key, NumberKeys keys, const QLineEdit& box) {
   switch (key.key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Return:
@@ -26,19 +46,18 @@ bool IsAcceptedKey(const QKeyEvent& key, bool acceptPoint) {
   }
   const QString typed = key.text();
   // Control characters (Ctrl+V pasting letters) are dropped like any other character.
-  return typed.isEmpty() || typed.at(0).isDigit() || (acceptPoint && typed == ".");
+  return typed.isEmpty() || IsNumberCharacter(typed.at(0), keys, box);
 }
 
 }  // namespace
 
-DigitKeyFilter::DigitKeyFilter(QLineEdit* box, bool acceptPoint)
-    : QObject(box), acceptPoint_(acceptPoint) {
+DigitKeyFilter::DigitKeyFilter(QLineEdit* box, NumberKeys keys) : QObject(box), keys_(keys) {
   box->installEventFilter(this);
 }
 
 bool DigitKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
-      !IsAcceptedKey(*static_cast<QKeyEvent*>(event), acceptPoint_)) {
+      !IsAcceptedKey(*static_cast<QKeyEvent*>(event), keys_, *static_cast<QLineEdit*>(watched))) {
     QApplication::beep();
     return true;
   }

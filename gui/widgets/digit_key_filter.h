@@ -4,20 +4,27 @@
 
 namespace corvane {
 
-// Lets a number box take digits and backspace only (and "." when asked);
-// any other typed character beeps and is dropped. Keys that type nothing
-// (arrows, Home, Tab, Enter) and the keys that select, copy, undo and redo
-// keep their usual meaning. Installed on the box
-// and owned by it.
+// What a number box lets the user type besides digits.
+enum class NumberKeys {
+  Digits,      // whole numbers
+  Decimal,     // and "."
+  Scientific,  // and ".", an exponent ("e" or "E") and its sign, as 1e-7
+};
+
+// Lets a number box take the characters of its kind of number and
+// backspace only; any other typed character beeps and is dropped. Keys that
+// type nothing (arrows, Home, Tab, Enter) and the keys that select, copy,
+// undo and redo keep their usual meaning. Installed on the box and owned by
+// it.
 class DigitKeyFilter : public QObject {
  public:
-  DigitKeyFilter(QLineEdit* box, bool acceptPoint);
+  DigitKeyFilter(QLineEdit* box, NumberKeys keys);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool acceptPoint_;
+  NumberKeys keys_;
 };
 
 }  // namespace corvane

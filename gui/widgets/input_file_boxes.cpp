@@ -38,6 +38,12 @@ InputFileBoxes::InputFileBoxes(ProgramState& state, Messages& messages, int list
     numbers_[static_cast<size_t>(i)] = number;
     layout->addWidget(number, i, 0);
     layout->addWidget(boxes_[static_cast<size_t>(i)], i, 1);
+    QLineEdit* box = boxes_[static_cast<size_t>(i)];
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+      if (!box->isModified()) return;
+      box->setModified(false);
+      emit namesChanged();
+    });
   }
   numbers_[3]->setToolTip("Drag numbers to change the order of files.");
   browse_ = new QPushButton("Browse...", this);
@@ -69,6 +75,17 @@ void InputFileBoxes::Browse() {
   if (!BrowseInputFiles(window(), state_, messages_, filterIndex_(), chosen)) return;
   SplitSelectedFiles(state_, list_, chosen);
   ShowList();
+  emit namesChanged();
+}
+
+InputFileList InputFileBoxes::NamedFiles() const {
+  InputFileList files;
+  for (const QLineEdit* box : boxes_) {
+    const QString name = box->text().trimmed();
+    if (name.isEmpty()) continue;
+    files.names[static_cast<size_t>(++files.last)] = name.toStdString();
+  }
+  return files;
 }
 
 }  // namespace corvane

@@ -44,6 +44,12 @@ class InputFileBoxes : public QGroupBox {
   void DropNumber(int tag, int target);
   // What "Browse..." does: the open dialog, then the chosen names.
   void Browse();
+  // The names in the boxes, in order, without the empty ones.
+  InputFileList NamedFiles() const;
+
+ signals:
+  // The user named the files anew: typed into a box and left it, or browsed.
+  void namesChanged();
 
  private:
   size_t Slot(int box) const { return static_cast<size_t>(box - firstBox_); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/formats/leading_number.h"
 #include "core/numeric/scalar_helpers.h"
@@ -25,22 +26,33 @@ SizeBox::SizeBox(QWidget* parent, const QString& textName, const QString& barNam
   bar_->setPageStep(limits.pageStep);
   bar_->setValue(initial);
   text_->setText(QString::number(initial));
-  new DigitKeyFilter(text_, false);
+  new DigitKeyFilter(text_, NumberKeys::Digits);
   connect(text_, &QLineEdit::textChanged, this, &SizeBox::TextChanged);
   connect(text_, &QLineEdit::editingFinished, this, &SizeBox::Settle);
   connect(bar_, &QScrollBar::valueChanged, this, &SizeBox::ShowValue);
 }
 
 void SizeBox::SetMaximum(int maximum) {
-  text_->setMaxLength(
-      std::max(text_->maxLength(), static_cast<int>(QString::number(maximum).size())));
   bar_->setMaximum(maximum);
+  FitLength();
 }
 
-// Digits that are still below a range starting above 9 but may become a
-// number in it: the first digits of a number being typed. Held to the
-// range at once, the "3" of 3600 would become the minimum.
+void SizeBox::ExplainCap(std::function<void(int maximum)> explain) {
+  explainCap_ = std::move(explain);
+  FitLength();
+}
+
+void SizeBox::FitLength() {
+  const int digits = static_cast<int>(QString::number(bar_->maximum()).size());
+  text_->setMaxLength(std::max(text_->maxLength(), explainCap_ ? digits + 1 : digits));
+}
+
+// An emptied box, or digits that are still below a range starting above 9
+// but may become a number in it: the first digits of a number being typed.
+// Held to the range at once, the "3" of 3600 would become the minimum, and
+// a box emptied to retype it would show the minimum before the first digit.
 bool SizeBox::StillTyping(const QString& text) const {
+  if (text.isEmpty()) return true;
   bool digits = !text.isEmpty() && text.front() != '0';
   for (const QChar c : text) digits = digits && c.isDigit();
   if (!digits) return false;
@@ -59,6 +71,7 @@ void SizeBox::Take(const QString& text) {
   const int limited = ClampHigh(ClampLow(typed, minimum), maximum);
   if (bar_->value() != limited) bar_->setValue(limited);
   ShowValue(limited);
+  if (typed > maximum && explainCap_) explainCap_(maximum);
 }
 
 void SizeBox::ShowValue(int value) {

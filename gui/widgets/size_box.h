@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QScrollBar>
+#include <functional>
 
 namespace corvane {
 
@@ -16,9 +17,9 @@ struct SizeLimits {
 // A number entry: a text box and the horizontal scroll bar beside it, kept
 // in step (a matrix size: 1..1024, large step 10, four digits). The box
 // takes digits and backspace only; any other typed key beeps. Whatever it
-// holds is limited to the bar's range, so an emptied box shows the minimum;
-// in a range starting above 9, digits that may still grow into the range
-// wait until editing is finished.
+// holds is limited to the bar's range. An emptied box, and in a range
+// starting above 9 digits that may still grow into the range, wait until
+// editing is finished, so that a number can be typed afresh.
 class SizeBox : public QObject {
   Q_OBJECT
 
@@ -38,15 +39,22 @@ class SizeBox : public QObject {
   // A new top of the range (the account limit), with room in the box for
   // its digits; a value above it comes down to it.
   void SetMaximum(int maximum);
+  // Says why a typed number above the top of the range came down to it:
+  // `explain` is called with the top once the box shows it. The box then
+  // takes one digit more than the top has, so that a number typed too long
+  // is explained, not cut.
+  void ExplainCap(std::function<void(int maximum)> explain);
 
  private:
   bool StillTyping(const QString& text) const;
   void TextChanged(const QString& text);
   void Take(const QString& text);
   void ShowValue(int value);
+  void FitLength();
 
   QLineEdit* text_;
   QScrollBar* bar_;
+  std::function<void(int)> explainCap_;
 };
 
 // The leading number of a text, rounded to a whole number, above 32767

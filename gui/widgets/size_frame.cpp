@@ -2,7 +2,8 @@
 
 #include <QGridLayout>
 
-#include "core/matrix_files/matrix_reader.h"
+#include "core/values/account_limit.h"
+#include "gui/widgets/busy_pointer.h"
 
 namespace corvane {
 
@@ -31,6 +32,38 @@ void SizeFrame::NameFor(int matrix, const QString& title, const QString& rowsTex
 void SizeFrame::SetLimit(int limit) {
   rows_->SetMaximum(limit);
   columns_->SetMaximum(limit);
+}
+
+void SizeFrame::ExplainLimit(Messages& messages) {
+  messages_ = &messages;
+  for (SizeBox* box : {rows_, columns_}) box->ExplainCap([this](int limit) { Explain(limit); });
+}
+
+void SizeFrame::Explain(int limit) {
+  if (messages_ == nullptr) return;
+  messages_->Show({AccountLimitText(limit), window()->windowTitle().toStdString(),
+                   MessageIcon::Information, MessageButtons::Ok});
+}
+
+void SizeFrame::TakeNamedSize(const FoundSize& found) {
+  const int limit = rows_->bar()->maximum();
+  if (found.rows > limit || found.columns > columns_->bar()->maximum()) {
+    Explain(limit);
+    return;
+  }
+  rows_->setValue(found.rows);
+  columns_->setValue(found.columns);
+}
+
+void SizeFrame::FollowNamedFiles(InputFileBoxes& boxes, const ProgramState& state,
+                                 std::function<void(const FoundSize&)> take) {
+  if (!take) take = [this](const FoundSize& found) { TakeNamedSize(found); };
+  connect(&boxes, &InputFileBoxes::namesChanged, this, [&boxes, &state, take] {
+    const InputFileList files = boxes.NamedFiles();
+    if (files.count() == 0) return;
+    const BusyPointer busy;
+    if (const auto found = FindMatrixSize(state, files)) take(*found);
+  });
 }
 
 QLabel* SizeFrame::AddLine(int row, const QString& caption, SizeBox& box) {

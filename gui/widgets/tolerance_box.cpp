@@ -10,7 +10,8 @@ namespace corvane {
 namespace {
 
 constexpr int kLowestPower = -7;
-constexpr int kMaxCharacters = 8;
+// Room for the smallest power written out in full, 0.0000001, and for 1E-07.
+constexpr int kMaxCharacters = 12;
 
 // Exact literals, so that a typed ".001" and the bar's -3 are one value.
 constexpr std::array<double, 8> kPowers = {1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1};
@@ -29,7 +30,7 @@ ToleranceBox::ToleranceBox(QWidget* parent, const QString& textName, const QStri
   bar_->setPageStep(1);
   bar_->setValue(initial);
   text_->setText(PowerText(initial));
-  new DigitKeyFilter(text_, true);
+  new DigitKeyFilter(text_, NumberKeys::Scientific);
   connect(bar_, &QScrollBar::valueChanged, this, &ToleranceBox::BarChanged);
   connect(bar_, &QScrollBar::sliderMoved, this,
           [this](int power) { text_->setText(PowerText(power)); });

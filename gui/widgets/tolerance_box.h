@@ -8,8 +8,8 @@ namespace corvane {
 // A tolerance entry: a text box and a scroll bar whose value v stands for
 // 10 raised to v (10^-7 to 10^0). Moving the bar writes its power of ten
 // into the box (dragging always, other changes only when the box holds
-// another value); the box takes digits, "." and backspace and may also
-// hold any other value typed into it.
+// another value); the box takes a number as digits, with "." or an
+// exponent (1e-7), and may also hold any other value typed into it.
 class ToleranceBox : public QObject {
   Q_OBJECT
 

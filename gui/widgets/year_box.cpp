@@ -24,7 +24,7 @@ YearBox::YearBox(QWidget* parent, const QString& textName, const QString& barNam
   bar_->setRange(-last, -first);
   bar_->setPageStep(pageStep);
   setYear(initial);
-  new DigitKeyFilter(text_, false);
+  new DigitKeyFilter(text_, NumberKeys::Digits);
   text_->installEventFilter(this);
   connect(text_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (text.size() >= kYearDigits) Limit();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "core/matrix_files/matrix_reader.h"
@@ -71,16 +72,30 @@ TEST_F(DecomposeMultipliersTest, ThePartsMultiplyAndAddUpToTheMultipliers) {
   sam.at(1, 1) = 10;  // Activities buy from themselves, so M1 is no identity
   ASSERT_TRUE(RunSamModel(t.context, sam, SamTableRequest(4, {3, 4}, {2})).ok());
   const std::vector<std::string> captions = t.progress.captions;
-  for (const char* stage :
-       {"Computing direct, Leontief multipliers M1", "Computing open loop multipliers M3",
-        "Computing closed loop multipliers M2"}) {
-    EXPECT_NE(std::find(captions.begin(), captions.end(), stage), captions.end()) << stage;
-  }
-  // The writer's closing message for the multipliers and for each part.
-  ASSERT_EQ(t.messages.shown.size(), 7u);
-  for (size_t k = 0; k < 6; ++k) {
-    EXPECT_NE(t.messages.shown[k + 1].text.find(folder.File("run/") + kParts[k] + ".txt"),
-              std::string::npos);
+  // Each stage names the matrix it computes, in the order computed.
+  std::vector<std::string> stages;
+  std::copy_if(captions.begin(), captions.end(), std::back_inserter(stages),
+               [](const std::string& c) { return c.starts_with("Computing"); });
+  // The writer restores the caption it found, the last stage's.
+  stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
+  EXPECT_EQ(stages, (std::vector<std::string>{"Computing direct, Leontief multipliers M1",
+                                              "Computing open loop multipliers M3",
+                                              "Computing closed loop multipliers M2",
+                                              "Computing A2", "Computing A3", "Computing A1"}));
+  // One closing message lists the multipliers and every part, in order.
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  const std::string& closing = t.messages.shown[0].text;
+  EXPECT_TRUE(
+      closing.starts_with("Corvane has arrived at a solution.\rThe solution is in 7 "
+                          "matrices filed as:\rA(4,4): " +
+                          folder.File("run/MULT.txt")))
+      << closing;
+  size_t last = 0;
+  for (const char* part : kParts) {
+    const size_t at = closing.find("\rA(4,4): " + folder.File("run/") + part + ".txt");
+    ASSERT_NE(at, std::string::npos) << part;
+    EXPECT_GT(at, last) << part;
+    last = at;
   }
   EXPECT_EQ(t.state.outputOptions.name, folder.File("run/MULT.txt"));
   const Matrix m = Read("MULT");

@@ -338,7 +338,7 @@ TEST_F(RasAdjustmentTest, ChecksTheRequestInOrder) {
        files,
        true,
        false,
-       "The Tolerance is too small.",
+       "The Tolerance is too small.\rThe smallest tolerance allowed is 1E-07.",
        RasField::Tolerance},
       {"no old file",
        {2, 2, 5, 1e-3},

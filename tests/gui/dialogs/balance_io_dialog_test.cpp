@@ -10,6 +10,7 @@
 
 #include "app/cli/batch_run.h"
 #include "gui/shell/frame_window.h"
+#include "gui/widgets/numbered_items.h"
 #include "tests/gui/dialogs/dialog_buttons.h"
 #include "tests/gui/dialogs/model_dialog_fixture.h"
 #include "tests/gui/dialogs/while_shown.h"
@@ -113,6 +114,27 @@ class BalanceIODialogTest : public QObject {
       QVERIFY(!t.state.refillLists);
       QCOMPARE(t.state.errorTitle, std::string("IO Balancing"));
       QVERIFY(t.dialog.preserveDetails()->isVisible());
+    });
+  }
+
+  // Each item shows its number beside its label, in a list wide enough for
+  // labels of 30 characters; only the defaults the dialog names are marked.
+  void theListsNumberTheirItemsAndMarkOnlyTheirDefaults() {
+    Loaded t;
+    t.WhileShown([&] {
+      for (int i = 0; i < 4; ++i) {
+        QListWidget* list = t.List(i);
+        auto* numbered = qobject_cast<corvane::NumberedItems*>(list->itemDelegate());
+        QVERIFY(numbered != nullptr);
+        const int last = list->count() - 1;
+        QCOMPARE(numbered->ShownText(list->model()->index(last, 0)),
+                 QString::number(last + 1) + "  " + list->item(last)->text());
+        const int wanted = list->fontMetrics().horizontalAdvance(QString(30, 'x'));
+        QVERIFY2(list->viewport()->width() > wanted, qPrintable(QString::number(i)));
+        const bool hasDefault =
+            i == corvane::balance::kFinalDemands || i == corvane::balance::kPrimaryFactors;
+        QCOMPARE(list->selectedItems().size(), hasDefault ? 1 : 0);
+      }
     });
   }
 

@@ -61,7 +61,7 @@ class IOProjectionDialogTest : public QObject {
       t.WhileShown([&] {
         IOProjectionDialog& dialog = t.dialog;
         corvane::SelectionLists& lists = dialog.lists();
-        QCOMPARE(dialog.windowTitle(), QString("Describe the symmetric Use matrix"));
+        QCOMPARE(dialog.windowTitle(), QString("IO Activity Projection Model"));
         const QStringList captions = {"Select Sectors", "Final Demands", "Value Added",
                                       "Exogenous"};
         const int contexts[] = {105, 107, 106, 119};

@@ -88,12 +88,13 @@ class RasDialogTest : public QObject {
     QScrollBar* number = t.Find<QScrollBar>("hsbNumber");
     QCOMPARE(std::make_pair(number->minimum(), number->maximum()), std::make_pair(1, 32766));
     QCOMPARE(number->pageStep(), 50);
-    QCOMPARE(t.Find<QLineEdit>("TxtNumber")->maxLength(), 5);
+    // A digit more than the limit has, so that a number typed too long is explained.
+    QCOMPARE(t.Find<QLineEdit>("TxtNumber")->maxLength(), 6);
     QCOMPARE(t.Text("TxtTolerance"), QString(".001"));
     QScrollBar* tolerance = t.Find<QScrollBar>("hsbTolerance");
     QCOMPARE(std::make_pair(tolerance->minimum(), tolerance->maximum()), std::make_pair(-7, 0));
     QCOMPARE(tolerance->value(), -3);
-    QCOMPARE(t.Find<QLineEdit>("TxtTolerance")->maxLength(), 8);
+    QCOMPARE(t.Find<QLineEdit>("TxtTolerance")->maxLength(), 12);
     QCOMPARE(t.Find<QCheckBox>("Check1")->text(), QString("&ASCII file"));
     QVERIFY(t.Find<QCheckBox>("Check1")->isChecked());
     QCOMPARE(t.Find<QCheckBox>("Check2")->text(), QString("&WK1 file"));
@@ -129,6 +130,70 @@ class RasDialogTest : public QObject {
     QCOMPARE(tolerance.text()->text(), QString(".01"));
   }
 
+  // The smallest tolerance as the command line takes it: with an exponent or
+  // written out; a sign only in the exponent.
+  void theToleranceIsTypedWithAnExponentOrInFull() {
+    Loaded t;
+    QLineEdit* box = t.dialog.tolerance().text();
+    for (const char* typed : {"1e-7", "0.0000001", "1E-07", "1e+0"}) {
+      box->clear();
+      QTest::keyClicks(box, typed);
+      QCOMPARE(box->text(), QString(typed));
+    }
+    box->clear();
+    QTest::keyClicks(box, "1e-7");
+    QCOMPARE(t.dialog.tolerance().value(), 1e-7);
+    box->clear();
+    QTest::keyClicks(box, "-1.5-");
+    QCOMPARE(box->text(), QString("1.5"));
+  }
+
+  // Naming a file fills in the size found in it, before any read is
+  // refused; a size above the account limit, found or typed, is explained.
+  void namingAFileOffersItsSizeWithinTheLimit() {
+    Loaded t;
+    corvane::testing::WriteFileBytes(t.folder.File("BIG.TXT"), "1,1,5\n1500,2,7\n");
+    t.WhileShown([&] {
+      QLineEdit* box = t.dialog.oldFiles().box(0);
+      const auto name = [&](const char* file) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromStdString(t.folder.File(file)));
+        QTest::keyClick(box, Qt::Key_Tab);
+      };
+      name("OLD.TXT");
+      QCOMPARE(t.dialog.sizes().rows().value(), 4);
+      QCOMPARE(t.dialog.sizes().columns().value(), 4);
+      QVERIFY(t.messages.shown.empty());
+      name("BIG.TXT");
+      QCOMPARE(t.dialog.sizes().rows().value(), 4);
+      QLineEdit* rows = t.dialog.sizes().rows().text();
+      rows->setFocus();
+      rows->selectAll();
+      QTest::keyClicks(rows, "2000");
+      QCOMPARE(rows->text(), QString("1024"));
+    });
+    const std::string limit = "The largest number of accounts is 1024; raise it in File > Options.";
+    QCOMPARE(t.messages.Texts(), (std::vector<std::string>{limit, limit}));
+    QCOMPARE(t.messages.shown[0].title, std::string(kTitle));
+    QCOMPARE(t.messages.shown[0].icon, MessageIcon::Information);
+  }
+
+  void anIterationLimitAboveTheRangeIsExplained() {
+    Loaded t;
+    t.WhileShown([&] {
+      QLineEdit* number = t.dialog.iterationLimit().text();
+      number->setFocus();
+      number->selectAll();
+      QTest::keyClicks(number, "100000");
+      QCOMPARE(number->text(), QString("32766"));
+      QCOMPARE(t.messages.Texts(),
+               std::vector<std::string>{"The largest number of iterations is 32766."});
+      QCOMPARE(t.messages.shown[0].title, std::string(kTitle));
+      QCOMPARE(t.messages.shown[0].icon, MessageIcon::Information);
+    });
+  }
+
   void refusedRequestsAreShownAndFocusTheirBox() {
     struct Case {
       const char* what;
@@ -144,7 +209,7 @@ class RasDialogTest : public QObject {
         {"tolerance 2", [](Loaded& t) { t.dialog.tolerance().text()->setText("2"); },
          "The Tolerance is too large.", "TxtTolerance"},
         {"no tolerance", [](Loaded& t) { t.dialog.tolerance().text()->clear(); },
-         "The Tolerance is too small.", "TxtTolerance"},
+         "The Tolerance is too small.\rThe smallest tolerance allowed is 1E-07.", "TxtTolerance"},
         {"no controls", [](Loaded& t) { t.dialog.controlFiles().box(4)->clear(); },
          "Enter input-file name(s).", "txtInput4"},
         {"mixed controls",

@@ -1,6 +1,7 @@
 #include "gui/dialogs/sam_dialog.h"
 
 #include <QCheckBox>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QtTest>
 #include <filesystem>
@@ -185,6 +186,28 @@ class SamDialogTest : public QObject {
              QString::fromStdString("SAM projections in " + t.folder.File("SAM.txt")));
   }
 
+  // The report opens in front of the dialog, which stays open, titled by the
+  // file it shows (the text report, though the print report was written
+  // last), and joins the frame when the dialog closes.
+  void theResultsWindowOpensInFrontOfTheDialog() {
+    Accounts t;
+    t.state.outputOptions.screen = true;
+    t.state.outputOptions.print = true;
+    bool inFront = false;
+    t.WhileShown([&] {
+      t.MarkTheTable({2});
+      t.dialog.okButton()->click();
+      const corvane::ResultsWindow* shown = t.results.window(0);
+      inFront = shown != nullptr && shown->isWindow() && shown->isVisible() &&
+                shown->parentWidget() == &t.dialog && t.dialog.isVisible();
+    });
+    QVERIFY(inFront);
+    QVERIFY(std::filesystem::exists(t.folder.File("SAM.prn")));
+    QCOMPARE(t.results.window(0)->windowTitle(),
+             QString::fromStdString("SAM projections in " + t.folder.File("SAM.txt")));
+    QVERIFY(qobject_cast<QMdiSubWindow*>(t.results.window(0)->parentWidget()));
+  }
+
   void theResidualsChoiceIsRememberedFromTheLastOk() {
     Prices t;
     t.WhileShown([&] {
@@ -235,9 +258,13 @@ class SamDialogTest : public QObject {
       t.Mark(2, {0, 1});  // accounts 1 and 2 each start one
       t.dialog.okButton()->click();
     });
-    QCOMPARE(t.messages.shown.size(), size_t{7});
+    // One closing message names every file written.
+    QCOMPARE(t.messages.shown.size(), size_t{1});
+    QCOMPARE(t.messages.shown[0].title, std::string("Corvane - Solution"));
     for (const char* part : {"M1", "M2", "M3", "A1", "A2", "A3"}) {
-      QVERIFY2(std::filesystem::exists(t.folder.File(std::string(part) + ".txt")), part);
+      const std::string name = t.folder.File(std::string(part) + ".txt");
+      QVERIFY2(std::filesystem::exists(name), part);
+      QVERIFY2(t.messages.shown[0].text.find(name) != std::string::npos, part);
     }
   }
 
@@ -263,7 +290,7 @@ class SamDialogTest : public QObject {
       QCOMPARE(t.messages.shown[0].text, "File " + part + " exists.\rReplace existing file?");
       QCOMPARE(t.messages.shown[0].title, std::string("File Confirm"));
       QCOMPARE(t.messages.shown[0].buttons, corvane::MessageButtons::YesNoCancel);
-      QCOMPARE(t.messages.shown.size(), static_cast<size_t>(c.written ? 8 : 1));
+      QCOMPARE(t.messages.shown.size(), static_cast<size_t>(c.written ? 2 : 1));
       QCOMPARE(ReadFileBytes(part) == "old part", !c.written);
       QCOMPARE(std::filesystem::exists(t.folder.File("SAM.txt")), c.written);
       QCOMPARE(std::filesystem::exists(t.folder.File("M1.txt")), c.written);

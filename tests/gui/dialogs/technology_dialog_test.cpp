@@ -135,7 +135,8 @@ class TechnologyDialogTest : public QObject {
     QCOMPARE(dialog.useSize().columnsLabel()->text(), QString("&Activity Cols.:"));
     for (const char* box : {"Txtrows0", "TxtColumns0", "Txtrows1", "TxtColumns1"}) {
       QCOMPARE(t.Text(box), QString("3"));
-      QCOMPARE(t.Find<QLineEdit>(box)->maxLength(), 4);
+      // A digit more than the limit has, so that a size typed too long is explained.
+      QCOMPARE(t.Find<QLineEdit>(box)->maxLength(), 5);
     }
     QScrollBar* rows = t.Find<QScrollBar>("hsbRows1");
     QCOMPARE(std::make_pair(rows->minimum(), rows->maximum()), std::make_pair(1, 1024));

@@ -377,13 +377,17 @@ class TwoFilesDialogTest : public QObject {
         sizes = {a.rows(), a.columns(), b.rows(), b.columns()};
       });
       QVERIFY(t.dialog.Serves(code));
+      QString caption;
       t.WhileShown(code, [&] {
         t.Name({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {{1, 1}, {1, 1}});
         if (code == task::kProductivityChange) {
           WriteFileBytes(t.folder.File("B.txt"),
                          TaggedMatrixFile({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, "B"));
         }
+        const QString before = t.dialog.windowTitle();
         t.dialog.okButton()->click();
+        // The dialog keeps its task's caption, not the reading's.
+        QCOMPARE(t.dialog.windowTitle(), before);
       });
       QCOMPARE(sizes, (code == task::kProductivityChange ? std::vector<int>{3, 3, 3, 3}
                                                          : std::vector<int>{3, 3, 2, 2}));
@@ -393,6 +397,25 @@ class TwoFilesDialogTest : public QObject {
       QVERIFY(t.dialog.Serves(code));
     }
     QVERIFY(!t.dialog.Serves(task::kInvert));
+  }
+
+  // Make stands left of Use, as in the technology dialog; other tasks keep A on the left.
+  void theMakeTableStandsLeftOfTheUseTable() {
+    Loaded t;
+    for (const int16_t code : {task::kBalanceMakeAndUse, task::kAdd}) {
+      bool aLeft = false;
+      t.WhileShown(code, [&] {
+        for (const char* frames : {"Frame1_", "Frame3_"}) {
+          const QString name(frames);
+          aLeft = t.Find<QGroupBox>(qPrintable(name + "0"))->x() <
+                  t.Find<QGroupBox>(qPrintable(name + "1"))->x();
+          QCOMPARE(aLeft, code != task::kBalanceMakeAndUse);
+        }
+      });
+      QCOMPARE(t.Title("Frame1_1"), code == task::kBalanceMakeAndUse
+                                        ? QString("Make file name")
+                                        : QString("Input Filenames for Matrix B"));
+    }
   }
 
   void theMainWindowOffersTheTasksThatTheDialogServes() {

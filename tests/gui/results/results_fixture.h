@@ -55,7 +55,7 @@ struct ResultsFixture {
 
   // Writes a report and opens a results window on it.
   ResultsWindow* Show(const std::string& name, const std::string& report,
-                      const std::string& caption = "IO Price Model solution in report.txt") {
+                      const std::string& caption = "IO Price Model solution in ") {
     state.reportPath = folder.File(name);
     WriteFileBytes(state.reportPath, report);
     return table.Open(table.AllocateResultsSlot(), caption);

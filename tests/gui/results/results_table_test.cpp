@@ -16,6 +16,11 @@ using corvane::testing::ResultsFixture;
 
 namespace {
 
+// A window's title: its caption and the report it shows.
+QString Titled(const ResultsFixture& f, const std::string& report) {
+  return QString::fromStdString("SAM projections in " + f.folder.File(report));
+}
+
 void CloseSlot(ResultsFixture& f, int slot) {
   f.table.window(slot)->closeWindow();
   QCoreApplication::processEvents();
@@ -89,28 +94,27 @@ class ResultsTableTest : public QObject {
 
   void theOlderOfTwoWindowsPrintsItsOwnReportAndCaption() {
     ResultsFixture f;
-    ResultsWindow* older = f.Show("first.txt", NumberedReport(100), "SAM projections in first.txt");
-    ResultsWindow* newer =
-        f.Show("second.txt", NumberedReport(10), "SAM projections in second.txt");
+    ResultsWindow* older = f.Show("first.txt", NumberedReport(100), "SAM projections in ");
+    ResultsWindow* newer = f.Show("second.txt", NumberedReport(10), "SAM projections in ");
     QCOMPARE(f.frame.mdiArea()->activeSubWindow()->widget(), newer);
     older->print();
     QCOMPARE(PdfPageCount(f.pdf), 2);
-    QVERIFY(PdfTitleIs(f.pdf, "SAM projections in first.txt"));
+    QVERIFY(PdfTitleIs(f.pdf, Titled(f, "first.txt")));
     newer->print();
     QCOMPARE(PdfPageCount(f.pdf), 1);
-    QVERIFY(PdfTitleIs(f.pdf, "SAM projections in second.txt"));
+    QVERIFY(PdfTitleIs(f.pdf, Titled(f, "second.txt")));
   }
 
   void menuShortcutsActInTheWindowWithTheFocus() {
     ResultsFixture f;
-    ResultsWindow* older = f.Show("first.txt", NumberedReport(100), "SAM projections in first.txt");
-    f.Show("second.txt", NumberedReport(10), "SAM projections in second.txt");
+    ResultsWindow* older = f.Show("first.txt", NumberedReport(100), "SAM projections in ");
+    f.Show("second.txt", NumberedReport(10), "SAM projections in ");
     f.frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.frame));
     f.frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(older->parentWidget()));
     older->resultsBox()->setFocus();
     QTest::keyClick(older->resultsBox(), Qt::Key_P, Qt::ControlModifier);
-    QVERIFY(PdfTitleIs(f.pdf, "SAM projections in first.txt"));
+    QVERIFY(PdfTitleIs(f.pdf, Titled(f, "first.txt")));
     QCOMPARE(PdfPageCount(f.pdf), 2);
 
     // The frame shows the active window's menus, so no key belongs to two menus.

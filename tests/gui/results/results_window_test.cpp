@@ -34,7 +34,8 @@ class ResultsWindowTest : public QObject {
     QCOMPARE(window->resultsBox()->textCursor().position(), 0);
     QVERIFY(!window->resultsBox()->textCursor().hasSelection());
     QVERIFY(window->notice()->isHidden());
-    QCOMPARE(window->windowTitle(), QString("IO Price Model solution in report.txt"));
+    QCOMPARE(window->windowTitle(),
+             QString::fromStdString("IO Price Model solution in " + f.folder.File("short.txt")));
   }
 
   void aLongReportOpensScrolledToItsFirstLine() {

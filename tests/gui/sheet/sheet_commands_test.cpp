@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QtTest>
 
+#include "gui/sheet/sheet_header.h"
 #include "gui/sheet/sheet_window.h"
 #include "tests/gui/dialogs/while_shown.h"
 #include "tests/gui/sheet/sheet_fixture.h"
@@ -442,10 +443,25 @@ class SheetCommandsTest : public QObject {
               sheet.grid.fontMetrics().horizontalAdvance(shown) + margins);
     }
     QCOMPARE(sheet.Shown(4, 2), QString("-2.500000E-200"));
-    // What still does not fit, a long label or heading, loses its middle.
+    // What still does not fit loses its middle.
     QCOMPARE(sheet.grid.textElideMode(), Qt::ElideMiddle);
-    QCOMPARE(sheet.grid.horizontalHeader()->textElideMode(), Qt::ElideMiddle);
-    QCOMPARE(sheet.grid.verticalHeader()->textElideMode(), Qt::ElideMiddle);
+  }
+
+  void aLongFrozenLabelLosesItsMiddleUnderTheColumnNumber() {
+    Sheet sheet;
+    sheet.grid.cells().SetText(1, 2, "Agriculture, forestry and fishing products");
+    sheet.grid.SetFixed(2, 1);
+    const auto* header = dynamic_cast<const corvane::SheetHeader*>(sheet.grid.horizontalHeader());
+    QVERIFY(header != nullptr);
+    const QStringList lines = header->ShownText(1).split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QString("1"));
+    QVERIFY2(lines[1].startsWith("Agri") && lines[1].endsWith("ucts") &&
+                 lines[1].contains(QChar(0x2026)),
+             qPrintable(lines[1]));
+    QVERIFY(header->fontMetrics().horizontalAdvance(lines[1]) <= header->sectionSize(1));
+    // A label that fits shows whole.
+    QCOMPARE(header->ShownText(0), QString("0\nr1"));
   }
 };
 

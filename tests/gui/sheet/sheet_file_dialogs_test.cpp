@@ -81,6 +81,7 @@ class SheetFileDialogsTest : public QObject {
     } cases[] = {{"", "1"}, {"2000", "1024"}, {"99999", "1024"}, {"0", "1"}, {"250", "250"}};
     for (const auto& c : cases) {
       dialog.sizes().rows().text()->setText(c.typed);
+      dialog.sizes().rows().Settle();  // as leaving the box does
       QCOMPARE(dialog.sizes().rows().text()->text(), QString(c.shown));
     }
     QCOMPARE(dialog.sizes().rows().bar()->maximum(), 1024);

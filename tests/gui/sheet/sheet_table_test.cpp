@@ -94,6 +94,31 @@ class SheetTableTest : public QObject {
              QSize(t.Sheet(1)->OpeningWidth(), corvane::TwipsToPixels(5835, *t.Sheet(1))));
   }
 
+  void aReadTableShowsEightColumnsBesideItsLabels() {
+    SheetFixture t;
+    std::string text;
+    for (int r = 1; r <= 3; ++r)
+      text += " " + std::to_string(r) + " , 0 ,Industry number " + std::to_string(r) + "\r\n";
+    for (int c = 1; c <= 12; ++c) {
+      text += " 0 , " + std::to_string(c) + " ,C" + std::to_string(c) + "\r\n";
+      for (int r = 1; r <= 3; ++r)
+        text += " " + std::to_string(r) + " , " + std::to_string(c) + " ,1234567.5\r\n";
+    }
+    const std::string table = t.folder.File("wide.txt");
+    corvane::testing::WriteFileBytes(table, text);
+    SheetWindow* sheet = t.table.NewSheet();
+    WhenShown(t.table.fileIn(), [&] {
+      t.table.fileIn().inputs().box(0)->setText(QString::fromStdString(table));
+      t.table.fileIn().openButton()->click();
+    });
+    sheet->Open();
+    QCOMPARE(sheet->statusLabel()->text(), QString("Matrix size: 3 x 12"));
+    corvane::SheetGrid* grid = sheet->grid();
+    const QHeaderView* columns = grid->horizontalHeader();
+    QVERIFY(columns->sectionViewportPosition(7) + columns->sectionSize(7) <=
+            grid->viewport()->width());
+  }
+
   void theControlsFollowTheWindowsSize() {
     SheetFixture t;
     SheetWindow* sheet = t.table.NewSheet();
@@ -470,12 +495,23 @@ class SheetTableTest : public QObject {
     SheetFixture t;
     SheetWindow* sheet = t.table.NewSheet();
     corvane::SheetGrid* grid = sheet->grid();
+    grid->Resize(18, 5);
     grid->SetFixed(2, 2);
+    grid->cells().SetText(1, 2, "A label longer than any number in the column");
+    grid->cells().SetText(3, 2, "7");
+    grid->cells().SetText(4, 2, "-12345678.125");
+    grid->cells().SetText(5, 3, "12");
+    grid->cells().SetText(6, 4, "1.23456789012346E-100");
     t.state.numberFormat.pattern.clear();
     sheet->SetColumnLayout();
     const int widest = grid->TextWidth("123456789.12345678910");
     QCOMPARE(grid->ColumnWidth(0), grid->TextWidth(" 18"));
-    for (int column = 1; column < 4; ++column) QCOMPARE(grid->ColumnWidth(column), widest);
+    QCOMPARE(grid->ColumnWidth(1), widest);  // the frozen labels
+    // Without a pattern the values fit their longest number (not the frozen
+    // label above them), at least the first width, at most the widest number.
+    QCOMPARE(grid->ColumnWidth(2), grid->TextWidth("-12345678.125") + grid->CellPadding());
+    QCOMPARE(grid->ColumnWidth(3), corvane::SheetCells::kDefaultWidth);
+    QCOMPARE(grid->ColumnWidth(4), widest);
     QVERIFY(!grid->cells().RightAligned(1));  // the frozen labels
     QVERIFY(grid->cells().RightAligned(2) && grid->cells().RightAligned(3));
     t.state.numberFormat.pattern = "0.00";

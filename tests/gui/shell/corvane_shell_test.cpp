@@ -171,8 +171,9 @@ class CorvaneShellTest : public QObject {
     const std::string report = corvane::testing::ReadFileBytes(folder.File("exports.txt"));
     QVERIFY(report.find("Exports") != std::string::npos);
     QCOMPARE(shell.results().count(), 0);
+    // Titled by the report it shows, the text one, though the print report was written last.
     QCOMPARE(shell.results().window(0)->windowTitle(),
-             QString::fromStdString("IO Projections in " + folder.File("exports.prn")));
+             QString::fromStdString("IO Projections in " + folder.File("exports.txt")));
 
     // The same run as a batch writes the same reports, but for the name and time on the last line.
     std::filesystem::create_directory(folder.File("batch"));

@@ -2,20 +2,59 @@
 
 #include <QClipboard>
 #include <QtTest>
+#include <utility>
+#include <vector>
 
 class SizeBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void typedSizesAreLimitedToTheBar() {
+  // A number above the range comes down to its top, and the box says why
+  // once it shows the top; a box told nothing stays silent.
+  void typedSizesAreLimitedToTheBarAndExplained() {
     QWidget parent;
     corvane::SizeBox box(&parent, "txtRows", "hsbRows");
+    std::vector<std::pair<int, QString>> explained;
+    box.ExplainCap([&](int top) { explained.emplace_back(top, box.text()->text()); });
     parent.show();
     box.text()->setFocus();
     box.text()->selectAll();
     QTest::keyClicks(box.text(), "9999");
     QCOMPARE(box.text()->text(), QString("1024"));
     QCOMPARE(box.bar()->value(), box.bar()->maximum());
+    QCOMPARE(explained, (std::vector<std::pair<int, QString>>{{1024, "1024"}}));
+    // Room for a digit too many, so that a number typed too long is explained, not cut.
+    QCOMPARE(box.text()->maxLength(), 5);
+    box.text()->selectAll();
+    QTest::keyClicks(box.text(), "1000");
+    QCOMPARE(box.value(), 1000);
+    QCOMPARE(explained.size(), size_t{1});
+  }
+
+  // Ctrl+A selects the number, so that typing replaces it; an emptied box
+  // waits for the new number instead of showing the minimum under the caret.
+  void aSizeIsRetypedAfterSelectingOrEmptyingIt() {
+    QWidget parent;
+    corvane::SizeBox box(&parent, "txtRows", "hsbRows");
+    parent.show();
+    box.text()->setFocus();
+    box.text()->end(false);
+    QTest::keyClick(box.text(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box.text()->selectedText(), QString("3"));
+    QTest::keyClicks(box.text(), "11");
+    QCOMPARE(box.text()->text(), QString("11"));
+    QCOMPARE(box.value(), 11);
+    QTest::keyClick(box.text(), Qt::Key_Backspace);
+    QTest::keyClick(box.text(), Qt::Key_Backspace);
+    QCOMPARE(box.text()->text(), QString());
+    QTest::keyClicks(box.text(), "25");
+    QCOMPARE(box.text()->text(), QString("25"));
+    QCOMPARE(box.value(), 25);
+    // Left empty, the box takes the minimum.
+    box.text()->clear();
+    box.Settle();
+    QCOMPARE(box.text()->text(), QString("1"));
+    QCOMPARE(box.value(), 1);
   }
 
   void onlyDigitsAndBackspaceAreTaken() {
@@ -49,11 +88,9 @@ class SizeBoxTest : public QObject {
     QCOMPARE(box.value(), 11);
   }
 
-  void anEmptiedOrOversizedBoxShowsTheLimit() {
+  void anOversizedBoxShowsTheLimit() {
     QWidget parent;
     corvane::SizeBox box(&parent, "txtColumns", "hsbColumns");
-    box.text()->setText("");
-    QCOMPARE(box.text()->text(), QString("1"));
     box.text()->setText("40000");
     QCOMPARE(box.text()->text(), QString("1024"));
     box.text()->setText(" 7.6");

@@ -50,7 +50,7 @@ class WindowArrangementTest : public QObject {
                                      corvane::testing::NumberedReport(80));
     for (int i = 0; i < 3; ++i) {
       corvane::ResultsTable& results = shell.results();
-      QVERIFY(results.Open(results.AllocateResultsSlot(), "IO Projections in report.txt"));
+      QVERIFY(results.Open(results.AllocateResultsSlot(), "IO Projections in "));
     }
     const QList<QMdiSubWindow*> windows = shell.frame().mdiArea()->subWindowList();
     QCOMPARE(windows.size(), 5);  // the main window, the first sheet and three reports
